@@ -1,0 +1,67 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace notation {
+
+// Base of every error the tools raise on purpose. The message is the German
+// text the user sees, without a trailing full stop.
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A text that is not a number: "'abc' ist kein gültiger Gleitkommawert".
+class ConversionError : public Error {
+ public:
+  explicit ConversionError(std::string_view text);
+};
+
+// Floating-point failures: division by zero, invalid operation, overflow.
+class MathError : public Error {
+ public:
+  using Error::Error;
+};
+
+class ZeroDivideError : public MathError {
+ public:
+  ZeroDivideError();  // "Gleitkommadivision durch Null"
+};
+
+class InvalidOperationError : public MathError {
+ public:
+  InvalidOperationError();  // "Ungültige Gleitkommaoperation"
+};
+
+class OverflowError : public MathError {
+ public:
+  OverflowError();  // "Gleitkommaüberlauf"
+};
+
+// Integer arithmetic and bounds.
+class IntegerOverflowError : public Error {
+ public:
+  IntegerOverflowError();  // "Integerüberlauf"
+};
+
+class RangeCheckError : public Error {
+ public:
+  RangeCheckError();  // "Fehler bei Bereichsprüfung"
+};
+
+class DivisionByZeroError : public Error {
+ public:
+  DivisionByZeroError();  // "Division durch Null"
+};
+
+// The text of the error box for a message: a full stop is appended when the
+// message's last character sorts after ".".
+//   ErrorBoxText("Integerüberlauf")      -> "Integerüberlauf."
+//   ErrorBoxText("'x' ist kein gültiger Gleitkommawert")
+//                                        -> "'x' ist kein gültiger Gleitkommawert."
+//   ErrorBoxText("Fertig.")              -> "Fertig."
+std::string ErrorBoxText(std::string_view message);
+
+}  // namespace notation

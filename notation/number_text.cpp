@@ -1,0 +1,223 @@
+#include "notation/number_text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+
+#include "notation/errors.h"
+#include "notation/utf8.h"
+
+namespace notation {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The C library converts with correct rounding, but only under a fixed "C"
+// locale: the process locale follows the user's environment.
+locale_t CLocale() {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return c_locale;
+}
+
+// Up to 18 significant digits d1 d2 ... with |value| = 0.d1d2... * 10^exponent.
+struct DecimalExpansion {
+  bool negative = false;
+  int exponent = 0;
+  int count = 0;
+  char digits[18] = {};
+};
+
+constexpr int kExpansionDigits = 18;
+
+DecimalExpansion Expand(Extended value) {
+  DecimalExpansion e;
+  // Zero and subnormal values have no digits and a positive sign.
+  if (value == 0 || std::fabs(value) < std::numeric_limits<Extended>::min()) return e;
+  e.negative = std::signbit(value);
+  char buffer[64];
+  // d.ddddddddddddddddde+XXXX: exactly rounded from the binary value.
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::scientific, kExpansionDigits - 1);
+  const char* p = buffer;
+  e.digits[0] = *p++;
+  ++p;  // the point
+  for (int i = 1; i < kExpansionDigits; ++i) e.digits[i] = *p++;
+  ++p;  // 'e'
+  int exponent10 = 0;
+  std::from_chars(*p == '+' ? p + 1 : p, result.ptr, exponent10);
+  e.exponent = exponent10 + 1;
+  e.count = kExpansionDigits;
+  while (e.count > 0 && e.digits[e.count - 1] == '0') --e.count;
+  return e;
+}
+
+// Keeps `keep` digits, rounding half up on the next digit of the expansion.
+void RoundTo(DecimalExpansion& e, int keep) {
+  if (keep < 0) {
+    e = DecimalExpansion{};
+    return;
+  }
+  if (keep < e.count) {
+    const bool round_up = e.digits[keep] >= '5';
+    e.count = keep;
+    if (round_up) {
+      int i = keep - 1;
+      while (i >= 0 && e.digits[i] == '9') --i;
+      if (i < 0) {
+        e.digits[0] = '1';
+        e.count = 1;
+        ++e.exponent;
+      } else {
+        ++e.digits[i];
+        e.count = i + 1;
+      }
+    }
+  }
+  while (e.count > 0 && e.digits[e.count - 1] == '0') --e.count;
+  if (e.count == 0) e = DecimalExpansion{};
+}
+
+void AppendDigits(std::string& text, const DecimalExpansion& e, int from, int to) {
+  for (int i = from; i < to; ++i) text += i < e.count ? e.digits[i] : '0';
+}
+
+std::string LayoutGeneral(const DecimalExpansion& e, int precision,
+                          const DecimalSeparator& separator) {
+  std::string text;
+  if (e.negative) text += '-';
+  if (e.exponent > precision || e.exponent < -3) {
+    text += e.digits[0];
+    if (e.count > 1) {
+      text += separator.Text();
+      AppendDigits(text, e, 1, e.count);
+    }
+    text += 'E';
+    const int shown = e.exponent - 1;
+    if (shown < 0) text += '-';
+    text += std::to_string(shown < 0 ? -shown : shown);
+  } else if (e.exponent <= 0) {
+    text += '0';
+    if (e.count > 0) {
+      text += separator.Text();
+      text.append(static_cast<std::size_t>(-e.exponent), '0');
+      AppendDigits(text, e, 0, e.count);
+    }
+  } else {
+    AppendDigits(text, e, 0, e.exponent);
+    if (e.count > e.exponent) {
+      text += separator.Text();
+      AppendDigits(text, e, e.exponent, e.count);
+    }
+  }
+  return text;
+}
+
+std::string LayoutFixed(const DecimalExpansion& e, int decimals,
+                        const DecimalSeparator& separator) {
+  std::string text;
+  if (e.negative) text += '-';
+  if (e.exponent <= 0) {
+    text += '0';
+  } else {
+    AppendDigits(text, e, 0, e.exponent);
+  }
+  if (decimals > 0) {
+    text += separator.Text();
+    std::string fraction;
+    if (e.exponent < 0) fraction.append(static_cast<std::size_t>(-e.exponent), '0');
+    for (int i = std::max(e.exponent, 0); i < e.count; ++i) fraction += e.digits[i];
+    fraction.resize(static_cast<std::size_t>(decimals), '0');
+    text += fraction;
+  }
+  return text;
+}
+
+}  // namespace
+
+DecimalSeparator::DecimalSeparator(char32_t code_point) : code_point_(code_point) {
+  std::string text;
+  AppendUtf8(text, code_point);
+  std::copy(text.begin(), text.end(), utf8_);
+  size_ = static_cast<unsigned char>(text.size());
+}
+
+Extended TextToReal(std::string_view text, DecimalSeparator separator) {
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  const std::size_t integer_begin = i;
+  while (i < n && IsDigit(text[i])) ++i;
+  const std::string_view integer_digits = text.substr(integer_begin, i - integer_begin);
+  std::string_view fraction_digits;
+  bool has_separator = false;
+  if (text.substr(i).starts_with(separator.Text())) {
+    has_separator = true;
+    i += separator.Text().size();
+    const std::size_t fraction_begin = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    fraction_digits = text.substr(fraction_begin, i - fraction_begin);
+  }
+  if (integer_digits.empty() && !has_separator) throw ConversionError(text);
+
+  int exponent = 0;
+  bool exponent_negative = false;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+      exponent_negative = text[i] == '-';
+      ++i;
+    }
+    while (i < n && IsDigit(text[i]) && exponent < 500) {
+      exponent = exponent * 10 + (text[i] - '0');
+      ++i;
+    }
+  }
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) throw ConversionError(text);
+
+  // Hand the digits and the exponent to the correctly rounding conversion.
+  std::string normalized;
+  normalized.reserve(integer_digits.size() + fraction_digits.size() + 8);
+  normalized += '0';
+  normalized += integer_digits;
+  normalized += '.';
+  normalized += fraction_digits;
+  normalized += 'e';
+  if (exponent_negative) normalized += '-';
+  normalized += std::to_string(exponent);
+
+  errno = 0;
+  Extended value = strtold_l(normalized.c_str(), nullptr, CLocale());
+  if (std::isinf(value)) throw ConversionError(text);
+  return negative ? -value : value;
+}
+
+std::string RealToText(Extended value, FloatStyle style, int precision, int decimals,
+                       DecimalSeparator separator) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  precision = std::clamp(precision, 2, 18);
+
+  DecimalExpansion e = Expand(value);
+  const int keep = style == FloatStyle::kGeneral
+                       ? precision
+                       : std::min(precision, e.exponent + decimals);
+  RoundTo(e, keep);
+  if (style == FloatStyle::kFixed && e.exponent > precision) {
+    return RealToText(value, FloatStyle::kGeneral, precision, decimals, separator);
+  }
+  return style == FloatStyle::kGeneral ? LayoutGeneral(e, precision, separator)
+                                       : LayoutFixed(e, decimals, separator);
+}
+
+}  // namespace notation

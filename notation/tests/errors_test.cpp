@@ -1,0 +1,31 @@
+#include "notation/errors.h"
+
+#include <gtest/gtest.h>
+
+namespace notation {
+namespace {
+
+TEST(Errors, CarryTheGermanMessages) {
+  EXPECT_STREQ(ConversionError("abc").what(), "'abc' ist kein gültiger Gleitkommawert");
+  EXPECT_STREQ(ZeroDivideError().what(), "Gleitkommadivision durch Null");
+  EXPECT_STREQ(InvalidOperationError().what(), "Ungültige Gleitkommaoperation");
+  EXPECT_STREQ(OverflowError().what(), "Gleitkommaüberlauf");
+  EXPECT_STREQ(IntegerOverflowError().what(), "Integerüberlauf");
+  EXPECT_STREQ(RangeCheckError().what(), "Fehler bei Bereichsprüfung");
+  EXPECT_STREQ(DivisionByZeroError().what(), "Division durch Null");
+}
+
+TEST(Errors, ErrorBoxAddsAFullStopAfterLettersAndDigits) {
+  EXPECT_EQ(ErrorBoxText("'abc' ist kein gültiger Gleitkommawert"),
+            "'abc' ist kein gültiger Gleitkommawert.");
+  EXPECT_EQ(ErrorBoxText("Fehler 7"), "Fehler 7.");
+  EXPECT_EQ(ErrorBoxText("Fertig."), "Fertig.");
+  EXPECT_EQ(ErrorBoxText("Wirklich?"), "Wirklich?.");  // "?" sorts after "."
+  EXPECT_EQ(ErrorBoxText("Ende!"), "Ende!");
+  EXPECT_EQ(ErrorBoxText("Wert -"), "Wert -");
+  EXPECT_EQ(ErrorBoxText("Größe ß"), "Größe ß.");
+  EXPECT_EQ(ErrorBoxText(""), "");
+}
+
+}  // namespace
+}  // namespace notation

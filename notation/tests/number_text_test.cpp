@@ -1,0 +1,163 @@
+#include "notation/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "notation/errors.h"
+#include "testing/golden_tsv.h"
+
+namespace notation {
+namespace {
+
+const DecimalSeparator kComma(U',');
+const DecimalSeparator kDot(U'.');
+
+std::string Hex(long double v) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%La", v);
+  return buffer;
+}
+
+std::string ConversionMessage(std::string_view text, DecimalSeparator separator) {
+  try {
+    TextToReal(text, separator);
+  } catch (const ConversionError& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+struct ReadCase {
+  const char* text;
+  long double value;
+};
+
+TEST(TextToReal, ReadsTheNumberSyntax) {
+  const ReadCase cases[] = {
+      {" 12,5 ", 12.5L},  {",", 0},           {"-,", -0.0L},   {"5,", 5},
+      {"1e", 1},          {"1E-3", 0.001L},   {"1e+3", 1000}, {"+,5", 0.5L},
+      {"007", 7},         {"2e0000000000007", 2e7L},
+      // Extended range: readable, though a double would overflow.
+      {"1e600", 1e600L},  {"1e3000", 1e3000L}, {"1e-4000", 1e-4000L},
+      // Underflow is quiet.
+      {"1e-4999", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Hex(TextToReal(c.text, kComma)), Hex(c.value)) << '"' << c.text << '"';
+  }
+  EXPECT_TRUE(std::signbit(TextToReal("-0", kComma)));
+}
+
+TEST(TextToReal, RejectsWhatIsNoNumber) {
+  const char* cases[] = {"",      "-",     "+",      "12.5",  "1.000,5", "1,2,3", "abc",
+                         "- 1",   "e5",    "1e5000", "\t1",   "1 e5",    "1e5,",  "1x",
+                         "1e-5000", "1e4933"};
+  for (const char* text : cases) {
+    EXPECT_EQ(ConversionMessage(text, kComma),
+              std::string("'").append(text).append("' ist kein gültiger Gleitkommawert"))
+        << '"' << text << '"';
+  }
+}
+
+TEST(TextToReal, AnySingleCharacterSeparates) {
+  EXPECT_EQ(TextToReal("12.5", kDot), 12.5L);
+  EXPECT_THROW(TextToReal("12,5", kDot), ConversionError);
+  const DecimalSeparator arabic(U'\u066B');  // two bytes in UTF-8
+  EXPECT_EQ(TextToReal("12\u066B5", arabic), 12.5L);
+  EXPECT_THROW(TextToReal("12,5", arabic), ConversionError);
+  EXPECT_EQ(RealToText(12.5L, FloatStyle::kGeneral, 15, 0, arabic), "12\u066B5");
+  const DecimalSeparator apostrophe(U'\'');
+  EXPECT_EQ(TextToReal("0'25", apostrophe), 0.25L);
+  EXPECT_EQ(RealToText(-0.006L, FloatStyle::kFixed, 7, 2, apostrophe), "-0'01");
+}
+
+struct WriteCase {
+  long double value;
+  FloatStyle style;
+  int precision;
+  int decimals;
+  const char* text;
+};
+
+TEST(RealToText, WritesTheWorkedExamples) {
+  using enum FloatStyle;
+  const WriteCase cases[] = {
+      {0, kGeneral, 15, 0, "0"},
+      {0.1L, kGeneral, 15, 0, "0,1"},
+      {0.0001L, kGeneral, 15, 0, "0,0001"},
+      {0.00001L, kGeneral, 15, 0, "1E-5"},
+      {1e15L, kGeneral, 15, 0, "1E15"},
+      {2000000000000001.0L, kGeneral, 15, 0, "2E15"},
+      {-2.5L, kGeneral, 15, 0, "-2,5"},
+      {2.0L / 3, kGeneral, 7, 5, "0,6666667"},
+      {12.346L, kFixed, 7, 2, "12,35"},
+      {0.004L, kFixed, 7, 2, "0,00"},
+      {-0.004L, kFixed, 7, 2, "0,00"},
+      {-0.006L, kFixed, 7, 2, "-0,01"},
+      {100, kFixed, 7, 2, "100,00"},
+      {12345678, kFixed, 7, 2, "1,234568E7"},
+      {999999999999999.9L, kGeneral, 15, 0, "1E15"},
+      {0.00012345L, kGeneral, 15, 0, "0,00012345"},
+      {0.000012345L, kGeneral, 15, 0, "1,2345E-5"},
+      {12345, kFixed, 4, 2, "1,235E4"},
+      {9999.6L, kFixed, 4, 2, "1E4"},  // the carry makes the integer part too long
+      {-0.0L, kGeneral, 15, 0, "0"},
+      {1e-4940L, kGeneral, 15, 0, "0"},  // subnormal: no digits
+      {1.5L, kGeneral, 1, 0, "1,5"},     // precision clamped to 2
+      {1.0L / 3, kGeneral, 40, 0, "0,333333333333333333"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RealToText(c.value, c.style, c.precision, c.decimals, kComma), c.text)
+        << Hex(c.value) << " precision " << c.precision;
+  }
+}
+
+TEST(RealToText, WritesInfinityAndNaN) {
+  const long double inf = std::numeric_limits<long double>::infinity();
+  EXPECT_EQ(RealToText(inf, FloatStyle::kGeneral, 15, 0, kComma), "INF");
+  EXPECT_EQ(RealToText(-inf, FloatStyle::kFixed, 7, 2, kComma), "-INF");
+  EXPECT_EQ(RealToText(-std::numeric_limits<long double>::quiet_NaN(), FloatStyle::kGeneral,
+                       15, 0, kComma),
+            "NAN");
+}
+
+// Reference cases computed independently; `sep` is the separator in force.
+void ReplayNumberText(const std::string& file) {
+  const auto rows = testing_support::ReadGoldenTable(std::string(TEST_DATA_DIR "/") + file);
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows) {
+    const std::string& sep_text = row["sep"];
+    ASSERT_EQ(sep_text.size(), 1u) << row.Describe();
+    const DecimalSeparator separator(static_cast<char32_t>(sep_text[0]));
+    const std::string& expected = row["expected"];
+    if (row["op"] == "TextToReal") {
+      if (expected.starts_with("FAIL:")) {
+        EXPECT_EQ(ConversionMessage(row["input"], separator), expected.substr(5))
+            << row.Describe();
+      } else {
+        long double value = 0;
+        EXPECT_NO_THROW(value = TextToReal(row["input"], separator)) << row.Describe();
+        EXPECT_EQ(Hex(value), Hex(testing_support::ParseHexExtended(row["expected_hex"])))
+            << row.Describe();
+      }
+    } else {
+      ASSERT_EQ(row["op"], "RealToText") << row.Describe();
+      const long double value = testing_support::ParseHexExtended(row["input_hex"]);
+      const FloatStyle style =
+          row["style"] == "fixed" ? FloatStyle::kFixed : FloatStyle::kGeneral;
+      EXPECT_EQ(RealToText(value, style, std::stoi(row["precision"]),
+                           std::stoi(row["decimals"]), separator),
+                expected)
+          << row.Describe();
+    }
+  }
+}
+
+TEST(NumberTextReference, CommaSeparator) { ReplayNumberText("number_text.tsv"); }
+TEST(NumberTextReference, DotSeparator) { ReplayNumberText("number_text_dot.tsv"); }
+
+}  // namespace
+}  // namespace notation

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace notation {
+
+// Texts are UTF-8. These helpers treat a character as one code point, so that
+// taking a character off a text never leaves half of one behind.
+
+// Appends the UTF-8 form of code_point; values that are no Unicode scalar
+// (surrogates, beyond U+10FFFF) append U+FFFD instead.
+void AppendUtf8(std::string& text, char32_t code_point);
+
+// Removes the last character (code point) of text; does nothing to "".
+// RemoveLastCharacter("1,5µ") leaves "1,5".
+void RemoveLastCharacter(std::string& text);
+
+// The byte length of the first max_characters characters of text (all of it
+// when it has fewer).
+std::size_t PrefixBytes(std::string_view text, std::size_t max_characters);
+
+}  // namespace notation

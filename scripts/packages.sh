@@ -1,0 +1,40 @@
+# Debian packages the project needs, and a function that installs the missing
+# ones. Sourced by ./run and ./test.
+
+# Building and testing: compiler, CMake, Ninja, Qt 6 Widgets and Test,
+# GoogleTest, Google Benchmark; the Liberation fonts stand in for the classic
+# window fonts.
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
+                fonts-liberation)
+
+# ensure_packages <package>...: installs those that are not installed yet
+# (apt-get update once, then apt-get install), as root or through sudo.
+ensure_packages() {
+  local missing=() package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing Debian packages: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "error: installing packages needs root or sudo; install them by hand:" >&2
+      echo "  apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+}
+
+# configure_build <folder> [cmake options...]: configures a Ninja build folder
+# the first time and whenever options are given again; later calls are quick.
+configure_build() {
+  local folder=$1
+  shift
+  cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
+}

@@ -1,0 +1,105 @@
+#include "testing/golden_tsv.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <locale.h>
+#include <sstream>
+
+namespace testing_support {
+
+namespace {
+
+std::string Unescape(std::string_view field) {
+  std::string out;
+  out.reserve(field.size());
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + 1 < field.size()) {
+      const char next = field[++i];
+      switch (next) {
+        case 't': out += '\t'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case '\\': out += '\\'; break;
+        default: out += '\\'; out += next; break;
+      }
+    } else {
+      out += field[i];
+    }
+  }
+  return out;
+}
+
+std::vector<std::string_view> SplitTabs(std::string_view line) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t tab = line.find('\t', start);
+    parts.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+    if (tab == std::string_view::npos) break;
+    start = tab + 1;
+  }
+  return parts;
+}
+
+locale_t CLocale() {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return c_locale;
+}
+
+
+}  // namespace
+
+const std::string& GoldenRow::operator[](std::string_view column) const {
+  const auto it = fields.find(column);
+  if (it == fields.end()) {
+    std::fprintf(stderr, "no column '%.*s' in %s\n", static_cast<int>(column.size()),
+                 column.data(), Describe().c_str());
+    std::abort();
+  }
+  return it->second;
+}
+
+std::string GoldenRow::Describe() const {
+  return "line " + std::to_string(line) + ": " + raw;
+}
+
+std::vector<GoldenRow> ReadGoldenTable(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "cannot open %s\n", path.c_str());
+    std::abort();
+  }
+  std::vector<GoldenRow> rows;
+  std::string line;
+  std::vector<std::string> header;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto parts = SplitTabs(line);
+    if (number == 1) {
+      for (auto p : parts) header.emplace_back(p);
+      continue;
+    }
+    if (line.empty()) continue;
+    GoldenRow row;
+    row.line = number;
+    row.raw = line;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+      row.fields[header[i]] = i < parts.size() ? Unescape(parts[i]) : std::string();
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+long double ParseHexExtended(const std::string& text) {
+  return strtold_l(text.c_str(), nullptr, CLocale());
+}
+
+double ParseHexDouble(const std::string& text) {
+  return strtod_l(text.c_str(), nullptr, CLocale());
+}
+
+}  // namespace testing_support

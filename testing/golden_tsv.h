@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+// One case of a reference table: its fields by column name, unescaped.
+struct GoldenRow {
+  int line = 0;  // 1-based line in the file, for failure messages
+  std::map<std::string, std::string, std::less<>> fields;
+
+  const std::string& operator[](std::string_view column) const;
+  // "file:line" plus the row's text, to name the case in a failure.
+  std::string Describe() const;
+  std::string raw;
+};
+
+// Reads a tab-separated table whose first line names the columns; fields use
+// the escapes \\ \t \n \r. Aborts the test program when the file is missing.
+std::vector<GoldenRow> ReadGoldenTable(const std::string& path);
+
+// Exact values written as C hexadecimal floats (%La / %a), read without the
+// process locale.
+long double ParseHexExtended(const std::string& text);
+double ParseHexDouble(const std::string& text);
+
+}  // namespace testing_support
