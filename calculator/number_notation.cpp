@@ -56,12 +56,7 @@ Extended SplitAtLetter(std::string_view text, std::size_t position,
 
 Extended TextToNumber(std::string_view text, DecimalSeparator separator) {
   text = TrimControl(text);
-  Extended value = 0;
-  try {
-    value = notation::TextToReal(text, separator);
-  } catch (const notation::ConversionError&) {
-    value = 0;
-  }
+  Extended value = notation::TryTextToReal(text, separator).value_or(0);
   for (const SuffixLetter& suffix : kSuffixLetters) {
     const std::size_t index = text.find(suffix.letter);
     if (index == std::string_view::npos) continue;

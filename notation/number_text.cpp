@@ -1,7 +1,6 @@
 #include "notation/number_text.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -146,7 +145,7 @@ DecimalSeparator::DecimalSeparator(char32_t code_point) : code_point_(code_point
   size_ = static_cast<unsigned char>(text.size());
 }
 
-Extended TextToReal(std::string_view text, DecimalSeparator separator) {
+std::optional<Extended> TryTextToReal(std::string_view text, DecimalSeparator separator) {
   const std::size_t n = text.size();
   std::size_t i = 0;
   while (i < n && text[i] == ' ') ++i;
@@ -167,7 +166,7 @@ Extended TextToReal(std::string_view text, DecimalSeparator separator) {
     while (i < n && IsDigit(text[i])) ++i;
     fraction_digits = text.substr(fraction_begin, i - fraction_begin);
   }
-  if (integer_digits.empty() && !has_separator) throw ConversionError(text);
+  if (integer_digits.empty() && !has_separator) return std::nullopt;
 
   int exponent = 0;
   bool exponent_negative = false;
@@ -183,23 +182,37 @@ Extended TextToReal(std::string_view text, DecimalSeparator separator) {
     }
   }
   while (i < n && text[i] == ' ') ++i;
-  if (i != n) throw ConversionError(text);
+  if (i != n) return std::nullopt;
 
-  // Hand the digits and the exponent to the correctly rounding conversion.
-  std::string normalized;
-  normalized.reserve(integer_digits.size() + fraction_digits.size() + 8);
-  normalized += '0';
-  normalized += integer_digits;
-  normalized += '.';
-  normalized += fraction_digits;
-  normalized += 'e';
-  if (exponent_negative) normalized += '-';
-  normalized += std::to_string(exponent);
+  // Hand the digits and the exponent to the correctly rounding conversion:
+  // "0<integer>.<fraction>e<exponent>", on the stack for the usual short texts.
+  const std::size_t length = integer_digits.size() + fraction_digits.size() + 9;
+  char local[64];
+  std::string heap;
+  char* buffer = local;
+  if (length > sizeof local) {
+    heap.resize(length);
+    buffer = heap.data();
+  }
+  char* p = buffer;
+  *p++ = '0';
+  p = std::copy(integer_digits.begin(), integer_digits.end(), p);
+  *p++ = '.';
+  p = std::copy(fraction_digits.begin(), fraction_digits.end(), p);
+  *p++ = 'e';
+  if (exponent_negative) *p++ = '-';
+  p = std::to_chars(p, buffer + length, exponent).ptr;
+  *p = '\0';
 
-  errno = 0;
-  Extended value = strtold_l(normalized.c_str(), nullptr, CLocale());
-  if (std::isinf(value)) throw ConversionError(text);
+  const Extended value = strtold_l(buffer, nullptr, CLocale());
+  if (std::isinf(value)) return std::nullopt;  // beyond the extended range
   return negative ? -value : value;
+}
+
+Extended TextToReal(std::string_view text, DecimalSeparator separator) {
+  const std::optional<Extended> value = TryTextToReal(text, separator);
+  if (!value) throw ConversionError(text);
+  return *value;
 }
 
 std::string RealToText(Extended value, FloatStyle style, int precision, int decimals,

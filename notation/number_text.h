@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ class DecimalSeparator {
 //   TextToReal(" 12,5 ", ',') == 12.5      TextToReal(",", ',') == 0
 //   TextToReal("2e", ',') == 2             TextToReal("12.5", ',') throws
 Extended TextToReal(std::string_view text, DecimalSeparator separator);
+
+// The same reading without an exception: nullopt where TextToReal throws. For
+// callers that treat an unreadable text as an ordinary case.
+std::optional<Extended> TryTextToReal(std::string_view text, DecimalSeparator separator);
 
 enum class FloatStyle {
   kGeneral,  // shortest of plain or exponent notation with `precision` digits
