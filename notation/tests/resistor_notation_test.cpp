@@ -1,0 +1,237 @@
+#include "notation/resistor_notation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "notation/errors.h"
+#include "notation/standard_series.h"
+#include "testing/golden_tsv.h"
+
+namespace notation {
+namespace {
+
+const DecimalSeparator kComma(U',');
+const DecimalSeparator kDot(U'.');
+
+std::string Hex(double v) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%a", v);
+  return buffer;
+}
+
+// The message of the error that reading `text` raises, or "(no error)".
+std::string ReadError(std::string_view text, DecimalSeparator separator) {
+  try {
+    TextToResistance(text, separator);
+  } catch (const Error& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+struct WriteCase {
+  double ohms;
+  const char* text;
+};
+
+TEST(ResistanceToText, WritesTheThreeForms) {
+  const WriteCase cases[] = {
+      {0, "0R"},
+      {0.01, "0R01"},
+      {0.047, "0R047"},
+      {0.05, "0R05"},
+      {0.1, "0R1"},
+      {1, "1R"},
+      {4.7, "4R7"},
+      {10, "10R"},
+      {470, "470R"},
+      {999.9996, "1000R"},  // the form is chosen before rounding
+      {0.0004, "0R"},       // below half a milliohm
+      {0.0625, "0R062"},    // 62.5 milliohms exactly: to the even 62
+      {0.1875, "0R188"},    // 187.5: to the even 188
+      {1000, "1K"},
+      {1050, "1K05"},
+      {1234.6, "1K235"},
+      {2500.5, "2K5"},  // halfway: to the even 2500
+      {2501.5, "2K502"},
+      {4700, "4K7"},
+      {82000, "82K"},
+      {999999.6, "1000K"},
+      {1000000, "1M"},
+      {2200000, "2M2"},
+      {1050000, "1M05"},
+      {1000500, "1M0005"},
+      {12345678, "12M345678"},
+      {3518568.5, "3M518568"},  // halfway in the "M" form
+      {382.5, "382R5"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ResistanceToText(c.ohms), c.text) << c.ohms << " = " << Hex(c.ohms);
+  }
+}
+
+TEST(ResistanceToText, WritesWideAndNegativeValuesExactly) {
+  const WriteCase cases[] = {
+      // Beyond 32 bits the integer part grows.
+      {2147483647.0, "2147M483647"},
+      {2147483647.5, "2147M483648"},
+      {2147483648.0, "2147M483648"},
+      {4294967296.5, "4294M967296"},
+      {9223372036854775808.0, "9223372036854M775808"},
+      {18446744073709551616.0, "18446744073709M551616"},
+      {1e20, "100000000000000M"},
+      {1e23, "99999999999999991M611392"},  // the double's exact value
+      // Negative values keep sign and fraction; no sign when nothing is left.
+      {-4.7, "-4R7"},
+      {-0.5, "-0R5"},
+      {-0.001, "-0R001"},
+      {-0.0004, "0R"},
+      {-0.0, "0R"},
+      {-0.0625, "-0R062"},  // halfway: to the even 62 as well
+      {-4700, "-4700R"},
+      {-1e16, "-10000000000000000R"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ResistanceToText(c.ohms), c.text) << c.ohms << " = " << Hex(c.ohms);
+  }
+}
+
+TEST(ResistanceToText, NeverFailsAndAbsurdMagnitudesReadBack) {
+  const double huge[] = {DBL_MAX, 1e300, 0x1p70, -1e300, -DBL_MAX, 1e-300, -DBL_TRUE_MIN};
+  for (const double ohms : huge) {
+    const std::string text = ResistanceToText(ohms);
+    EXPECT_EQ(Hex(TextToResistance(text, kComma)), Hex(std::fabs(ohms) < 1 ? 0.0 : ohms))
+        << Hex(ohms) << " -> " << text;
+  }
+  EXPECT_EQ(ResistanceToText(std::numeric_limits<double>::infinity()), "INF");
+  EXPECT_EQ(ResistanceToText(-std::numeric_limits<double>::infinity()), "-INF");
+  EXPECT_EQ(ResistanceToText(std::numeric_limits<double>::quiet_NaN()), "NAN");
+}
+
+struct ReadCase {
+  const char* text;
+  double ohms;
+};
+
+TEST(TextToResistance, ReadsTheNotation) {
+  const ReadCase cases[] = {
+      {"4K7", 4700},
+      {"4k7", 4700},
+      {"1K", 1000},
+      {"K5", 500},
+      {"470R", 470},
+      {"4r7", 4.7},
+      {"R47", 0.47},
+      {" 1K5 ", 1500},
+      {"\t1K5\r\n", 1500},
+      {"1K5E1", 15000},
+      {"2M2", 2200000},
+      {"1m5", 1500000},
+      {"-1K5", -1500},
+      {"1,5", 1.5},
+      {"K", 0},
+      {"1E3", 1000},
+      {"0R05", 0.05},
+      {"1K05", 1050},
+      {"1M0005", 1000500},
+      {"2147M483648", 2147483648.0},
+      {"-4R7", -4.7},
+      {"-0R5", -0.5},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Hex(TextToResistance(c.text, kComma)), Hex(c.ohms)) << '"' << c.text << '"';
+  }
+}
+
+TEST(TextToResistance, FailsWithThePreparedText) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"1M5K", "'1,5,' ist kein gültiger Gleitkommawert"},
+      {"1,5k", "'1,5,' ist kein gültiger Gleitkommawert"},
+      {"1,5K", "'1,5,' ist kein gültiger Gleitkommawert"},
+      {"1.5K", "'1.5,' ist kein gültiger Gleitkommawert"},
+      {"", "'' ist kein gültiger Gleitkommawert"},
+      {" \t ", "'' ist kein gültiger Gleitkommawert"},
+      {"1 K5", "'1 ,5' ist kein gültiger Gleitkommawert"},
+      {"1E3K", "'1E3,' ist kein gültiger Gleitkommawert"},
+      {" abc ", "'ABC' ist kein gültiger Gleitkommawert"},
+      {"4K7K", "'4,7K' ist kein gültiger Gleitkommawert"},
+      {"1µ5", "'1µ5' ist kein gültiger Gleitkommawert"},  // only a to z change case
+      // Readable in extended, but beyond the double range.
+      {"1e400", "Gleitkommaüberlauf"},
+      {"1M1e303", "Gleitkommaüberlauf"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadError(c.text, kComma), c.message) << '"' << c.text << '"';
+  }
+  EXPECT_THROW(TextToResistance("1M5K", kComma), ConversionError);
+  EXPECT_THROW(TextToResistance("1e400", kComma), OverflowError);
+}
+
+TEST(TextToResistance, PutsTheGivenSeparatorInPlaceOfTheLetter) {
+  EXPECT_EQ(TextToResistance("4K7", kDot), 4700);
+  EXPECT_EQ(TextToResistance("1.5", kDot), 1.5);
+  EXPECT_EQ(ReadError("1,5K", kDot), "'1,5.' ist kein gültiger Gleitkommawert");
+  const DecimalSeparator arabic(U'\u066B');  // two bytes in UTF-8
+  EXPECT_EQ(TextToResistance("4k7", arabic), 4700);
+  EXPECT_EQ(ReadError("1m5k", arabic), "'1\u066B5\u066B' ist kein gültiger Gleitkommawert");
+}
+
+// Reference cases computed independently: writing, reading and stepping.
+TEST(ResistorReference, ReplaysEveryCase) {
+  const auto rows = testing_support::ReadGoldenTable(TEST_DATA_DIR "/resistor.tsv");
+  ASSERT_FALSE(rows.empty());
+  StandardValueTable tables[3][2];
+  for (int series = 0; series < 3; ++series) {
+    BuildStandardValueTable(tables[series][0], series, -3);
+    BuildStandardValueTable(tables[series][1], series, 0);
+  }
+  for (const auto& row : rows) {
+    ASSERT_EQ(row["sep"].size(), 1u) << row.Describe();
+    const DecimalSeparator separator(static_cast<char32_t>(row["sep"][0]));
+    const std::string& op = row["op"];
+    const std::string& expected = row["expected"];
+    if (op == "ResistanceToText") {
+      const double ohms = testing_support::ParseHexDouble(row["input_hex"]);
+      EXPECT_EQ(ResistanceToText(ohms), expected) << row.Describe();
+      if (row["series"] == "table") {
+        const auto& values = tables[2][0].values;  // E24 holds every E6 and E12 value
+        EXPECT_NE(std::find(values.begin(), values.end(), ohms), values.end())
+            << "not built as a table entry: " << row.Describe();
+      }
+      continue;
+    }
+    std::string result;
+    try {
+      if (op == "TextToResistance") {
+        result = Hex(TextToResistance(row["input"], separator));
+      } else {
+        ASSERT_EQ(op, "NextStandardValueDown") << row.Describe();
+        const int series = std::stoi(row["series"]);
+        const int first_exponent = std::stoi(row["first_exp"]);
+        ASSERT_TRUE(first_exponent == -3 || first_exponent == 0) << row.Describe();
+        result = NextStandardValueDown(tables[series][first_exponent == 0 ? 1 : 0], row["input"],
+                                       separator);
+      }
+    } catch (const ConversionError& e) {
+      result = std::string("FAIL:") + e.what();
+    }
+    if (op == "TextToResistance" && !expected.starts_with("FAIL:")) {
+      EXPECT_EQ(result, Hex(testing_support::ParseHexDouble(row["expected_hex"])))
+          << row.Describe();
+    } else {
+      EXPECT_EQ(result, expected) << row.Describe();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace notation
