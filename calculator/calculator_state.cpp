@@ -1,6 +1,7 @@
 #include "calculator/calculator_state.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "calculator/number_notation.h"
 #include "notation/errors.h"
@@ -17,13 +18,9 @@ using notation::CheckedSubInt32;
 
 namespace {
 
+// The operators that an entry below the top can carry.
 bool IsApplicableOperator(char op) {
-  switch (op) {
-    case '+': case '-': case '*': case '/': case '%': case '|': case '^': case 'Y':
-      return true;
-    default:
-      return false;
-  }
+  return op != 0 && std::string_view("+-*/%|^Y").find(op) != std::string_view::npos;
 }
 
 }  // namespace
@@ -46,11 +43,16 @@ PendingEntry& CalculatorState::PushSlot() {
 
 std::int32_t CalculatorState::OperatorClass(char op) {
   switch (op) {
-    case '+': case '-':
+    case '+':
+    case '-':
       return 1;
-    case '*': case '/': case '%': case '|':
+    case '*':
+    case '/':
+    case '%':
+    case '|':
       return 2;
-    case '^': case 'Y':
+    case '^':
+    case 'Y':
       return 3;
     default:
       return 0;
@@ -75,8 +77,7 @@ void CalculatorState::ReducePending() {
       if (left.Priority < top.Priority || !IsApplicableOperator(left.Operator)) break;
       CollapseTop(ApplyOperator(left.Operator, left.Value, top.Value));
     }
-    CurrentValue = Slot(PendingCount).Value;
-    EntryText = NumberToText(CurrentValue, Separator);
+    ShowResult(Slot(PendingCount).Value);
   } catch (const notation::Error&) {
     // Everything the reduction raises is arithmetic; the caller goes on.
     ShowError();
@@ -162,7 +163,7 @@ void CalculatorState::CloseBracket() {
 void CalculatorState::ClearAll() {
   PendingCount = 0;
   BracketDepth = 0;
-  EntryText = "0";
+  EntryText.assign(1, '0');  // not = "0": g++ 12 warns falsely (-Wrestrict)
   CurrentValue = 0;
   TapeText.clear();
   ErrorShown = false;
@@ -172,6 +173,12 @@ void CalculatorState::ClearAll() {
 void CalculatorState::ShowError() {
   DisplayText = "ERROR";
   ErrorShown = true;
+}
+
+void CalculatorState::ShowResult(Extended value) {
+  CurrentValue = value;
+  // Copied rather than moved: the entry keeps the capacity it has grown to.
+  EntryText.assign(NumberToText(value, Separator));
 }
 
 void CalculatorState::ArrangeHelp() const {

@@ -157,6 +157,7 @@ class CalculatorState {
 
   // Stores DisplayText into slot n (1..9), shows the memory panel, finishes the
   // entry, puts " =>Fn " on the tape and replaces or inserts the list line.
+  // Throws RangeCheckError for another n (as does RecallFromMemory).
   void StoreToMemory(int n);
 
   // Puts the text of slot n (1..9) into the entry and the display, unfinished,
@@ -170,7 +171,10 @@ class CalculatorState {
   void ClearMemory();
 
  private:
+  // Slot n of the stack or the memory; RangeCheckError outside the slots.
   PendingEntry& Slot(std::int32_t n);
+  std::string& MemorySlot(int n);
+  void ShowResult(Extended value);
   PendingEntry& PushSlot();
   void ApplyTypedKey(char32_t ch);
 };

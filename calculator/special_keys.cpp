@@ -9,9 +9,14 @@ namespace calculator {
 
 ClipboardError::ClipboardError() : Error("Zwischenablage kann nicht geöffnet werden") {}
 
+std::string& CalculatorState::MemorySlot(int n) {
+  if (n < 1 || n > kMemorySlots) throw notation::RangeCheckError();
+  return MemorySlots[static_cast<std::size_t>(n - 1)];
+}
+
 void CalculatorState::StoreToMemory(int n) {
   const char digit = static_cast<char>('0' + n);
-  MemorySlots.at(static_cast<std::size_t>(n - 1)) = DisplayText;
+  MemorySlot(n) = DisplayText;
   MemoryPanelShown = true;
   ArrangeHelp();
   EntryDone = true;
@@ -39,7 +44,7 @@ void CalculatorState::StoreToMemory(int n) {
 }
 
 void CalculatorState::RecallFromMemory(int n) {
-  const std::string& text = MemorySlots.at(static_cast<std::size_t>(n - 1));
+  const std::string& text = MemorySlot(n);
   if (text.empty()) return;
   DisplayText = text;
   EntryText = text;

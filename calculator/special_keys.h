@@ -48,9 +48,10 @@ class ClipboardError : public notation::Error {
   ClipboardError();
 };
 
-// Handles a key-down event: Alt+F4 asks the window to close (the key is not
-// consumed); key 220 pushes the entry's value with the power operator; F1..F9
-// store with Shift or Ctrl held and recall otherwise; Ctrl+C copies the entry
+// Handles a key-down event, each test seeing the key as the earlier ones left
+// it: Alt+F4 asks the window to close and then goes on as F4; key 220 pushes
+// the entry's value with the power operator; F1..F9 store with Shift or Ctrl
+// held and recall otherwise (Alt is not looked at); Ctrl+C copies the entry
 // and Ctrl+V pastes into it. A handled key is set to 0 and true is returned;
 // any other key is left for the typed-character handling.
 // Throws the errors of the commands (ConversionError of an unreadable entry,

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string_view>
 
 #include "calculator/calculator_state.h"
 #include "calculator/number_notation.h"
@@ -19,17 +20,15 @@ constexpr char32_t kBackspace = 8;
 constexpr char32_t kEscape = 27;
 constexpr char32_t kSharpS = 0xDF;  // ß, the ? key of the German layout
 
+constexpr std::u32string_view kSuffixLetters = U"KMRkmnpru";
+// The keys that replace the current value by a function of it.
+constexpr std::u32string_view kFunctionKeys = U" _qwWElLZzsScCtTbB<>";
+// The operator keys that push themselves (y pushes ^).
+constexpr std::u32string_view kOperatorKeys = U"+*/%|Y";
+
 bool IsDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
 
-bool IsSuffixLetter(char32_t ch) {
-  switch (ch) {
-    case U'K': case U'M': case U'R': case U'k': case U'm': case U'n': case U'p': case U'r':
-    case U'u':
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsSuffixLetter(char32_t ch) { return kSuffixLetters.find(ch) != std::u32string_view::npos; }
 
 // √(1 − x²), the cosine of the arcsine of x; invalid beyond ±1.
 Extended Cathetus(Extended x) { return CheckedSqrt(CheckedSub(1, CheckedMul(x, x))); }
@@ -54,7 +53,8 @@ Extended FunctionOf(char32_t ch, Extended x) {
       return notation::CheckedLn(x);
     case U'L':
       return CheckedDiv(notation::CheckedLn(x), notation::CheckedLn(10));
-    case U'Z': case U'z':
+    case U'Z':
+    case U'z':
       return CheckedDiv(notation::CheckedLn(x), notation::CheckedLn(2));
     case U's':
       return notation::CheckedSin(x);
@@ -81,27 +81,13 @@ Extended FunctionOf(char32_t ch, Extended x) {
   }
 }
 
-bool IsFunctionKey(char32_t ch) {
-  switch (ch) {
-    case U' ': case U'_': case U'q': case U'w': case U'W': case U'E': case U'l': case U'L':
-    case U'Z': case U'z': case U's': case U'S': case U'c': case U'C': case U't': case U'T':
-    case U'b': case U'B': case U'<': case U'>':
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsFunctionKey(char32_t ch) { return kFunctionKeys.find(ch) != std::u32string_view::npos; }
 
 // The operator that a typed operator key pushes, or 0.
 char PushedOperator(char32_t ch) {
-  switch (ch) {
-    case U'+': case U'*': case U'/': case U'%': case U'|': case U'Y':
-      return static_cast<char>(ch);
-    case U'y':
-      return '^';
-    default:
-      return 0;
-  }
+  if (ch == U'y') return '^';
+  if (kOperatorKeys.find(ch) != std::u32string_view::npos) return static_cast<char>(ch);
+  return 0;
 }
 
 }  // namespace
@@ -168,9 +154,7 @@ void CalculatorState::ApplyTypedKey(char32_t ch) {
       // current value.
       const Extended x =
           ch == U't' || ch == U'T' ? TextToNumber(EntryText, Separator) : CurrentValue;
-      const Extended result = FunctionOf(ch, x);
-      CurrentValue = result;
-      EntryText = NumberToText(result, Separator);
+      ShowResult(FunctionOf(ch, x));
     }
     EntryDone = true;
     return;
@@ -207,8 +191,7 @@ void CalculatorState::ApplyTypedKey(char32_t ch) {
       EntryDone = true;
       break;
     case U'#':
-      CurrentValue = kPi;
-      EntryText = NumberToText(kPi, Separator);
+      ShowResult(kPi);
       EntryDone = true;
       break;
     case kEscape:

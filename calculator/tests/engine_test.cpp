@@ -146,7 +146,9 @@ TEST(Engine, NinetyNineEntriesAndNoMore) {
   EXPECT_EQ(state.PendingStack[98], top);
   EXPECT_EQ(state.EntryText, "2");
 
-  TypeKeys(state, U"\x1b" U"2+3\r");
+  TypeKeys(state,
+           U"\x1b"
+           U"2+3\r");
   EXPECT_EQ(state.DisplayText, "5");
 }
 
@@ -155,8 +157,7 @@ TEST(Engine, IntegerOverflowOfDepthAndPriorityFailsTheKey) {
     std::int32_t depth;
     const char32_t* keys;
   };
-  for (const Case& c :
-       {Case{2147483647, U"2("}, Case{214748365, U"2+"}, Case{214748365, U"2)"}}) {
+  for (const Case& c : {Case{2147483647, U"2("}, Case{214748365, U"2+"}, Case{214748365, U"2)"}}) {
     CalculatorState state(kComma);
     state.BracketDepth = c.depth;
     TypeKeys(state, c.keys);

@@ -21,11 +21,21 @@ std::string UnescapeClipboard(std::string_view text) {
       continue;
     }
     switch (text[++i]) {
-      case 's': out += ' '; break;
-      case 't': out += '\t'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      default: out += text[i]; break;
+      case 's':
+        out += ' ';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        out += text[i];
+        break;
     }
   }
   return out;
@@ -152,9 +162,15 @@ std::string Printable(std::u32string_view keys) {
   std::string text;
   for (const char32_t ch : keys) {
     switch (ch) {
-      case 8: text += "\\b"; break;
-      case 13: text += "\\r"; break;
-      case 27: text += "\\e"; break;
+      case 8:
+        text += "\\b";
+        break;
+      case 13:
+        text += "\\r";
+        break;
+      case 27:
+        text += "\\e";
+        break;
       default:
         if (ch < 32) {
           char escaped[8];

@@ -43,8 +43,8 @@ std::string StackText(const CalculatorState& state);
 
 // Typed keys and what they must leave; a null expectation is not checked.
 struct KeyCase {
-  std::u32string_view keys;  // typed characters, "\r" Enter, "\b" Backspace
-  const char* display;       // DisplayText
+  std::u32string_view keys;     // typed characters, "\r" Enter, "\b" Backspace
+  const char* display;          // DisplayText
   const char* stack = nullptr;  // StackText
   const char* value = nullptr;  // CurrentValue as NumberToText writes it
   const char* entry = nullptr;  // EntryText

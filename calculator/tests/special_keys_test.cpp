@@ -69,8 +69,12 @@ TEST(Memory, StoreRecallAndListOrder) {
   ExpectScripts({
       // One line per slot, in slot order; a second store replaces in place.
       {.script = "1 S-F3 2 S-F1 3 S-F3", .display = "3", .memory = "F1: 2 ## F3: 3"},
-      {.script = "4 7 0 0 S-F2 ESC F2", .display = "4700", .entry = "4700",
-       .tape = "4700", .memory = "F2: 4700", .value = "4700"},
+      {.script = "4 7 0 0 S-F2 ESC F2",
+       .display = "4700",
+       .entry = "4700",
+       .tape = "4700",
+       .memory = "F2: 4700",
+       .value = "4700"},
       {.script = "4 7 0 0 C-F2 ESC A-F2", .display = "4700", .memory = "F2: 4700"},
       // Store finishes the entry and marks the tape; recall appends the bare text.
       {.script = "2 + S-F3", .display = "2", .tape = "2+ =>F3 "},
@@ -83,14 +87,17 @@ TEST(Memory, StoreRecallAndListOrder) {
       // Storing an empty display frees nothing but lists the slot.
       {.script = "1 BS S-F5 3 F5", .display = "3", .tape = " =>F5 3", .memory = "F5: "},
       // The error state stores "ERROR", whose recall cannot be read.
-      {.script = "5 / 0 CR S-F1 ESC F1", .display = "ERROR",
-       .errors = "'E' ist kein gültiger Gleitkommawert.", .entry = "ERROR", .tape = "ERROR",
-       .memory = "F1: ERROR", .value = "0"},
+      {.script = "5 / 0 CR S-F1 ESC F1",
+       .display = "ERROR",
+       .errors = "'E' ist kein gültiger Gleitkommawert.",
+       .entry = "ERROR",
+       .tape = "ERROR",
+       .memory = "F1: ERROR",
+       .value = "0"},
       // Recall shows its text even in the error state; typed keys then do not.
       {.script = "1 S-F1 / 0 CR F1 2", .display = "1", .entry = "12"},
       // \ frees every slot, hides the panel and leaves the tape as it was.
-      {.script = "1 S-F1 2 S-F2 BSL F1 F2", .display = "2", .tape = "1 =>F1 2 =>F2 ",
-       .memory = ""},
+      {.script = "1 S-F1 2 S-F2 BSL F1 F2", .display = "2", .tape = "1 =>F1 2 =>F2 ", .memory = ""},
   });
 }
 
@@ -99,10 +106,10 @@ TEST(Memory, ModifiersDecideStoreOrRecall) {
     KeyModifiers modifiers;
     bool stores;
   };
-  for (const Case& c : {Case{{.shift = true}, true}, Case{{.ctrl = true}, true},
-                        Case{{.shift = true, .ctrl = true}, true},
-                        Case{{.shift = true, .alt = true}, true}, Case{{}, false},
-                        Case{{.alt = true}, false}}) {
+  for (const Case& c :
+       {Case{{.shift = true}, true}, Case{{.ctrl = true}, true},
+        Case{{.shift = true, .ctrl = true}, true}, Case{{.shift = true, .alt = true}, true},
+        Case{{}, false}, Case{{.alt = true}, false}}) {
     CalculatorState state(kComma);
     FakePlatform platform;
     state.MemorySlots[1] = "17";
@@ -139,10 +146,12 @@ TEST(PowerKey, PushesTheEntryValue) {
       {.script = "2 y 3 VK220 G", .display = "8", .tape = "2y3^G"},
       {.script = "2 y 3 VK220 2 CR", .display = "64"},
       // An unreadable entry pushes nothing and leaves entry and tape.
-      {.script = "CLIP=1k5k C-v VK220", .display = "1k5k",
+      {.script = "CLIP=1k5k C-v VK220",
+       .display = "1k5k",
        .errors = "'0,5k' ist kein gültiger Gleitkommawert. ## "
                  "'0,5k' ist kein gültiger Gleitkommawert.",
-       .tape = "1k5k", .stack = ""},
+       .tape = "1k5k",
+       .stack = ""},
   });
 }
 
@@ -175,8 +184,11 @@ TEST(Clipboard, CopyAndPaste) {
       {.script = "1 CLIP=2 C-v 3", .display = "23"},
       {.script = "1 + CLIP=2 C-v 3", .display = "3", .tape = "1+23"},
       // An unreadable text: shown and on the tape, the value stays.
-      {.script = "7 CLIP=k5 C-v", .display = "k5",
-       .errors = "'' ist kein gültiger Gleitkommawert.", .tape = "7k5", .value = "7"},
+      {.script = "7 CLIP=k5 C-v",
+       .display = "k5",
+       .errors = "'' ist kein gültiger Gleitkommawert.",
+       .tape = "7k5",
+       .value = "7"},
       // In the error state the pasted text is shown, and stays until Escape.
       {.script = "5 / 0 CR CLIP=4 C-v + 1 CR", .display = "4", .entry = "5"},
   });
@@ -211,12 +223,13 @@ TEST(FormKeyDown, ConsumesOnlyItsKeys) {
     KeyModifiers modifiers;
     bool consumed;
   };
-  for (const Case& c : {Case{kVkC, {.ctrl = true}, true},
-                        Case{kVkC, {.shift = true, .alt = true, .ctrl = true}, true},
-                        Case{kVkV, {.ctrl = true}, true}, Case{kVkPower, {}, true},
-                        Case{kVkF9, {}, true}, Case{kVkC, {}, false}, Case{kVkV, {.alt = true}, false},
-                        Case{65, {.ctrl = true}, false}, Case{121, {}, false},  // F10
-                        Case{111, {.shift = true}, false}, Case{0, {}, false}}) {
+  for (const Case& c :
+       {Case{kVkC, {.ctrl = true}, true},
+        Case{kVkC, {.shift = true, .alt = true, .ctrl = true}, true},
+        Case{kVkV, {.ctrl = true}, true}, Case{kVkPower, {}, true}, Case{kVkF9, {}, true},
+        Case{kVkC, {}, false}, Case{kVkV, {.alt = true}, false}, Case{65, {.ctrl = true}, false},
+        Case{121, {}, false},  // F10
+        Case{111, {.shift = true}, false}, Case{0, {}, false}}) {
     CalculatorState state(kComma);
     FakePlatform platform;
     std::uint16_t key = c.key;

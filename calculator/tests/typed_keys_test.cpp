@@ -35,6 +35,7 @@ TEST(TypeKey, EntryKeys) {
       {.keys = U"3p", .display = "3p", .value = "3e-12"},
       // e is appended without re-reading; - after e is the exponent's sign.
       {.keys = U"1e", .display = "1e", .value = "1"},
+      {.keys = U"2+3\re4", .display = "4"},  // e leaves the entry finished
       {.keys = U"1e-5", .display = "1e-5", .value = "1e-5"},
       {.keys = U"2e+5\r", .display = "7"},
       {.keys = U"1e3k", .display = "1e3k", .value = "1000000"},
@@ -159,7 +160,7 @@ TEST(TypeKey, BackspaceRereadFailureLeavesTheKey) {
   } catch (const notation::ConversionError& e) {
     EXPECT_STREQ(e.what(), "'' ist kein gültiger Gleitkommawert");
   }
-  EXPECT_EQ(state.EntryText, "k5");     // shortened
+  EXPECT_EQ(state.EntryText, "k5");      // shortened
   EXPECT_EQ(state.CurrentValue, value);  // not re-read
   EXPECT_EQ(state.TapeText, "k55");      // not shortened
   EXPECT_EQ(state.DisplayText, "k55");   // not refreshed
