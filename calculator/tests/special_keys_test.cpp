@@ -1,0 +1,256 @@
+#include "calculator/special_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calculator/number_notation.h"
+#include "calculator/tests/key_script.h"
+
+namespace calculator {
+namespace {
+
+using test_support::FakePlatform;
+using test_support::PlayKeys;
+using test_support::StackText;
+
+const DecimalSeparator kComma(U',');
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : " ## ") + line;
+  return text;
+}
+
+// A script of key events (see PlayKeys) and what it must leave; a null
+// expectation is not checked.
+struct ScriptCase {
+  const char* script;
+  const char* display;
+  const char* errors = "";
+  const char* entry = nullptr;
+  const char* tape = nullptr;
+  const char* memory = nullptr;  // MemoryList joined by " ## "
+  const char* value = nullptr;   // CurrentValue as NumberToText writes it
+  const char* stack = nullptr;
+  const char* clipboard = nullptr;
+};
+
+void ExpectScripts(std::initializer_list<ScriptCase> cases) {
+  for (const ScriptCase& c : cases) {
+    CalculatorState state(kComma);
+    FakePlatform platform;
+    const std::string errors = PlayKeys(state, platform, c.script);
+    SCOPED_TRACE(std::string("keys ") + c.script);
+    EXPECT_EQ(state.DisplayText, c.display);
+    EXPECT_EQ(errors, c.errors);
+    if (c.entry) {
+      EXPECT_EQ(state.EntryText, c.entry);
+    }
+    if (c.tape) {
+      EXPECT_EQ(state.TapeText, c.tape);
+    }
+    if (c.memory) {
+      EXPECT_EQ(Joined(state.MemoryList), c.memory);
+    }
+    if (c.value) {
+      EXPECT_EQ(NumberToText(state.CurrentValue, kComma), c.value);
+    }
+    if (c.stack) {
+      EXPECT_EQ(StackText(state), c.stack);
+    }
+    if (c.clipboard) {
+      EXPECT_EQ(platform.clipboard.value_or("(no text)"), c.clipboard);
+    }
+  }
+}
+
+TEST(Memory, StoreRecallAndListOrder) {
+  ExpectScripts({
+      // One line per slot, in slot order; a second store replaces in place.
+      {.script = "1 S-F3 2 S-F1 3 S-F3", .display = "3", .memory = "F1: 2 ## F3: 3"},
+      {.script = "4 7 0 0 S-F2 ESC F2",
+       .display = "4700",
+       .entry = "4700",
+       .tape = "4700",
+       .memory = "F2: 4700",
+       .value = "4700"},
+      {.script = "4 7 0 0 C-F2 ESC A-F2", .display = "4700", .memory = "F2: 4700"},
+      // Store finishes the entry and marks the tape; recall appends the bare text.
+      {.script = "2 + S-F3", .display = "2", .tape = "2+ =>F3 "},
+      {.script = "5 S-F3 2 + F3", .display = "5", .tape = "5 =>F3 2+5"},
+      {.script = "5 S-F1 1", .display = "1", .entry = "1"},
+      // A recalled text is unfinished: digits extend it.
+      {.script = "4 k S-F1 ESC F1 7", .display = "4k7", .value = "4700"},
+      // A free slot: nothing happens.
+      {.script = "1 2 F5", .display = "12", .tape = "12"},
+      // Storing an empty display frees nothing but lists the slot.
+      {.script = "1 BS S-F5 3 F5", .display = "3", .tape = " =>F5 3", .memory = "F5: "},
+      // The error state stores "ERROR", whose recall cannot be read.
+      {.script = "5 / 0 CR S-F1 ESC F1",
+       .display = "ERROR",
+       .errors = "'E' ist kein gültiger Gleitkommawert.",
+       .entry = "ERROR",
+       .tape = "ERROR",
+       .memory = "F1: ERROR",
+       .value = "0"},
+      // Recall shows its text even in the error state; typed keys then do not.
+      {.script = "1 S-F1 / 0 CR F1 2", .display = "1", .entry = "12"},
+      // \ frees every slot, hides the panel and leaves the tape as it was.
+      {.script = "1 S-F1 2 S-F2 BSL F1 F2", .display = "2", .tape = "1 =>F1 2 =>F2 ", .memory = ""},
+  });
+}
+
+TEST(Memory, ModifiersDecideStoreOrRecall) {
+  struct Case {
+    KeyModifiers modifiers;
+    bool stores;
+  };
+  for (const Case& c :
+       {Case{{.shift = true}, true}, Case{{.ctrl = true}, true},
+        Case{{.shift = true, .ctrl = true}, true}, Case{{.shift = true, .alt = true}, true},
+        Case{{}, false}, Case{{.alt = true}, false}}) {
+    CalculatorState state(kComma);
+    FakePlatform platform;
+    state.MemorySlots[1] = "17";
+    state.TypeKey(U'5');
+    std::uint16_t key = kVkF1 + 1;
+    EXPECT_TRUE(FormKeyDown(state, key, c.modifiers, platform));
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(state.MemorySlots[1], c.stores ? "5" : "17");
+    EXPECT_EQ(state.DisplayText, c.stores ? "5" : "17");
+  }
+}
+
+TEST(Memory, PanelAndLayoutNotification) {
+  CalculatorState state(kComma);
+  FakePlatform platform;
+  int calls = 0;
+  state.ArrangeHelpTarget = [&] { ++calls; };
+  PlayKeys(state, platform, "1 S-F1");
+  EXPECT_TRUE(state.MemoryPanelShown);
+  EXPECT_EQ(calls, 1);
+  PlayKeys(state, platform, "BSL");
+  EXPECT_FALSE(state.MemoryPanelShown);
+  EXPECT_EQ(calls, 2);
+  for (const std::string& slot : state.MemorySlots) EXPECT_EQ(slot, "");
+}
+
+TEST(PowerKey, PushesTheEntryValue) {
+  ExpectScripts({
+      {.script = "4 k 7 VK220 2 CR", .display = "22090000", .tape = "4k7^2="},
+      // An empty entry reads as 0: 0 ^ 0 = 1.
+      {.script = "1 BS VK220 0 CR", .display = "1"},
+      // The key reduces but does not refresh the display; the next key does.
+      {.script = "2 y 3 VK220", .display = "3", .entry = "8", .stack = "(8 ^ 3)"},
+      {.script = "2 y 3 VK220 G", .display = "8", .tape = "2y3^G"},
+      {.script = "2 y 3 VK220 2 CR", .display = "64"},
+      // An unreadable entry pushes nothing and leaves entry and tape.
+      {.script = "CLIP=1k5k C-v VK220",
+       .display = "1k5k",
+       .errors = "'0,5k' ist kein gültiger Gleitkommawert. ## "
+                 "'0,5k' ist kein gültiger Gleitkommawert.",
+       .tape = "1k5k",
+       .stack = ""},
+  });
+}
+
+TEST(PowerKey, FullStackGoesToTheErrorBox) {
+  CalculatorState state(kComma);
+  FakePlatform platform;
+  std::u32string keys;
+  for (int i = 0; i < 98; ++i) keys += U"2+(";
+  keys += U"2+3";
+  test_support::TypeKeys(state, keys);
+  const std::string tape = state.TapeText;
+  EXPECT_EQ(PlayKeys(state, platform, "VK220"), "Fehler bei Bereichsprüfung.");
+  EXPECT_EQ(state.TapeText, tape);
+  EXPECT_FALSE(state.EntryDone);
+  EXPECT_EQ(state.DisplayText, "3");
+}
+
+TEST(Clipboard, CopyAndPaste) {
+  ExpectScripts({
+      {.script = "1 e 2 0 CR C-c", .display = "1e20", .clipboard = "1e20"},
+      // The entry, not "ERROR", and an empty entry too.
+      {.script = "5 / 0 CR C-c", .display = "ERROR", .clipboard = "0"},
+      {.script = "1 BS C-c", .display = "", .clipboard = ""},
+      {.script = "CLIP=3.5 C-v", .display = "3,5", .entry = "3,5", .tape = "3,5", .value = "3,5"},
+      {.script = "CLIP=1.234,5 C-v", .display = "1,234,5", .value = "0"},
+      {.script = "CLIP=\\s4k7\\r\\n C-v", .display = " 4k7\r\n", .value = "4700"},
+      {.script = "NOCLIP 1 2 C-v", .display = "12", .tape = "12"},
+      // Paste keeps EntryDone: in the middle of typing digits extend the text,
+      // after an operator they start a new number.
+      {.script = "1 CLIP=2 C-v 3", .display = "23"},
+      {.script = "1 + CLIP=2 C-v 3", .display = "3", .tape = "1+23"},
+      // An unreadable text: shown and on the tape, the value stays.
+      {.script = "7 CLIP=k5 C-v",
+       .display = "k5",
+       .errors = "'' ist kein gültiger Gleitkommawert.",
+       .tape = "7k5",
+       .value = "7"},
+      // In the error state the pasted text is shown, and stays until Escape.
+      {.script = "5 / 0 CR CLIP=4 C-v + 1 CR", .display = "4", .entry = "5"},
+  });
+}
+
+TEST(Clipboard, PasteUsesTheLocaleSeparator) {
+  CalculatorState state(DecimalSeparator(U'.'));
+  FakePlatform platform;
+  EXPECT_EQ(PlayKeys(state, platform, "CLIP=1,5k C-v"), "");
+  EXPECT_EQ(state.EntryText, "1.5k");
+  EXPECT_EQ(state.CurrentValue, 1500);
+}
+
+TEST(Clipboard, UnavailableClipboardChangesNothing) {
+  CalculatorState state(kComma);
+  FakePlatform platform;
+  platform.clipboard = "5";
+  PlayKeys(state, platform, "1 2");
+  platform.locked = true;
+  const std::string box = "Zwischenablage kann nicht geöffnet werden.";
+  EXPECT_EQ(PlayKeys(state, platform, "C-v"), box);
+  EXPECT_EQ(PlayKeys(state, platform, "C-c"), box);
+  EXPECT_EQ(state.EntryText, "12");
+  EXPECT_EQ(state.DisplayText, "12");
+  EXPECT_EQ(state.TapeText, "12");
+  EXPECT_EQ(*platform.clipboard, "5");
+}
+
+TEST(FormKeyDown, ConsumesOnlyItsKeys) {
+  struct Case {
+    std::uint16_t key;
+    KeyModifiers modifiers;
+    bool consumed;
+  };
+  for (const Case& c :
+       {Case{kVkC, {.ctrl = true}, true},
+        Case{kVkC, {.shift = true, .alt = true, .ctrl = true}, true},
+        Case{kVkV, {.ctrl = true}, true}, Case{kVkPower, {}, true}, Case{kVkF9, {}, true},
+        Case{kVkC, {}, false}, Case{kVkV, {.alt = true}, false}, Case{65, {.ctrl = true}, false},
+        Case{121, {}, false},  // F10
+        Case{111, {.shift = true}, false}, Case{0, {}, false}}) {
+    CalculatorState state(kComma);
+    FakePlatform platform;
+    std::uint16_t key = c.key;
+    EXPECT_EQ(FormKeyDown(state, key, c.modifiers, platform), c.consumed) << c.key;
+    EXPECT_EQ(key, c.consumed ? 0 : c.key) << c.key;
+  }
+}
+
+TEST(FormKeyDown, AltF4AsksToCloseAndGoesOnAsF4) {
+  CalculatorState state(kComma);
+  FakePlatform platform;
+  state.MemorySlots[3] = "44";
+  std::uint16_t key = kVkF4;
+  EXPECT_TRUE(FormKeyDown(state, key, {.alt = true}, platform));
+  EXPECT_EQ(platform.close_requests, 1);
+  // Alt is not looked at by the memory keys: the F4 recall runs as well.
+  EXPECT_EQ(state.EntryText, "44");
+  key = kVkF4;
+  FormKeyDown(state, key, {.ctrl = true}, platform);
+  EXPECT_EQ(platform.close_requests, 1);
+}
+
+}  // namespace
+}  // namespace calculator
