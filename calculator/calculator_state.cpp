@@ -177,8 +177,8 @@ void CalculatorState::ShowError() {
 
 void CalculatorState::ShowResult(Extended value) {
   CurrentValue = value;
-  // Copied rather than moved: the entry keeps the capacity it has grown to.
-  EntryText.assign(NumberToText(value, Separator));
+  // Written in place: the entry keeps the capacity it has grown to.
+  NumberToText(EntryText, value, Separator);
 }
 
 void CalculatorState::ArrangeHelp() const {

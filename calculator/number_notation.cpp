@@ -66,11 +66,15 @@ Extended TextToNumber(std::string_view text, DecimalSeparator separator) {
   return value;
 }
 
-std::string NumberToText(Extended value, DecimalSeparator separator) {
-  std::string text =
-      notation::RealToText(value, notation::FloatStyle::kGeneral, 16, 0, separator);
+void NumberToText(std::string& text, Extended value, DecimalSeparator separator) {
+  notation::RealToText(text, value, notation::FloatStyle::kGeneral, 16, 0, separator);
   const std::size_t e = text.find('E');
   if (e != std::string::npos) text[e] = 'e';
+}
+
+std::string NumberToText(Extended value, DecimalSeparator separator) {
+  std::string text;
+  NumberToText(text, value, separator);
   return text;
 }
 

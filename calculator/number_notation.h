@@ -34,4 +34,8 @@ Extended SplitAtLetter(std::string_view text, std::size_t position,
 // 1e16 -> "1e16", 0,00001 -> "1e-5". Never fails.
 std::string NumberToText(Extended value, DecimalSeparator separator);
 
+// The same, written into `text` (its capacity kept, so a growing entry text is
+// not reallocated for every result).
+void NumberToText(std::string& text, Extended value, DecimalSeparator separator);
+
 }  // namespace calculator

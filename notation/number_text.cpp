@@ -85,9 +85,8 @@ void AppendDigits(std::string& text, const DecimalExpansion& e, int from, int to
   for (int i = from; i < to; ++i) text += i < e.count ? e.digits[i] : '0';
 }
 
-std::string LayoutGeneral(const DecimalExpansion& e, int precision,
-                          const DecimalSeparator& separator) {
-  std::string text;
+void LayoutGeneral(std::string& text, const DecimalExpansion& e, int precision,
+                   const DecimalSeparator& separator) {
   if (e.negative) text += '-';
   if (e.exponent > precision || e.exponent < -3) {
     text += e.digits[0];
@@ -98,7 +97,11 @@ std::string LayoutGeneral(const DecimalExpansion& e, int precision,
     text += 'E';
     const int shown = e.exponent - 1;
     if (shown < 0) text += '-';
-    text += std::to_string(shown < 0 ? -shown : shown);
+    char exponent_digits[8];
+    const auto end = std::to_chars(exponent_digits, exponent_digits + sizeof exponent_digits,
+                                   shown < 0 ? -shown : shown)
+                         .ptr;
+    text.append(exponent_digits, end);
   } else if (e.exponent <= 0) {
     text += '0';
     if (e.count > 0) {
@@ -113,12 +116,10 @@ std::string LayoutGeneral(const DecimalExpansion& e, int precision,
       AppendDigits(text, e, e.exponent, e.count);
     }
   }
-  return text;
 }
 
-std::string LayoutFixed(const DecimalExpansion& e, int decimals,
-                        const DecimalSeparator& separator) {
-  std::string text;
+void LayoutFixed(std::string& text, const DecimalExpansion& e, int decimals,
+                 const DecimalSeparator& separator) {
   if (e.negative) text += '-';
   if (e.exponent <= 0) {
     text += '0';
@@ -127,13 +128,16 @@ std::string LayoutFixed(const DecimalExpansion& e, int decimals,
   }
   if (decimals > 0) {
     text += separator.Text();
-    std::string fraction;
-    if (e.exponent < 0) fraction.append(static_cast<std::size_t>(-e.exponent), '0');
-    for (int i = std::max(e.exponent, 0); i < e.count; ++i) fraction += e.digits[i];
-    fraction.resize(static_cast<std::size_t>(decimals), '0');
-    text += fraction;
+    // Leading zeros of a value below 0,1, the remaining digits, zeros to fill
+    // up; the rounding made sure all digits fit into `decimals` places.
+    const int leading_zeros = std::min(std::max(-e.exponent, 0), decimals);
+    text.append(static_cast<std::size_t>(leading_zeros), '0');
+    int written = leading_zeros;
+    for (int i = std::max(e.exponent, 0); i < e.count && written < decimals; ++i, ++written) {
+      text += e.digits[i];
+    }
+    text.append(static_cast<std::size_t>(decimals - written), '0');
   }
-  return text;
 }
 
 }  // namespace
@@ -215,10 +219,17 @@ Extended TextToReal(std::string_view text, DecimalSeparator separator) {
   return *value;
 }
 
-std::string RealToText(Extended value, FloatStyle style, int precision, int decimals,
-                       DecimalSeparator separator) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+void RealToText(std::string& text, Extended value, FloatStyle style, int precision,
+                int decimals, DecimalSeparator separator) {
+  text.clear();
+  if (std::isnan(value)) {
+    text = "NAN";
+    return;
+  }
+  if (std::isinf(value)) {
+    text = value < 0 ? "-INF" : "INF";
+    return;
+  }
   precision = std::clamp(precision, 2, 18);
 
   DecimalExpansion e = Expand(value);
@@ -227,10 +238,19 @@ std::string RealToText(Extended value, FloatStyle style, int precision, int deci
                        : std::min(precision, e.exponent + decimals);
   RoundTo(e, keep);
   if (style == FloatStyle::kFixed && e.exponent > precision) {
-    return RealToText(value, FloatStyle::kGeneral, precision, decimals, separator);
+    RealToText(text, value, FloatStyle::kGeneral, precision, decimals, separator);
+  } else if (style == FloatStyle::kGeneral) {
+    LayoutGeneral(text, e, precision, separator);
+  } else {
+    LayoutFixed(text, e, decimals, separator);
   }
-  return style == FloatStyle::kGeneral ? LayoutGeneral(e, precision, separator)
-                                       : LayoutFixed(e, decimals, separator);
+}
+
+std::string RealToText(Extended value, FloatStyle style, int precision, int decimals,
+                       DecimalSeparator separator) {
+  std::string text;
+  RealToText(text, value, style, precision, decimals, separator);
+  return text;
 }
 
 }  // namespace notation

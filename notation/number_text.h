@@ -62,4 +62,9 @@ enum class FloatStyle {
 std::string RealToText(Extended value, FloatStyle style, int precision, int decimals,
                        DecimalSeparator separator);
 
+// The same, written into `text` (its old content replaced, its capacity kept),
+// for callers that must not allocate per call.
+void RealToText(std::string& text, Extended value, FloatStyle style, int precision,
+                int decimals, DecimalSeparator separator);
+
 }  // namespace notation
