@@ -26,20 +26,15 @@ TEST(Label, ClassicFontGivesTheKnownSize) {
   EXPECT_EQ(label.geometry(), QRect(400, 0, 55, 13));
 }
 
-struct AnchorCase {
-  Label::Alignment alignment;
-  const char* name;
-};
-
-class LabelAnchor : public testing::TestWithParam<AnchorCase> {};
+class LabelAnchor : public testing::TestWithParam<Label::Alignment> {};
 
 TEST_P(LabelAnchor, AutoSizeKeepsTheAnchorEdgeThroughLongerAndShorterTexts) {
   QWidget window;
   Label label(&window, "1W");
   label.setFont(Font("MS Sans Serif", 11));
-  label.SetAlignment(GetParam().alignment);
+  label.SetAlignment(GetParam());
   label.SetBounds(116, 136, 17, 13);
-  const bool right = GetParam().alignment == Label::Alignment::kRight;
+  const bool right = GetParam() == Label::Alignment::kRight;
   const int anchor = right ? 133 : 116;
   int previous_width = label.width();
   for (const char* text : {"146,5mW", "1W", "", "Ein viel längerer Text"}) {
@@ -57,9 +52,11 @@ TEST_P(LabelAnchor, AutoSizeKeepsTheAnchorEdgeThroughLongerAndShorterTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, LabelAnchor,
-                         testing::Values(AnchorCase{Label::Alignment::kLeft, "Left"},
-                                         AnchorCase{Label::Alignment::kRight, "Right"}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         testing::Values(Label::Alignment::kLeft, Label::Alignment::kRight),
+                         [](const auto& param_info) {
+                           return param_info.param == Label::Alignment::kLeft ? "Left" : "Right";
+                         });
+});
 
 TEST(Label, FixedRightAlignedTextTooLongShowsItsEndCutOffAtTheLeft) {
   QWidget window;
