@@ -54,9 +54,9 @@ TEST_P(LabelAnchor, AutoSizeKeepsTheAnchorEdgeThroughLongerAndShorterTexts) {
 INSTANTIATE_TEST_SUITE_P(Alignments, LabelAnchor,
                          testing::Values(Label::Alignment::kLeft, Label::Alignment::kRight),
                          [](const auto& param_info) {
-                           return param_info.param == Label::Alignment::kLeft ? "Left" : "Right";
+                           return std::string(
+                               param_info.param == Label::Alignment::kLeft ? "Left" : "Right");
                          });
-});
 
 TEST(Label, FixedRightAlignedTextTooLongShowsItsEndCutOffAtTheLeft) {
   QWidget window;
