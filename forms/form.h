@@ -36,6 +36,7 @@ class Form : public QWidget {
 
   // The size of the area inside the frame. A single border fixes it.
   void SetClientSize(int width, int height);
+  // Set it before the window is shown: changing it hides the window.
   void SetBorder(Border border);
   void SetPlacement(Placement placement) { placement_ = placement; }
   // The outer top left corner on the screen.

@@ -1,6 +1,7 @@
 #include "forms/image.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include <QCoreApplication>
@@ -33,18 +34,19 @@ void Image::paintEvent(QPaintEvent* /*event*/) {
     return;
   }
   if (!paint_) return;
-  std::string failure;
+  std::optional<std::string> failure;
   try {
     paint_(painter);
   } catch (const std::exception& error) {
     failure = error.what();
   } catch (...) {
-    failure = detail::kUnknownErrorMessage;
+    failure = std::string(detail::kUnknownErrorMessage);
   }
   // A modal box cannot open inside a paint event: show it right after.
-  if (!failure.empty()) {
+  if (failure) {
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [failure] { ShowErrorBox(failure); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [message = *failure] { ShowErrorBox(message); },
+        Qt::QueuedConnection);
   }
 }
 

@@ -18,7 +18,11 @@ RadioButton::RadioButton(QWidget* parent, const QString& caption) : QRadioButton
 RadioGroup::RadioGroup(QWidget* parent, const QString& caption) : QGroupBox(caption, parent) {}
 
 void RadioGroup::SetItems(const QStringList& items) {
-  for (QRadioButton* button : buttons_) delete button;
+  // Later, not now: a click handler of one of them may be running.
+  for (QRadioButton* button : buttons_) {
+    button->hide();
+    button->deleteLater();
+  }
   buttons_.clear();
   item_index_ = -1;
   for (const QString& caption : items) {
