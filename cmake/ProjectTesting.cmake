@@ -1,11 +1,18 @@
 include(GoogleTest)
 
-# project_add_gtest(<name> SOURCES <files...> LIBRARIES <targets...>)
-# A GoogleTest program linked with gtest_main whose cases ctest lists one by one.
+# project_add_gtest(<name> [QT] SOURCES <files...> LIBRARIES <targets...>)
+# A GoogleTest program whose cases ctest lists one by one. It links gtest_main,
+# or with QT the main of project::qt_testing, which runs the tests inside a
+# QApplication on the offscreen platform.
 function(project_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main project::options)
+  if(ARG_QT)
+    set(main_library project::qt_testing)
+  else()
+    set(main_library GTest::gtest_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} ${main_library} project::options)
   target_compile_definitions(${name} PRIVATE
     TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   gtest_discover_tests(${name}

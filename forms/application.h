@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLocale>
+#include <QString>
+
+#include "notation/number_text.h"
+
+namespace forms {
+
+// The application title: the title of every error box. Set it once at start,
+// after creating the QApplication. It is kept apart from Qt's application
+// display name on purpose: Qt appends that name to every window title.
+void SetApplicationTitle(const QString& title);
+
+// The title set by SetApplicationTitle, or, when none was set, the program
+// file's name without its folder ("veraridi").
+QString ApplicationTitle();
+
+// The decimal separator of `locale`: the first character of its decimal
+// point. DecimalSeparatorOf(QLocale(QLocale::German)) == ','; '.' for a locale
+// without one.
+notation::DecimalSeparator DecimalSeparatorOf(const QLocale& locale);
+
+// The decimal separator of the user's locale, read at the first call and the
+// same for the rest of the program (call it once at start and pass it on to
+// the core). Inside a DecimalSeparatorOverride the overriding one instead.
+notation::DecimalSeparator LocaleDecimalSeparator();
+
+// For tests: while alive, LocaleDecimalSeparator() returns `separator`.
+// Overrides nest; each restores the one before it.
+class DecimalSeparatorOverride {
+ public:
+  explicit DecimalSeparatorOverride(notation::DecimalSeparator separator);
+  ~DecimalSeparatorOverride();
+  DecimalSeparatorOverride(const DecimalSeparatorOverride&) = delete;
+  DecimalSeparatorOverride& operator=(const DecimalSeparatorOverride&) = delete;
+
+ private:
+  notation::DecimalSeparator separator_;
+  const notation::DecimalSeparator* previous_;
+};
+
+// A font of the classic window designs with its height in pixels (the test
+// display reports 100 dpi, so point sizes would come out wrong). The classic
+// names map onto fonts that every machine here has: "MS Sans Serif" to
+// Liberation Sans, "Courier New" to Liberation Mono; other names stay.
+//   Font("MS Sans Serif", 11)  -> Liberation Sans, 11 px
+//   Font("Courier New", 11)    -> Liberation Mono, 11 px
+QFont Font(const QString& family, int pixel_size);
+
+// The desktop's colour of button faces, the background of dialogs and panels.
+QColor ButtonFaceColor();
+
+}  // namespace forms

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include <QString>
+
+namespace forms {
+
+// Shows one error box: a modal box with the error icon and one OK button.
+// `title` is the application title, `text` the message as the user reads it.
+using ErrorBoxPresenter = std::function<void(const QString& title, const QString& text)>;
+
+// Replaces what shows error boxes and returns the presenter it replaces; an
+// empty presenter restores the real modal box. Tests put a recorder here so
+// that no box ever blocks them.
+ErrorBoxPresenter SetErrorBoxPresenter(ErrorBoxPresenter presenter);
+
+// Shows the error box for `message` (UTF-8, without a full stop): titled with
+// ApplicationTitle(), the text with the full stop that notation::ErrorBoxText
+// adds. Returns when the user has closed the box. Never throws.
+//   ShowErrorBox("Integerüberlauf") shows "Integerüberlauf."
+void ShowErrorBox(std::string_view message) noexcept;
+
+namespace detail {
+// The message shown for an exception that carries none of its own.
+inline constexpr std::string_view kUnknownErrorMessage = "Unbekannter Fehler";
+}  // namespace detail
+
+// Runs one event handler. An exception that leaves it ends only this event:
+// the error box shows the exception's message, and the program goes on with
+// the next event, its state as the handler left it. Returns whether the
+// handler ran to its end. Every handler bound to a control of this library
+// runs through it; a handler that the window calls itself (FormCreate) should
+// be wrapped by the window.
+//   Guard([] { throw notation::OverflowError(); })  // box "Gleitkommaüberlauf."
+template <typename Handler>
+bool Guard(Handler&& handler) noexcept {
+  try {
+    std::forward<Handler>(handler)();
+    return true;
+  } catch (const std::exception& error) {
+    ShowErrorBox(error.what());
+  } catch (...) {
+    ShowErrorBox(detail::kUnknownErrorMessage);
+  }
+  return false;
+}
+
+}  // namespace forms

@@ -1,0 +1,99 @@
+#include "forms/form.h"
+
+#include <algorithm>
+
+#include <QKeyEvent>
+#include <QPalette>
+#include <QScreen>
+#include <QStyle>
+
+#include "forms/error_box.h"
+
+namespace forms {
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+void Form::SetClientSize(int width, int height) {
+  if (border_ == Border::kSingle) {
+    setFixedSize(width, height);
+  } else {
+    resize(width, height);
+  }
+}
+
+void Form::SetBorder(Border border) {
+  const QSize client = size();
+  border_ = border;
+  if (border == Border::kSingle) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(client);
+  } else {
+    setWindowFlags(Qt::Window);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+}
+
+void Form::SetBackgroundColor(const QColor& color) {
+  QPalette colors = palette();
+  colors.setColor(QPalette::Window, color);
+  setPalette(colors);
+  setAutoFillBackground(true);
+}
+
+void Form::RouteKeysFrom(QWidget* control) {
+  if (std::find(routed_.begin(), routed_.end(), control) != routed_.end()) return;
+  routed_.push_back(control);
+  control->installEventFilter(this);
+  connect(control, &QObject::destroyed, this, [this, control] {
+    routed_.erase(std::remove(routed_.begin(), routed_.end(), control), routed_.end());
+  });
+}
+
+bool Form::DispatchKey(const QKeyEvent& event) {
+  if (IsModifierKey(event.key())) return false;
+  KeyDown down = KeyDownOf(event);
+  if (key_down_) Guard([&] { key_down_(down); });
+  // The character follows even when the key-down handler failed or consumed
+  // the key, as it would from a separate character message.
+  const char32_t typed = TypedCharacter(event);
+  char32_t key = typed;
+  if (typed != 0 && key_press_) Guard([&] { key_press_(key); });
+  return down.consumed || (typed != 0 && key == 0);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+  // Keys that a child let through are no business of the window: it has no
+  // key preview. Routed children were dispatched in the event filter already.
+  const QWidget* focus = focusWidget();
+  if (focus != nullptr && focus != this) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (DispatchKey(*event)) {
+    event->accept();
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      std::find(routed_.begin(), routed_.end(), watched) != routed_.end()) {
+    return DispatchKey(*static_cast<QKeyEvent*>(event));
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Form::showEvent(QShowEvent* event) {
+  if (placement_ == Placement::kScreenCenter && !event->spontaneous() && screen() != nullptr) {
+    const QRect target = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                             frameGeometry().size(), screen()->availableGeometry());
+    move(target.topLeft());
+  }
+  QWidget::showEvent(event);
+}
+
+}  // namespace forms

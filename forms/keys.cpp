@@ -1,0 +1,66 @@
+#include "forms/keys.h"
+
+#include <QKeyEvent>
+#include <QStringView>
+
+namespace forms {
+
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Mode_switch:
+      return true;
+    default:
+      return false;
+  }
+}
+
+char32_t TypedCharacter(const QKeyEvent& event) {
+  const int key = event.key();
+  if (IsModifierKey(key)) return 0;
+  switch (key) {
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+      return 0;
+    default:
+      break;
+  }
+  // Test events carry "c" for Ctrl+C, a real X server "\x03": use the key.
+  const Qt::KeyboardModifiers held = event.modifiers();
+  if ((held & Qt::ControlModifier) && !(held & Qt::AltModifier) && key >= Qt::Key_A &&
+      key <= Qt::Key_Z) {
+    return static_cast<char32_t>(key - Qt::Key_A + 1);
+  }
+  const QString text = event.text();
+  if (text.isEmpty()) return 0;
+  return QStringView(text).toUcs4().front();
+}
+
+KeyDown KeyDownOf(const QKeyEvent& event) {
+  KeyDown down;
+  down.key = event.key();
+  down.modifiers = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  down.native_virtual_key = event.nativeVirtualKey();
+  return down;
+}
+
+}  // namespace forms

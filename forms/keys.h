@@ -1,0 +1,35 @@
+#pragma once
+
+#include <Qt>
+
+class QKeyEvent;
+
+namespace forms {
+
+// A key going down, as the window's key-down handler sees it: the Qt key code
+// (Qt::Key_F1, Qt::Key_C, ...), the held Shift, Ctrl and Alt, and the
+// platform's own key code (the X11 keysym; 0 under the offscreen platform).
+// A handler sets `consumed` to stop the default handling of the key; the
+// typed character of the same key is delivered all the same.
+struct KeyDown {
+  int key = 0;
+  Qt::KeyboardModifiers modifiers;
+  unsigned native_virtual_key = 0;
+  bool consumed = false;
+};
+
+// The character a key press types, as the key-press handlers see it, or 0 for
+// keys that type none (cursor and function keys, Delete, Tab, dead keys, lone
+// modifiers). Ctrl with a letter gives the control character (Ctrl+C is 3)
+// whatever text the platform attached; Backspace, Enter and Escape give 8, 13
+// and 27.
+//   'a' -> U'a'   Shift+'4' -> U'$'   Ctrl+V -> 22   F1 -> 0
+char32_t TypedCharacter(const QKeyEvent& event);
+
+// Whether the event is only a modifier going down (Shift, Ctrl, Alt, ...).
+bool IsModifierKey(int key);
+
+// The KeyDown that a key press event makes.
+KeyDown KeyDownOf(const QKeyEvent& event);
+
+}  // namespace forms

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+
+namespace forms {
+
+// A text label. By default it sizes itself to its text and keeps its left
+// edge; a right-aligned one keeps its right edge and grows to the left. With
+// auto-size off it keeps the size it was given, and a right-aligned text too
+// long for it shows its end, cut off at the left.
+// Texts are always plain (a '<' in a text never starts markup). Use SetText,
+// not QLabel::setText, so that the size follows the text.
+class Label : public QLabel {
+ public:
+  enum class Alignment { kLeft, kRight };
+
+  explicit Label(QWidget* parent, const QString& text = QString());
+
+  // Places the label in its parent's client coordinates. With auto-size on,
+  // the size then follows the text, keeping the left edge (or, right-aligned,
+  // the right edge left + width).
+  //   Right-aligned "1W" at SetBounds(116, 136, 17, 13): right edge 133.
+  void SetBounds(int left, int top, int width, int height);
+
+  // Auto-size is on at construction. Turning it on sizes the label at once.
+  void SetAutoSize(bool auto_size);
+  bool AutoSize() const { return auto_size_; }
+
+  void SetAlignment(Alignment alignment);
+  Alignment TextAlignment() const { return alignment_; }
+
+  // Sets the text and, with auto-size on, resizes to it at once, so the new
+  // width can be read right after (no event processing needed).
+  void SetText(const QString& text);
+
+  void SetFontColor(const QColor& color);
+  // An opaque background behind the text; SetTransparent shows the parent.
+  void SetBackgroundColor(const QColor& color);
+  void SetTransparent();
+
+  // The hint shown when the mouse rests on the label.
+  void SetHint(const QString& hint) { setToolTip(hint); }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void FitToText();
+
+  bool auto_size_ = true;
+  Alignment alignment_ = Alignment::kLeft;
+};
+
+}  // namespace forms

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QListWidget>
+#include <QStringList>
+
+namespace forms {
+
+// A list of text lines, one selected at most, each row 13 pixels high. It has
+// no events of its own; a window that wants its keys routes them with
+// Form::RouteKeysFrom.
+class ListBox : public QListWidget {
+ public:
+  static constexpr int kRowHeight = 13;
+
+  explicit ListBox(QWidget* parent);
+
+  // A list without a border shows its rows from its very edge.
+  void SetBorder(bool border);
+  // A sorted list keeps its lines in ascending text order.
+  void SetSorted(bool sorted);
+
+  // Replaces all lines; none is selected afterwards.
+  void SetItems(const QStringList& items);
+  void AddItem(const QString& text) { addItem(text); }
+  void Clear() { clear(); }
+  int Count() const { return count(); }
+  QStringList Items() const;
+
+  // The selected line, counted from 0; -1 when none is.
+  int ItemIndex() const;
+  // Selects line `index` and scrolls it into view; -1 selects none.
+  void SetItemIndex(int index);
+};
+
+}  // namespace forms

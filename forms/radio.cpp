@@ -1,0 +1,83 @@
+#include "forms/radio.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+
+#include "forms/error_box.h"
+
+namespace forms {
+
+RadioButton::RadioButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent) {
+  // Qt's arrow-key moves between radio buttons click the new one.
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (click_) Guard(click_);
+  });
+}
+
+RadioGroup::RadioGroup(QWidget* parent, const QString& caption) : QGroupBox(caption, parent) {}
+
+void RadioGroup::SetItems(const QStringList& items) {
+  // Later, not now: a click handler of one of them may be running.
+  for (QRadioButton* button : buttons_) {
+    button->hide();
+    button->deleteLater();
+  }
+  buttons_.clear();
+  item_index_ = -1;
+  for (const QString& caption : items) {
+    auto* button = new QRadioButton(caption, this);
+    const int index = static_cast<int>(buttons_.size());
+    connect(button, &QAbstractButton::clicked, this, [this, index] { ItemClicked(index); });
+    buttons_.push_back(button);
+    button->show();
+  }
+  ArrangeItems();
+}
+
+void RadioGroup::SetItemIndex(int index) {
+  if (index < 0 || index >= Count()) {
+    // Auto-exclusive buttons refuse to uncheck the checked one on their own.
+    for (QRadioButton* button : buttons_) {
+      button->setAutoExclusive(false);
+      button->setChecked(false);
+      button->setAutoExclusive(true);
+    }
+    item_index_ = -1;
+    return;
+  }
+  item_index_ = index;
+  buttons_[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+QRadioButton* RadioGroup::Item(int index) const {
+  if (index < 0 || index >= Count()) return nullptr;
+  return buttons_[static_cast<std::size_t>(index)];
+}
+
+void RadioGroup::ItemClicked(int index) {
+  if (index == item_index_) return;
+  item_index_ = index;
+  if (click_) Guard(click_);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  ArrangeItems();
+}
+
+void RadioGroup::ArrangeItems() {
+  if (buttons_.empty()) return;
+  // Below the caption, each item in an equal slot, centred in it.
+  const int top = QFontMetrics(font()).height() + 2;
+  const int left = 8;
+  const int slot = std::max((height() - top - 4) / Count(), 1);
+  for (int i = 0; i < Count(); ++i) {
+    QRadioButton* button = buttons_[static_cast<std::size_t>(i)];
+    const int button_height = std::min(button->sizeHint().height(), slot);
+    button->setGeometry(left, top + i * slot + (slot - button_height) / 2,
+                        std::max(width() - 2 * left, 1), button_height);
+  }
+}
+
+}  // namespace forms

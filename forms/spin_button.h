@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+
+#include <QAbstractButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace forms {
+
+namespace detail {
+
+// One half of a spin button: a push button face with a black triangle of
+// 9 x 6 pixels pointing up or down.
+class SpinArrow : public QAbstractButton {
+ public:
+  SpinArrow(QWidget* parent, bool points_up);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool points_up_;
+};
+
+}  // namespace detail
+
+// Two stacked arrow buttons, up above down. Pressing an arrow raises its event
+// at once, again after 400 ms and then every 100 ms while the mouse button is
+// held. While the spin button has the focus (Tab, or a click on it), the Up
+// and Down keys raise the events too. Both handlers run through forms::Guard;
+// when one ends in the error box the repeat stops, since the mouse button is
+// no longer watched while the box is up.
+// It carries an accessible name like any widget (setAccessibleName).
+class SpinButton : public QWidget {
+ public:
+  using ClickHandler = std::function<void()>;
+
+  static constexpr int kRepeatDelayMs = 400;
+  static constexpr int kRepeatIntervalMs = 100;
+
+  explicit SpinButton(QWidget* parent);
+
+  //   spin->OnUpClick([this] { SpinButtonR2UpClick(); });
+  void OnUpClick(ClickHandler handler) { up_ = std::move(handler); }
+  void OnDownClick(ClickHandler handler) { down_ = std::move(handler); }
+
+  QAbstractButton* UpArrow() const { return up_arrow_; }
+  QAbstractButton* DownArrow() const { return down_arrow_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Press(detail::SpinArrow* arrow);
+  void Repeat();
+  void StopRepeat();
+  // Raises the event of `arrow`; false when its handler ended in an error.
+  bool Fire(const QAbstractButton* arrow);
+
+  detail::SpinArrow* up_arrow_;
+  detail::SpinArrow* down_arrow_;
+  detail::SpinArrow* held_ = nullptr;
+  QTimer repeat_timer_;
+  bool firing_ = false;
+  ClickHandler up_;
+  ClickHandler down_;
+};
+
+}  // namespace forms

@@ -1,0 +1,177 @@
+// Shapes, radio buttons and groups, the list box, panels, group boxes and the
+// image control.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+#include <QWidget>
+
+#include "forms/containers.h"
+#include "forms/image.h"
+#include "forms/list_box.h"
+#include "forms/radio.h"
+#include "forms/shape.h"
+
+namespace forms {
+namespace {
+
+const QColor kMaroon(128, 0, 0);
+
+TEST(Shape, RectangleOutlineLiesInsideTheBounds) {
+  QWidget window;
+  window.resize(200, 200);
+  Shape resistor(&window);
+  resistor.setGeometry(136, 128, 25, 65);
+  resistor.SetPenWidth(3);
+  const QImage image = resistor.grab().toImage();
+  ASSERT_EQ(image.size(), QSize(25, 65));
+  struct Pixel {
+    int x, y;
+    QColor color;
+  };
+  for (const Pixel& p : {Pixel{0, 0, Qt::black}, Pixel{2, 2, Qt::black}, Pixel{3, 3, Qt::white},
+                         Pixel{21, 61, Qt::white}, Pixel{22, 30, Qt::black},
+                         Pixel{24, 64, Qt::black}, Pixel{12, 62, Qt::black}}) {
+    EXPECT_EQ(image.pixelColor(p.x, p.y), p.color) << "at " << p.x << "," << p.y;
+  }
+}
+
+TEST(Shape, CircleWithoutOutlineIsFilledAndRound) {
+  QWidget window;
+  window.resize(200, 200);
+  window.setAutoFillBackground(true);
+  window.setPalette(QPalette(Qt::white));
+  Shape node(&window, Shape::Kind::kCircle);
+  node.setGeometry(143, 196, 12, 12);
+  node.SetBrushColor(kMaroon);
+  node.SetPenWidth(0);
+  const QImage image = window.grab(node.geometry()).toImage();
+  EXPECT_EQ(image.pixelColor(6, 6), kMaroon);
+  EXPECT_EQ(image.pixelColor(6, 1), kMaroon);
+  EXPECT_EQ(image.pixelColor(0, 0), Qt::white);
+  EXPECT_EQ(image.pixelColor(11, 11), Qt::white);
+}
+
+TEST(RadioGroup, ClickRunsWhenTheUserSelectsAnotherItem) {
+  QWidget window;
+  RadioGroup group(&window, "Reihe");
+  group.setGeometry(592, 24, 65, 169);
+  group.SetItems({"E6", "E12", "E24"});
+  group.SetItemIndex(1);  // no event
+  std::vector<int> clicks;
+  group.OnClick([&] { clicks.push_back(group.ItemIndex()); });
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  QTest::mouseClick(group.Item(2), Qt::LeftButton);
+  QTest::mouseClick(group.Item(2), Qt::LeftButton);  // already selected
+  group.Item(2)->setFocus();
+  QTest::keyClick(group.Item(2), Qt::Key_Up);  // the keyboard moves to E12
+  QTest::mouseClick(group.Item(0), Qt::LeftButton);
+  group.SetItemIndex(2);
+  EXPECT_EQ(clicks, (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(group.ItemIndex(), 2);
+  EXPECT_TRUE(group.Item(2)->isChecked());
+  EXPECT_FALSE(group.Item(0)->isChecked());
+
+  // The items stand one below the other inside the frame.
+  for (int i = 0; i < group.Count(); ++i) {
+    const QRect item = group.Item(i)->geometry();
+    EXPECT_TRUE(group.rect().contains(item)) << "item " << i;
+    if (i > 0) {
+      EXPECT_GT(item.top(), group.Item(i - 1)->geometry().bottom()) << "item " << i;
+    }
+  }
+}
+
+TEST(RadioButton, ClickRunsForEveryUserClickButNotForSetChecked) {
+  QWidget window;
+  RadioButton first(&window, "U1, R1, R2");
+  RadioButton second(&window, "U1, U2");
+  second.move(0, 24);
+  first.SetChecked(true);
+  std::string clicks;
+  first.OnClick([&] { clicks += '1'; });
+  second.OnClick([&] { clicks += '2'; });
+  window.show();
+  QTest::mouseClick(&second, Qt::LeftButton);
+  QTest::mouseClick(&second, Qt::LeftButton);
+  first.SetChecked(true);
+  EXPECT_EQ(clicks, "22");
+  EXPECT_TRUE(first.isChecked());
+  EXPECT_FALSE(second.isChecked());
+}
+
+TEST(ListBox, RowsAre13PixelsHighAndOneIsSelected) {
+  QWidget window;
+  ListBox list(&window);
+  list.setGeometry(664, 40, 65, 153);
+  QStringList values;
+  for (int i = 0; i < 84; ++i) values.append(QString::number(i));
+  list.SetItems(values);
+  list.SetItemIndex(48);
+  window.show();
+  EXPECT_EQ(list.Count(), 84);
+  EXPECT_EQ(list.ItemIndex(), 48);
+  EXPECT_EQ(list.visualItemRect(list.item(48)).height(), ListBox::kRowHeight);
+  EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(list.item(48))));
+  list.SetItemIndex(3);
+  EXPECT_EQ(list.selectedItems().size(), 1);
+  list.SetItems({"a"});
+  EXPECT_EQ(list.ItemIndex(), -1);
+}
+
+TEST(ListBox, WithoutBorderAndSortedNineLinesFit) {
+  QWidget window;
+  ListBox list(&window);
+  list.SetBorder(false);
+  list.SetSorted(true);
+  list.setGeometry(8, 24, 257, 129);
+  for (int slot : {7, 2, 9, 1, 3, 4, 8, 5, 6}) list.AddItem(QStringLiteral("F%1: 4k7").arg(slot));
+  window.show();
+  EXPECT_EQ(list.frameWidth(), 0);
+  EXPECT_EQ(list.Items().front(), "F1: 4k7");
+  EXPECT_EQ(list.Items().back(), "F9: 4k7");
+  EXPECT_LE(list.visualItemRect(list.item(8)).bottom(), list.viewport()->height());
+  EXPECT_EQ(list.visualItemRect(list.item(0)).top(), 0);
+}
+
+TEST(Containers, PanelIsFilledWithItsColourAndGroupBoxHoldsChildren) {
+  QWidget window;
+  window.resize(400, 300);
+  Panel panel(&window);
+  panel.setGeometry(16, 72, 273, 161);
+  panel.SetColor(QColor(240, 240, 240));
+  EXPECT_EQ(panel.frameWidth(), 0);
+  EXPECT_EQ(window.grab(panel.geometry()).toImage().pixelColor(0, 0), QColor(240, 240, 240));
+
+  GroupBox group(&window, "Toleranz");
+  group.setGeometry(100, 50, 321, 113);
+  QWidget child(&group);
+  child.move(11, 60);
+  EXPECT_EQ(group.title(), "Toleranz");
+  EXPECT_EQ(child.mapTo(&window, QPoint(0, 0)), QPoint(111, 110));
+}
+
+TEST(Image, ShowsItsPixmapOrWhatItsCallbackPaints) {
+  QWidget window;
+  window.resize(600, 700);
+  Image image(&window);
+  image.move(8, 92);
+  QPixmap legend(453, 578);
+  legend.fill(kMaroon);
+  image.SetPixmapAndSize(legend);
+  EXPECT_EQ(image.geometry(), QRect(8, 92, 453, 578));
+  EXPECT_EQ(image.grab().toImage().pixelColor(452, 577), kMaroon);
+
+  image.SetPixmap(QPixmap());
+  image.OnPaint([](QPainter& painter) { painter.fillRect(0, 0, 10, 10, Qt::blue); });
+  const QImage painted = image.grab().toImage();
+  EXPECT_EQ(painted.pixelColor(5, 5), QColor(Qt::blue));
+}
+
+}  // namespace
+}  // namespace forms

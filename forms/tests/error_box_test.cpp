@@ -1,0 +1,69 @@
+#include "forms/error_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "forms/application.h"
+#include "notation/errors.h"
+#include "testing/error_box_recorder.h"
+
+namespace forms {
+namespace {
+
+TEST(Guard, AnUncaughtErrorEndsTheEventInTheErrorBoxAndTheProgramGoesOn) {
+  testing_support::ErrorBoxRecorder boxes;
+  SetApplicationTitle("Wemblor");
+  int state = 0;
+  EXPECT_FALSE(Guard([&] {
+    state = 1;  // what the handler did before it failed stays
+    throw notation::ConversionError("1K5K");
+  }));
+  EXPECT_FALSE(Guard([] { throw notation::IntegerOverflowError(); }));
+  EXPECT_FALSE(Guard([] { throw 42; }));
+  EXPECT_TRUE(Guard([&] { state = 2; }));
+  SetApplicationTitle(QString());
+
+  EXPECT_EQ(state, 2);
+  ASSERT_EQ(boxes.Boxes().size(), 3u);
+  EXPECT_EQ(boxes.Boxes()[0].title, "Wemblor");
+  EXPECT_EQ(boxes.JoinedTexts(),
+            "'1K5K' ist kein gültiger Gleitkommawert. ## Integerüberlauf. ## Unbekannter Fehler.");
+}
+
+TEST(ErrorBox, WithoutATitleTheProgramFilesNameServes) {
+  testing_support::ErrorBoxRecorder boxes;
+  ShowErrorBox("Division durch Null");
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].title, "forms_tests");
+  EXPECT_EQ(boxes.Boxes()[0].text, "Division durch Null.");
+}
+
+TEST(ErrorBox, TheRealBoxIsModalWithErrorIconAndOneOkButton) {
+  const ErrorBoxPresenter test_presenter = SetErrorBoxPresenter({});
+  SetApplicationTitle("Doruvovovavorar");
+  bool inspected = false;
+  // The box blocks in its own event loop: look at it from there, then close it.
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "Doruvovovavorar");
+    EXPECT_EQ(box->text(), "'<b>' ist kein gültiger Gleitkommawert.");
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    inspected = true;
+    box->accept();
+  });
+  EXPECT_FALSE(Guard([] { throw notation::ConversionError("<b>"); }));
+  SetApplicationTitle(QString());
+  SetErrorBoxPresenter(test_presenter);
+  EXPECT_TRUE(inspected);
+}
+
+}  // namespace
+}  // namespace forms

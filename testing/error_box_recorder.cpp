@@ -1,0 +1,30 @@
+#include "testing/error_box_recorder.h"
+
+#include "forms/text.h"
+
+namespace testing_support {
+
+ErrorBoxRecorder::ErrorBoxRecorder()
+    : previous_(forms::SetErrorBoxPresenter([this](const QString& title, const QString& text) {
+        boxes_.push_back({forms::ToUtf8(title), forms::ToUtf8(text)});
+      })) {}
+
+ErrorBoxRecorder::~ErrorBoxRecorder() { forms::SetErrorBoxPresenter(std::move(previous_)); }
+
+std::vector<std::string> ErrorBoxRecorder::Texts() const {
+  std::vector<std::string> texts;
+  texts.reserve(boxes_.size());
+  for (const RecordedErrorBox& box : boxes_) texts.push_back(box.text);
+  return texts;
+}
+
+std::string ErrorBoxRecorder::JoinedTexts(std::string_view separator) const {
+  std::string joined;
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    if (i > 0) joined += separator;
+    joined += boxes_[i].text;
+  }
+  return joined;
+}
+
+}  // namespace testing_support
