@@ -13,7 +13,8 @@ const notation::DecimalSeparator kComma(U',');
 
 // A started window in mode "U1, U2" with E24, U1 = 5 V and U2 = 2 V.
 struct PairSearchWindow {
-  PairSearchWindow() : model(kComma, divider::DividerTextModel::FixedPitch(6)), solver(model, kComma) {
+  PairSearchWindow()
+      : model(kComma, divider::DividerTextModel::FixedPitch(6)), solver(model, kComma) {
     model.Bind(solver);
     model.Create();
     model.ClickSeries(2);

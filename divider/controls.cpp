@@ -44,9 +44,7 @@ constexpr std::array<DesignEntry, kControlCount> kDesign = {{
     {"LabelU2V", "V", false, 0},
 }};
 
-const DesignEntry& Design(Control control) {
-  return kDesign[static_cast<std::size_t>(control)];
-}
+const DesignEntry& Design(Control control) { return kDesign[static_cast<std::size_t>(control)]; }
 
 constexpr bool o = false;
 constexpr bool X = true;

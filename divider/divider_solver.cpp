@@ -95,12 +95,23 @@ void DividerSolver::ReplaceWithNextStandardValue(Control edit, bool up) {
 void DividerSolver::Recalculate() {
   view_.BeforeRecalculate();
   switch (view_.SelectedMode()) {
-    case 1: SolveU2(); break;
-    case 2: FindResistorPair(); break;
-    case 3: SolveR2(); break;
-    case 4: SolveR1(); break;
-    case 5: SolveU1(); break;
-    default: break;
+    case 1:
+      SolveU2();
+      break;
+    case 2:
+      FindResistorPair();
+      break;
+    case 3:
+      SolveR2();
+      break;
+    case 4:
+      SolveR1();
+      break;
+    case 5:
+      SolveU1();
+      break;
+    default:
+      break;
   }
   UpdatePowerFigures();
 }
@@ -171,7 +182,8 @@ void DividerSolver::SolveR1() {
     state_.U1 = ReadReal(Control::EditU1);
     state_.U2 = ReadReal(Control::EditU2);
     state_.R2 = ReadResistance(Control::EditR2);
-    const double ideal = (Checked(state_.U2) * state_.R2 / (Checked(state_.U1) - state_.U2)).ToDouble();
+    const double ideal =
+        (Checked(state_.U2) * state_.R2 / (Checked(state_.U1) - state_.U2)).ToDouble();
     state_.R1 = NearestStandardValue(ideal);
     view_.SetText(Control::EditR1, notation::ResistanceToText(state_.R1));
     view_.SetText(Control::LabelR1, view_.Text(Control::EditR1));
@@ -216,12 +228,12 @@ double DividerSolver::NearestStandardValue(double ideal) const {
 
 void DividerSolver::UpdatePowerFigures() {
   const double current = state_.Current;
-  view_.SetText(Control::LabelR1Watt,
-                notation::PowerToText((Checked(current) * current * state_.R1).ToDouble(),
-                                      separator_));
-  view_.SetText(Control::LabelR2Watt,
-                notation::PowerToText((Checked(current) * current * state_.R2).ToDouble(),
-                                      separator_));
+  view_.SetText(
+      Control::LabelR1Watt,
+      notation::PowerToText((Checked(current) * current * state_.R1).ToDouble(), separator_));
+  view_.SetText(
+      Control::LabelR2Watt,
+      notation::PowerToText((Checked(current) * current * state_.R2).ToDouble(), separator_));
 }
 
 void DividerSolver::SetCurrentLimits(std::string_view max_text, std::string_view min_text) {
@@ -269,10 +281,10 @@ void DividerSolver::StepCurrentDown() {
 
 void DividerSolver::ShowDeviation(double u, double u2) {
   const double deviation = ((Checked(u) - u2) / u2 * 100).ToDouble();
-  view_.SetText(Control::LabelAbweichung,
-                "Abweichung: " +
-                    notation::RealToText(deviation, notation::FloatStyle::kFixed, 7, 2, separator_) +
-                    "%");
+  std::string text = "Abweichung: ";
+  text += notation::RealToText(deviation, notation::FloatStyle::kFixed, 7, 2, separator_);
+  text += '%';
+  view_.SetText(Control::LabelAbweichung, text);
 }
 
 void DividerSolver::ShowModeFailure(int mode) {

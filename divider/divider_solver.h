@@ -172,6 +172,8 @@ class DividerSolver {
  private:
   void ReplaceWithNextStandardValue(Control edit, bool up);
   void ShowChosenResistorResults();
+  void ShowToleranceRange(std::string_view quantity, double low, double high, double nominal,
+                          std::string_view percent_opening);
   void ShowDeviation(double u, double u2);
   void ShowModeFailure(int mode);
   double ReadReal(Control edit) const;

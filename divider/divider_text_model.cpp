@@ -63,10 +63,17 @@ void DividerTextModel::ClickSeries(int series_index) {
 void DividerTextModel::ClickSpinUp(Control spin_button) {
   Guarded([spin_button](DividerSolver& solver) {
     switch (spin_button) {
-      case Control::SpinButtonR1: solver.SpinButtonR1UpClick(); break;
-      case Control::SpinButtonR2: solver.SpinButtonR2UpClick(); break;
-      case Control::SpinButtonStrom: solver.StepCurrentUp(); break;
-      default: break;
+      case Control::SpinButtonR1:
+        solver.SpinButtonR1UpClick();
+        break;
+      case Control::SpinButtonR2:
+        solver.SpinButtonR2UpClick();
+        break;
+      case Control::SpinButtonStrom:
+        solver.StepCurrentUp();
+        break;
+      default:
+        break;
     }
   });
 }
@@ -74,10 +81,17 @@ void DividerTextModel::ClickSpinUp(Control spin_button) {
 void DividerTextModel::ClickSpinDown(Control spin_button) {
   Guarded([spin_button](DividerSolver& solver) {
     switch (spin_button) {
-      case Control::SpinButtonR1: solver.SpinButtonR1DownClick(); break;
-      case Control::SpinButtonR2: solver.SpinButtonR2DownClick(); break;
-      case Control::SpinButtonStrom: solver.StepCurrentDown(); break;
-      default: break;
+      case Control::SpinButtonR1:
+        solver.SpinButtonR1DownClick();
+        break;
+      case Control::SpinButtonR2:
+        solver.SpinButtonR2DownClick();
+        break;
+      case Control::SpinButtonStrom:
+        solver.StepCurrentDown();
+        break;
+      default:
+        break;
     }
   });
 }
@@ -106,9 +120,7 @@ void DividerTextModel::BeforeRecalculate() {
   label_u2ist_top_ = divider::LabelU2istTop(mode);
 }
 
-void DividerTextModel::ShowStandardValues(const notation::StandardValueList& list) {
-  list_ = list;
-}
+void DividerTextModel::ShowStandardValues(const notation::StandardValueList& list) { list_ = list; }
 
 int DividerTextModel::Width(Control control) const { return width_(control, Text(control)); }
 

@@ -30,18 +30,7 @@ void DividerSolver::ToleranceRangeU2(double u1, double u2, double r1, double r2)
   // Lowest output with the lower resistor low and the upper one high.
   const double u2_min = (Checked(r.r1_low) / (Checked(r.r1_low) + r.r2_high) * u1).ToDouble();
   const double u2_max = (Checked(r.r1_high) / (Checked(r.r1_high) + r.r2_low) * u1).ToDouble();
-  view_.SetText(Control::LabelUtoleranz, "U2");
-  view_.SetText(Control::LabelU2min, notation::VoltageToText(u2_min, separator_));
-  view_.SetText(Control::LabelU2max, notation::VoltageToText(u2_max, separator_));
-  view_.SetText(Control::LabelU2Delta,
-                notation::VoltageToText((Checked(u2_max) - u2_min).ToDouble(), separator_));
-  const Checked percent = (Checked(u2_max) - u2_min) / u2 * 100;
-  view_.SetText(Control::LabelDeltaProzent,
-                "(" +
-                    notation::RealToText(percent.Value(), notation::FloatStyle::kFixed, 4, 2,
-                                         separator_) +
-                    "%)");
-  LayoutToleranceLabels();
+  ShowToleranceRange("U2", u2_min, u2_max, u2, "(");
 }
 
 void DividerSolver::ToleranceRangeU1(double u1, double u2, double r1, double r2) {
@@ -49,17 +38,22 @@ void DividerSolver::ToleranceRangeU1(double u1, double u2, double r1, double r2)
   // The input needed for U2 is largest with R1 low and R2 high.
   const double u1_max = ((Checked(r.r1_low) + r.r2_high) * u2 / r.r1_low).ToDouble();
   const double u1_min = ((Checked(r.r1_high) + r.r2_low) * u2 / r.r1_high).ToDouble();
-  view_.SetText(Control::LabelUtoleranz, "U1");
-  view_.SetText(Control::LabelU2min, notation::VoltageToText(u1_min, separator_));
-  view_.SetText(Control::LabelU2max, notation::VoltageToText(u1_max, separator_));
+  ShowToleranceRange("U1", u1_min, u1_max, u1, " (");
+}
+
+void DividerSolver::ShowToleranceRange(std::string_view quantity, double low, double high,
+                                       double nominal, std::string_view percent_opening) {
+  view_.SetText(Control::LabelUtoleranz, quantity);
+  view_.SetText(Control::LabelU2min, notation::VoltageToText(low, separator_));
+  view_.SetText(Control::LabelU2max, notation::VoltageToText(high, separator_));
   view_.SetText(Control::LabelU2Delta,
-                notation::VoltageToText((Checked(u1_max) - u1_min).ToDouble(), separator_));
-  const Checked percent = (Checked(u1_max) - u1_min) / u1 * 100;
-  view_.SetText(Control::LabelDeltaProzent,
-                " (" +
-                    notation::RealToText(percent.Value(), notation::FloatStyle::kFixed, 4, 2,
-                                         separator_) +
-                    "%)");
+                notation::VoltageToText((Checked(high) - low).ToDouble(), separator_));
+  // The percentage is no named value: it reaches the text unrounded.
+  const Checked percent = (Checked(high) - low) / nominal * 100;
+  std::string text(percent_opening);
+  text += notation::RealToText(percent.Value(), notation::FloatStyle::kFixed, 4, 2, separator_);
+  text += "%)";
+  view_.SetText(Control::LabelDeltaProzent, text);
   LayoutToleranceLabels();
 }
 

@@ -13,12 +13,15 @@ namespace {
 using testing_support::GoldenRow;
 
 constexpr Control kOutputs[] = {
-    Control::EditU1,          Control::EditU2,          Control::EditR1,
-    Control::EditR2,          Control::EditStromMax,    Control::EditStromMin,
-    Control::EditToleranz,    Control::LabelStrom,      Control::LabelU2ist,
-    Control::LabelU1ist,      Control::LabelR1,         Control::LabelR2,
-    Control::LabelAbweichung, Control::LabelR1Watt,     Control::LabelR2Watt,
-    Control::LabelUtoleranz,  Control::LabelU2min,      Control::LabelU2max,
+    Control::EditU1,          Control::EditU2,
+    Control::EditR1,          Control::EditR2,
+    Control::EditStromMax,    Control::EditStromMin,
+    Control::EditToleranz,    Control::LabelStrom,
+    Control::LabelU2ist,      Control::LabelU1ist,
+    Control::LabelR1,         Control::LabelR2,
+    Control::LabelAbweichung, Control::LabelR1Watt,
+    Control::LabelR2Watt,     Control::LabelUtoleranz,
+    Control::LabelU2min,      Control::LabelU2max,
     Control::LabelU2Delta,    Control::LabelDeltaProzent,
 };
 
@@ -51,7 +54,7 @@ void RunAction(test::Harness& divider, const std::string& action) {
     const struct {
       const char* name;
       Control edit;
-    } edits[] = {{"tol", Control::EditToleranz}, {"imax", Control::EditStromMax},
+    } edits[] = {{"tol", Control::EditToleranz},  {"imax", Control::EditStromMax},
                  {"imin", Control::EditStromMin}, {"U1", Control::EditU1},
                  {"U2", Control::EditU2},         {"R1", Control::EditR1},
                  {"R2", Control::EditR2}};
@@ -94,7 +97,8 @@ TEST(DividerGolden, ReplaysEveryCase) {
     bool row_matches = true;
     for (const Control control : kOutputs) {
       const std::string name(ControlName(control));
-      EXPECT_EQ(divider.Text(control), row[name]) << name << (row["fragile"] == "1" ? " (fragile)" : "");
+      EXPECT_EQ(divider.Text(control), row[name])
+          << name << (row["fragile"] == "1" ? " (fragile)" : "");
       row_matches = row_matches && divider.Text(control) == row[name];
     }
     std::string errors;

@@ -84,9 +84,9 @@ TEST(DividerSolver, ModeTwoAfterStartShowsTheCurrentRangeAndThePair) {
   EXPECT_EQ(divider.Text(Control::LabelStrom), "I=113,6364µA");
   EXPECT_EQ(divider.Text(Control::LabelAbweichung), "Abweichung: 0,00%");
   EXPECT_EQ(divider.model.LabelU2istTop(), 264);
-  for (const Control shown : {Control::PanelCurrentRange, Control::SpinButtonStrom,
-                              Control::LabelR1, Control::LabelR2, Control::LabelU2ist,
-                              Control::LabelAbweichung, Control::EditU2}) {
+  for (const Control shown :
+       {Control::PanelCurrentRange, Control::SpinButtonStrom, Control::LabelR1, Control::LabelR2,
+        Control::LabelU2ist, Control::LabelAbweichung, Control::EditU2}) {
     EXPECT_TRUE(divider.model.Visible(shown)) << ControlName(shown);
   }
   EXPECT_FALSE(divider.model.Visible(Control::EditR1));
@@ -215,10 +215,10 @@ TEST(DividerSolver, FailedModesShowTheirMarks) {
   const FailureCase cases[] = {
       {1, {"", nullptr, "1K5", "1K5"}},  // empty text
       {1, {"5", nullptr, "1K5K", "1K5"}},
-      {1, {"5", nullptr, "0", "0"}},    // 0/0
-      {1, {"0", nullptr, "1K5", "1K5"}},  // the tolerance percentage divides 0 by 0
+      {1, {"5", nullptr, "0", "0"}},        // 0/0
+      {1, {"0", nullptr, "1K5", "1K5"}},    // the tolerance percentage divides 0 by 0
       {1, {"1e400", nullptr, "1K", "1K"}},  // beyond the double range
-      {2, {"5", "0"}},             // the deviation divides by U2 = 0
+      {2, {"5", "0"}},                      // the deviation divides by U2 = 0
       {2, {"5", "abc"}},
       {3, {"5", "0", "1K"}},
       {3, {"5", "2", "x"}},
@@ -242,8 +242,8 @@ TEST(DividerSolver, FailedModesShowTheirMarks) {
         EXPECT_EQ(divider.Text(Control::LabelU1ist), "-?-");
         break;
       default:
-        for (const Control label : {Control::LabelU2ist, Control::LabelAbweichung,
-                                    Control::LabelR1, Control::LabelR2}) {
+        for (const Control label :
+             {Control::LabelU2ist, Control::LabelAbweichung, Control::LabelR1, Control::LabelR2}) {
           EXPECT_EQ(divider.Text(label), "-?-") << ControlName(label);
         }
     }
@@ -283,22 +283,21 @@ TEST(DividerSolver, WritesInTheOrderOfTheSteps) {
         C::LabelDeltaProzent, C::LabelR1Watt, C::LabelR2Watt}},
       {3,
        {"5", "2", "1K5"},
-       {C::EditR2, C::LabelR2, C::LabelStrom, C::LabelU2ist, C::LabelAbweichung,
-        C::LabelUtoleranz, C::LabelU2min, C::LabelU2max, C::LabelU2Delta, C::LabelDeltaProzent,
-        C::LabelR1Watt, C::LabelR2Watt}},
+       {C::EditR2, C::LabelR2, C::LabelStrom, C::LabelU2ist, C::LabelAbweichung, C::LabelUtoleranz,
+        C::LabelU2min, C::LabelU2max, C::LabelU2Delta, C::LabelDeltaProzent, C::LabelR1Watt,
+        C::LabelR2Watt}},
       {1,
        {"0", nullptr, "1K5", "1K5"},
-       {C::EditU2, C::LabelU2ist, C::LabelStrom, C::LabelUtoleranz, C::LabelU2min,
-        C::LabelU2max, C::LabelU2Delta, C::LabelU2ist, C::LabelStrom, C::LabelR1Watt,
-        C::LabelR2Watt}},
+       {C::EditU2, C::LabelU2ist, C::LabelStrom, C::LabelUtoleranz, C::LabelU2min, C::LabelU2max,
+        C::LabelU2Delta, C::LabelU2ist, C::LabelStrom, C::LabelR1Watt, C::LabelR2Watt}},
       {4,
        {"5", "5", nullptr, "1K"},
-       {C::LabelU2ist, C::LabelAbweichung, C::LabelR1, C::LabelR2, C::LabelStrom,
-        C::LabelR1Watt, C::LabelR2Watt}},
+       {C::LabelU2ist, C::LabelAbweichung, C::LabelR1, C::LabelR2, C::LabelStrom, C::LabelR1Watt,
+        C::LabelR2Watt}},
       {5,
        {nullptr, "2", "1K5", "1K5"},
-       {C::EditU1, C::LabelU1ist, C::LabelStrom, C::LabelUtoleranz, C::LabelU2min,
-        C::LabelU2max, C::LabelU2Delta, C::LabelDeltaProzent, C::LabelR1Watt, C::LabelR2Watt}},
+       {C::EditU1, C::LabelU1ist, C::LabelStrom, C::LabelUtoleranz, C::LabelU2min, C::LabelU2max,
+        C::LabelU2Delta, C::LabelDeltaProzent, C::LabelR1Watt, C::LabelR2Watt}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Describe(c.mode, c.inputs));
@@ -343,8 +342,8 @@ TEST(DividerSolver, PairSearchWithoutPairKeepsTheResults) {
   EXPECT_EQ(divider.solver.State().U2, 2);
   std::vector<Control> written;
   for (const auto& write : divider.model.WriteLog()) written.push_back(write.control);
-  EXPECT_EQ(written, (std::vector<Control>{Control::EditU2, Control::LabelR1Watt,
-                                           Control::LabelR2Watt}));
+  EXPECT_EQ(written,
+            (std::vector<Control>{Control::EditU2, Control::LabelR1Watt, Control::LabelR2Watt}));
 }
 
 // Powers beyond the double range leave Recalculate; every event shows its own
@@ -446,9 +445,9 @@ TEST(NearestStandardValue, TakesTheNearestEntryByDifference) {
     double ideal;
     double expected;
   } cases[] = {
-      {2250, 2200}, {1100, 1200},  // a tie takes the larger
-      {1099.999, 1000}, {1000, 1000}, {-5, 0.01}, {0, 0.01}, {0.005, 0.01},
-      {1e12, 82e6}, {82e6, 82e6},  {75e6, 82e6}, {74e6, 68e6},
+      {2250, 2200},     {1100, 1200},  // a tie takes the larger
+      {1099.999, 1000}, {1000, 1000}, {-5, 0.01},   {0, 0.01},    {0.005, 0.01},
+      {1e12, 82e6},     {82e6, 82e6}, {75e6, 82e6}, {74e6, 68e6},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(divider.solver.NearestStandardValue(c.ideal), c.expected) << c.ideal;
