@@ -60,35 +60,21 @@ void DividerTextModel::ClickSeries(int series_index) {
   Guarded([series_index](DividerSolver& solver) { solver.RadioGroupEClick(series_index); });
 }
 
-void DividerTextModel::ClickSpinUp(Control spin_button) {
-  Guarded([spin_button](DividerSolver& solver) {
-    switch (spin_button) {
-      case Control::SpinButtonR1:
-        solver.SpinButtonR1UpClick();
-        break;
-      case Control::SpinButtonR2:
-        solver.SpinButtonR2UpClick();
-        break;
-      case Control::SpinButtonStrom:
-        solver.StepCurrentUp();
-        break;
-      default:
-        break;
-    }
-  });
-}
+void DividerTextModel::ClickSpinUp(Control spin_button) { ClickSpinButton(spin_button, true); }
 
-void DividerTextModel::ClickSpinDown(Control spin_button) {
-  Guarded([spin_button](DividerSolver& solver) {
+void DividerTextModel::ClickSpinDown(Control spin_button) { ClickSpinButton(spin_button, false); }
+
+void DividerTextModel::ClickSpinButton(Control spin_button, bool up) {
+  Guarded([spin_button, up](DividerSolver& solver) {
     switch (spin_button) {
       case Control::SpinButtonR1:
-        solver.SpinButtonR1DownClick();
+        up ? solver.SpinButtonR1UpClick() : solver.SpinButtonR1DownClick();
         break;
       case Control::SpinButtonR2:
-        solver.SpinButtonR2DownClick();
+        up ? solver.SpinButtonR2UpClick() : solver.SpinButtonR2DownClick();
         break;
       case Control::SpinButtonStrom:
-        solver.StepCurrentDown();
+        up ? solver.StepCurrentUp() : solver.StepCurrentDown();
         break;
       default:
         break;

@@ -83,6 +83,7 @@ class DividerTextModel final : public DividerView {
  private:
   template <class Handler>
   void Guarded(Handler&& handler);
+  void ClickSpinButton(Control spin_button, bool up);
 
   static std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
 
