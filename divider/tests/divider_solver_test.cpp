@@ -223,6 +223,7 @@ TEST(DividerSolver, FailedModesShowTheirMarks) {
       {3, {"5", "0", "1K"}},
       {3, {"5", "2", "x"}},
       {4, {"5", "5", nullptr, "1K"}},  // U1 = U2
+      {4, {"5", "0", nullptr, "1K"}},  // the deviation divides by U2 = 0
       {4, {"5", "2", nullptr, "1K5K"}},
       {5, {nullptr, "2", "0", "1K"}},  // R1 = 0
       {5, {nullptr, "2", "0", "0"}},
