@@ -40,6 +40,18 @@ void DividerTextModel::Bind(DividerSolver& solver) { solver_ = &solver; }
 template <class Handler>
 void DividerTextModel::Guarded(Handler&& handler) {
   if (solver_ == nullptr) return;
+  // A handler raised by a write of the program runs as if called directly: its
+  // error goes back to the code that wrote the text (a mode then shows its
+  // failure marks), so one failure gives one error box, at the outermost event.
+  ++handler_depth_;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{handler_depth_};
+  if (handler_depth_ > 1) {
+    handler(*solver_);
+    return;
+  }
   try {
     handler(*solver_);
   } catch (const notation::Error& error) {

@@ -99,6 +99,7 @@ class DividerTextModel final : public DividerView {
   int recalculations_ = 0;
   int pending_event_runs_ = 0;
   int depth_ = 0;
+  int handler_depth_ = 0;  // handlers running; above 1 means nested
   bool write_log_enabled_ = false;
   std::vector<Write> write_log_;
 };

@@ -347,8 +347,9 @@ TEST(DividerSolver, PairSearchWithoutPairKeepsTheResults) {
             (std::vector<Control>{Control::EditU2, Control::LabelR1Watt, Control::LabelR2Watt}));
 }
 
-// Powers beyond the double range leave Recalculate; every event shows its own
-// error box, the nested one raised by writing the U2 edit included.
+// Powers beyond the double range leave Recalculate. The nested run raised by
+// writing the U2 edit fails first; its error returns to the outer mode, which
+// shows its failure marks, and the outer run's own powers end in one box.
 TEST(DividerSolver, PowerOverflowReachesTheErrorBox) {
   Harness divider = Harness::Started();
   divider.Set(Control::EditR1, "R01");
@@ -356,9 +357,9 @@ TEST(DividerSolver, PowerOverflowReachesTheErrorBox) {
   ASSERT_TRUE(divider.model.ErrorBoxTexts().empty());
   divider.Set(Control::EditU1, "1e300");  // 5E301 A through 10 mΩ
   EXPECT_EQ(divider.Text(Control::EditU2), "5E299");
-  EXPECT_EQ(divider.Text(Control::LabelU2ist), "5E296KV");
-  EXPECT_EQ(divider.model.ErrorBoxTexts(),
-            (std::vector<std::string>{"Gleitkommaüberlauf.", "Gleitkommaüberlauf."}));
+  EXPECT_EQ(divider.Text(Control::LabelU2ist), "-?-");
+  EXPECT_EQ(divider.Text(Control::LabelStrom), "I=-?-");
+  EXPECT_EQ(divider.model.ErrorBoxTexts(), (std::vector<std::string>{"Gleitkommaüberlauf."}));
 }
 
 // Writing a different text into an edit runs a nested recalculation; the same
