@@ -146,7 +146,7 @@ TEST(CurrentSteps, FailedStepIsSilent) {
   divider.Set(Control::EditR1, "R01");
   divider.Set(Control::EditR2, "R01");
   divider.Set(Control::EditU1, "1e304");  // 5E305 A; the powers overflow too
-  ASSERT_GT(divider.solver.State().Current, 1e305);  // the step up would overflow
+  ASSERT_GT(divider.solver.State().Current, 1e305);  // a step would overflow
   const std::size_t boxes = divider.model.ErrorBoxTexts().size();
   const int runs = divider.model.Recalculations();
   divider.model.ClickSpinDown(Control::SpinButtonStrom);
