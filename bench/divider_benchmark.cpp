@@ -1,0 +1,75 @@
+#include <benchmark/benchmark.h>
+
+#include "divider/divider_solver.h"
+#include "divider/divider_text_model.h"
+#include "divider/pair_search.h"
+#include "notation/number_text.h"
+
+namespace {
+
+using divider::Control;
+
+const notation::DecimalSeparator kComma(U',');
+
+// A started window in mode "U1, U2" with E24, U1 = 5 V and U2 = 2 V.
+struct PairSearchWindow {
+  PairSearchWindow()
+      : model(kComma, divider::DividerTextModel::FixedPitch(6)), solver(model, kComma) {
+    model.Bind(solver);
+    model.Create();
+    model.ClickSeries(2);
+    model.ClickRadioButton(2);
+    model.SetText(Control::EditU1, "5");
+    model.SetText(Control::EditU2, "2");  // 20K and 30K
+  }
+
+  divider::DividerTextModel model;
+  divider::DividerSolver solver;
+};
+
+// Typing U2 alternately 2 and 2,5: the outer recalculation writes a new R1,
+// whose change event recalculates, which writes a new R2, which recalculates
+// once more: three walks over 240 × 240 pairs, as on screen.
+void BM_RecalculatePairSearchE24WithNestedRuns(benchmark::State& state) {
+  PairSearchWindow window;
+  const char* const u2_texts[] = {"2,5", "2"};  // 24K/24K, 20K/30K
+  int flip = 0;
+  const int before = window.model.Recalculations();
+  for (auto _ : state) {
+    window.model.SetText(Control::EditU2, u2_texts[flip]);
+    flip ^= 1;
+  }
+  const auto runs = window.model.Recalculations() - before;
+  if (runs != 3 * static_cast<int>(state.iterations())) {
+    state.SkipWithError("each change must run three nested recalculations");
+  }
+  if (window.model.Text(Control::LabelR1) != (flip ? "24K" : "20K")) {
+    state.SkipWithError("wrong pair");
+  }
+}
+BENCHMARK(BM_RecalculatePairSearchE24WithNestedRuns)->Unit(benchmark::kMicrosecond);
+
+// One recalculation whose writes change nothing: a single walk.
+void BM_RecalculatePairSearchE24Unchanged(benchmark::State& state) {
+  PairSearchWindow window;
+  for (auto _ : state) window.solver.Recalculate();
+  if (window.model.Text(Control::LabelR1) != "20K") state.SkipWithError("wrong pair");
+}
+BENCHMARK(BM_RecalculatePairSearchE24Unchanged)->Unit(benchmark::kMicrosecond);
+
+// The walk alone, plain and fully checked.
+void BM_FindBestPairE24(benchmark::State& state) {
+  PairSearchWindow window;
+  const notation::StandardValueTable& table = window.solver.StandardValues();
+  const bool checked = state.range(0) != 0;
+  std::optional<divider::ResistorPair> pair;
+  for (auto _ : state) {
+    pair = checked ? divider::FindBestPairChecked(table, 5, 2, {0.1, 5}, true)
+                   : divider::FindBestPair(table, 5, 2, {0.1, 5}, true);
+    benchmark::DoNotOptimize(pair);
+  }
+  if (!pair || table.Entry(pair->r1_index) != 20000) state.SkipWithError("wrong pair");
+}
+BENCHMARK(BM_FindBestPairE24)->Arg(0)->Arg(1)->ArgName("checked")->Unit(benchmark::kMicrosecond);
+
+}  // namespace

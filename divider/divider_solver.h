@@ -1,0 +1,189 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "divider/controls.h"
+#include "divider/divider_view.h"
+#include "notation/number_text.h"
+#include "notation/standard_series.h"
+
+namespace divider {
+
+// Everything the solver remembers between runs. Voltages in V, resistances in
+// ohms, Current in A, the limits and the search window in mA, Tolerance as a
+// fraction. All zero (and the flag false) until FormCreate sets the start-up
+// values: limits 0.1 and 5 mA, window the same, ascending walk, 1 %.
+struct DividerState {
+  double U1 = 0;
+  double U2 = 0;
+  double R1 = 0;
+  double R2 = 0;
+  double Current = 0;
+  double CurrentMinLimit = 0;
+  double CurrentMaxLimit = 0;
+  double SearchCurrentMin = 0;
+  double SearchCurrentMax = 0;
+  bool SearchAscending = false;
+  double Tolerance = 0;
+};
+
+// The computing core of the unloaded two-resistor divider: U1 lies across R2
+// (upper) and R1 (lower) in series, U2 = U1·R1/(R1+R2) across R1. It reads its
+// inputs from the edit texts of a DividerView, computes the sought quantities
+// of the selected mode, picks standard values, and writes the results back.
+// Writes into edits raise the edits' change events, which the view routes to
+// EditChanged, so a run nests another run exactly as the window does.
+//
+// Arithmetic: every expression is evaluated in extended precision and every
+// value it names (state fields, output voltage, current in mA, errors, ideal
+// resistance, deviation) is rounded to double when formed; comparisons use the
+// rounded values. Division by zero, invalid operations and overflow raise.
+class DividerSolver {
+ public:
+  DividerSolver(DividerView& view, notation::DecimalSeparator separator);
+
+  DividerSolver(const DividerSolver&) = delete;
+  DividerSolver& operator=(const DividerSolver&) = delete;
+
+  const DividerState& State() const { return state_; }
+  const notation::StandardValueTable& StandardValues() const { return table_; }
+  notation::DecimalSeparator Separator() const { return separator_; }
+
+  // --- Window events -------------------------------------------------------
+  // Each may throw what escapes it (a notation::Error); the window shows it in
+  // its error box.
+
+  // Start-up: E12 table (shown through the view), ascending walk, current
+  // limits and window 5 and 0.1 mA written into EditStromMax and EditStromMin
+  // by the plain conversion ("5", "0,1"; a changed text runs SetCurrentLimits
+  // at once), tolerance 1 %, then Recalculate.
+  void FormCreate();
+
+  // A radio button was clicked: Recalculate.
+  void RadioButtonClick();
+
+  // The edit's text changed: EditU1, EditU2, EditR1 and EditR2 recalculate,
+  // EditStromMax and EditStromMin run SetCurrentLimits, EditToleranz runs
+  // SetTolerance. Other controls do nothing.
+  void EditChanged(Control edit);
+
+  // A series was chosen (0 E6, 1 E12, 2 E24): rebuilds the table over the
+  // decades from 10 mΩ, shows it through the view, then Recalculate.
+  void RadioGroupEClick(int series_index);
+
+  // The resistor spin buttons: the edit's text becomes the next standard value
+  // up or down, which recalculates through the edit's change event.
+  // Throws ConversionError when the edit's text is no resistance; the edit then
+  // keeps its text. E12, "1K5": up gives "1K8", down "1K2".
+  void SpinButtonR1UpClick();
+  void SpinButtonR1DownClick();
+  void SpinButtonR2UpClick();
+  void SpinButtonR2DownClick();
+
+  // --- Computation ---------------------------------------------------------
+
+  // Lets the view apply the mode layout, runs the selected mode, then
+  // UpdatePowerFigures. A mode never throws; it shows its failure marks.
+  // Throws MathError from UpdatePowerFigures (absurd magnitudes only).
+  void Recalculate();
+
+  // Mode 1: U2 from U1, R1, R2. Writes EditU2 (plain conversion), LabelU2ist,
+  // LabelStrom, then the U2 tolerance range. On failure: LabelU2ist "-?-",
+  // LabelStrom "I=-?-". U1 "5,0", R1 = R2 = "1K5": "2,5", "2,5V", "I=1,666667mA".
+  void SolveU2();
+
+  // Mode 2: the best pair for U1 and U2 in the current window (FindBestPair).
+  // Writes EditR1, EditR2, LabelR1, LabelR2, LabelStrom, LabelU2ist,
+  // LabelAbweichung and the U2 tolerance range; when no pair lies in the window
+  // nothing is written. On failure: LabelU2ist, LabelAbweichung, LabelR1,
+  // LabelR2 "-?-", LabelStrom "I=-?-". U1 5, U2 2,5, 0.1..5 mA: 22K and 22K.
+  void FindResistorPair();
+
+  // Mode 3: R2 from U1, U2, R1: the standard value nearest to (U1−U2)·R1/U2.
+  // Writes EditR2, LabelR2 (the edit's text), LabelStrom, LabelU2ist,
+  // LabelAbweichung and the U2 tolerance range; failure marks as in mode 2.
+  // U1 5, U2 2, R1 1K5: ideal 2250 Ω, "2K2", "Abweichung: 1,35%".
+  void SolveR2();
+
+  // Mode 4: R1 from U1, U2, R2: the standard value nearest to U2·R2/(U1−U2);
+  // writes as mode 3 with the roles exchanged. U1 = U2 fails (division by zero).
+  // U1 5, U2 2, R2 1K5: "1K".
+  void SolveR1();
+
+  // Mode 5: U1 from U2, R1, R2. Writes EditU1 (plain conversion), LabelU1ist,
+  // LabelStrom and the U1 tolerance range. On failure: LabelU1ist "-?-",
+  // LabelStrom "I=-?-". U2 2, R1 = R2 = 1K5: "4", "4V".
+  void SolveU1();
+
+  // The table entry nearest to `ideal` ohms by plain difference, the larger one
+  // on a tie; below the table the smallest entry, above it the largest.
+  // Throws RangeCheckError with an empty table.
+  //   E12: 2250 -> 2200, 1100 -> 1200 (tie between 1000 and 1200), -5 -> 0.01
+  double NearestStandardValue(double ideal) const;
+
+  // LabelR1Watt and LabelR2Watt from Current²·R1 and Current²·R2 as the state
+  // stands, also after a failed mode. Throws OverflowError beyond the double
+  // range. 1/600 A through 1K5: "4,167mW".
+  void UpdatePowerFigures();
+
+  // --- Current window of the pair search -------------------------------------
+  // Each ends silently at the first failure, keeping the steps done before.
+
+  // Reads both limits (mA) into the limits and the search window, then
+  // Recalculate. The walk order stays.
+  void SetCurrentLimits(std::string_view max_text, std::string_view min_text);
+
+  // Opens the window just above the present current (its mA plus 0.0001, at
+  // least the lower limit, up to the upper limit), walks ascending, and
+  // recalculates. When that window would be empty, nothing changes at all.
+  // U1 5, U2 2: from 18K/27K (0.1111 mA) to 12K/18K (0.1667 mA).
+  void StepCurrentUp();
+
+  // Closes the window just below the present current (its mA minus 0.00001, at
+  // most the upper limit, down to the lower limit), walks descending, and
+  // recalculates. When that window would be empty, nothing changes at all.
+  void StepCurrentDown();
+
+  // --- Tolerance ----------------------------------------------------------
+
+  // Tolerance := the text's percentage / 100, then Recalculate. An unreadable
+  // text changes nothing; every failure ends the operation silently.
+  void SetTolerance(std::string_view text);
+
+  // Worst-case range of the output voltage with both resistors at opposite
+  // ends of the tolerance; writes LabelUtoleranz "U2", LabelU2min, LabelU2max,
+  // LabelU2Delta, LabelDeltaProzent "(p%)", then LayoutToleranceLabels.
+  // Throws MathError (the calling mode then shows its marks); labels written
+  // before the failure keep their texts. U1 5, U2 2.5, R1 = R2 = 1500, 1 %:
+  // "2,475V", "2,525V", "50mV", "(2,00%)".
+  void ToleranceRangeU2(double u1, double u2, double r1, double r2);
+
+  // Range of the input voltage needed for U2; as ToleranceRangeU2 with "U1"
+  // and " (p%)" (with a blank). U1 4, U2 2, R1 = R2 = 1500, 1 %:
+  // "3,960396V", "4,040404V", "80,008mV", " (2,00%)".
+  void ToleranceRangeU1(double u1, double u2, double r1, double r2);
+
+  // After the view handled its waiting events: LabelU2Delta starts where
+  // LabelU2min ends, LabelU2max where LabelU2Delta ends, and Label3Punkte and
+  // LabelDeltaProzent are centred on LabelU2Delta (halves cut toward zero).
+  void LayoutToleranceLabels();
+
+ private:
+  void ReplaceWithNextStandardValue(Control edit, bool up);
+  void ShowChosenResistorResults();
+  void ShowToleranceRange(std::string_view quantity, double low, double high, double nominal,
+                          std::string_view percent_opening);
+  void ShowDeviation(double u, double u2);
+  void ShowModeFailure(int mode);
+  double ReadReal(Control edit) const;
+  double ReadResistance(Control edit) const;
+  std::string Plain(double value) const;
+
+  DividerView& view_;
+  notation::DecimalSeparator separator_;
+  DividerState state_;
+  notation::StandardValueTable table_;
+};
+
+}  // namespace divider

@@ -1,0 +1,111 @@
+#include "divider/pair_search.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "notation/checked_math.h"
+
+namespace divider {
+
+namespace {
+
+using notation::Checked;
+using notation::Extended;
+
+// The error the walk starts from; a pair must come at least this close.
+constexpr double kNoPairError = 1e8;
+
+// The three rounded values of a pair, every operation checked.
+struct CheckedArithmetic {
+  static double Output(double u1, double a, double b) {
+    return (Checked(u1) * a / (Checked(a) + b)).ToDouble();
+  }
+  static double Milliamps(double u1, double a, double b) {
+    return (Checked(u1) / (Checked(a) + b) * 1000).ToDouble();
+  }
+  static double Error(double u, double u2) {
+    return Checked(std::fabs((Checked(u) - u2).Value())).ToDouble();
+  }
+};
+
+// The same operations in the same order on plain extended values: the same
+// results as long as no check of CheckedArithmetic would trip.
+struct PlainArithmetic {
+  static double Output(double u1, double a, double b) {
+    return static_cast<double>(Extended{u1} * a / (Extended{a} + b));
+  }
+  static double Milliamps(double u1, double a, double b) {
+    return static_cast<double>(Extended{u1} / (Extended{a} + b) * 1000);
+  }
+  static double Error(double u, double u2) {
+    return static_cast<double>(std::fabs(Extended{u} - u2));
+  }
+};
+
+template <class Arithmetic>
+std::optional<ResistorPair> Walk(const notation::StandardValueTable& table, double u1, double u2,
+                                 CurrentWindow window, bool ascending) {
+  const int count = table.count;
+  const int first = ascending ? 1 : count;
+  const int step = ascending ? 1 : -1;
+  const double* const entries = table.values.data();  // T[i] is entries[i - 1]
+  double best_error = kNoPairError;
+  ResistorPair best;
+  for (int n = 0, i = first; n < count; ++n, i += step) {
+    const double a = entries[i - 1];
+    for (int m = 0, j = first; m < count; ++m, j += step) {
+      const double b = entries[j - 1];
+      const double u = Arithmetic::Output(u1, a, b);
+      const double milliamps = Arithmetic::Milliamps(u1, a, b);
+      if (milliamps < window.min_milliamps || milliamps > window.max_milliamps) continue;
+      const double error = Arithmetic::Error(u, u2);
+      if (error > best_error) continue;
+      best_error = error;
+      best = {i, j};
+    }
+  }
+  if (best_error >= kNoPairError) return std::nullopt;
+  return best;
+}
+
+// True when no operation of the walk can fail for these inputs, so that the
+// plain arithmetic gives exactly what the checked one gives. With every entry
+// at least t > 0 and finite, and |U1|, |U2| at most DBL_MAX/4:
+//  - a + b is at least 2t > 0 (rounding is monotone and 2t is representable),
+//    so nothing divides by zero, and every operand is finite, so nothing is
+//    invalid; U1·a and a + b stay far inside the extended range;
+//  - |u| = |U1·a/(a+b)| exceeds |U1| by a few extended ulps at most, so it
+//    rounds to a finite double;
+//  - the current is at most |U1|/(2t)·1000 plus a few ulps, which the last
+//    test below keeps under DBL_MAX/4;
+//  - |u − U2| is below DBL_MAX/4·(1 + ε) + DBL_MAX/4, a finite double.
+bool PlainWalkCannotFail(const notation::StandardValueTable& table, double u1, double u2) {
+  constexpr Extended kLimit = DBL_MAX / 4;
+  double smallest = DBL_MAX;
+  for (int i = 0; i < table.count; ++i) {
+    const double entry = table.values[static_cast<std::size_t>(i)];
+    if (!(entry > 0) || !std::isfinite(entry)) return false;
+    if (entry < smallest) smallest = entry;
+  }
+  if (!std::isfinite(u1) || !std::isfinite(u2)) return false;
+  if (std::fabs(Extended{u1}) > kLimit || std::fabs(Extended{u2}) > kLimit) return false;
+  return std::fabs(Extended{u1}) / (2 * Extended{smallest}) * 1000 <= kLimit;
+}
+
+}  // namespace
+
+std::optional<ResistorPair> FindBestPair(const notation::StandardValueTable& table, double u1,
+                                         double u2, CurrentWindow window, bool ascending) {
+  if (PlainWalkCannotFail(table, u1, u2)) {
+    return Walk<PlainArithmetic>(table, u1, u2, window, ascending);
+  }
+  return Walk<CheckedArithmetic>(table, u1, u2, window, ascending);
+}
+
+std::optional<ResistorPair> FindBestPairChecked(const notation::StandardValueTable& table,
+                                                double u1, double u2, CurrentWindow window,
+                                                bool ascending) {
+  return Walk<CheckedArithmetic>(table, u1, u2, window, ascending);
+}
+
+}  // namespace divider
