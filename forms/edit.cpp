@@ -65,4 +65,10 @@ void Edit::inputMethodEvent(QInputMethodEvent* event) {
   QLineEdit::inputMethodEvent(&replaced);
 }
 
+void Edit::SetText(const QString& text) {
+  detail::ProgramWrite write;
+  setText(text);
+  write.RethrowHandlerError();
+}
+
 }  // namespace forms

@@ -17,8 +17,9 @@ namespace forms {
 //   given to the constructor. It runs synchronously inside SetText, so a
 //   handler that writes another edit runs that edit's handler nested.
 // Both handlers run through forms::Guard: an exception ends in the error box
-// for that event only (a nested change handler's error does not end the
-// handler that wrote the text).
+// for that event only. A change raised by SetText is part of the writer's
+// work: its handler's error is rethrown by SetText, as if the writer had
+// called the handler itself.
 class Edit : public QLineEdit {
  public:
   using KeyPressHandler = std::function<void(char32_t& key)>;
@@ -34,7 +35,8 @@ class Edit : public QLineEdit {
   void OnChange(ChangeHandler handler) { change_ = std::move(handler); }
 
   // Writes the text; raises the change event when it differs from the old.
-  void SetText(const QString& text) { setText(text); }
+  // Throws what the change handler threw.
+  void SetText(const QString& text);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

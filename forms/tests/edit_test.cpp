@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QWidget>
 
@@ -135,20 +136,36 @@ TEST(Edit, AFailingHandlerEndsOnlyItsOwnEvent) {
   Edit outer(&window, "1");
   Edit inner(&window, "1");
   int outer_finished = 0;
+  bool inner_error_reached_writer = false;
   outer.OnChange([&] {
-    inner.SetText("1K5K");
+    try {
+      inner.SetText("1K5K");
+    } catch (const notation::ConversionError&) {
+      inner_error_reached_writer = true;
+      throw;
+    }
     ++outer_finished;
   });
   inner.OnChange([] { throw notation::ConversionError("1K5K"); });
-  outer.SetText("2");
+  QTest::keyClick(&outer, '2');  // the user's event: its guard shows the one box
   EXPECT_EQ(inner.text(), "1K5K");
-  EXPECT_EQ(outer_finished, 1);
+  EXPECT_TRUE(inner_error_reached_writer);
+  EXPECT_EQ(outer_finished, 0);
   EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"'1K5K' ist kein gültiger Gleitkommawert."}));
+
+  // Written by the program outside any handler, the error reaches the caller.
+  {
+    const QSignalBlocker quiet(&inner);
+    inner.setText("1");
+  }
+  EXPECT_THROW(outer.SetText("3"), notation::ConversionError);
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
+  outer.OnChange([] {});
 
   // A key-press handler that fails drops its key.
   outer.OnKeyPress([](char32_t&) { throw notation::RangeCheckError(); });
   QTest::keyClick(&outer, '7');
-  EXPECT_EQ(outer.text(), "2");
+  EXPECT_EQ(outer.text(), "3");
   EXPECT_EQ(boxes.Boxes().size(), 2u);
 }
 
