@@ -25,7 +25,10 @@ constexpr char kUnknown[] = "-?-";
 HvDividerForm::HvDividerForm(notation::DecimalSeparator separator) : separator_(separator) {}
 
 HvInitialTexts HvDividerForm::InitialTexts() const {
-  return {"1000", "2" + std::string(separator_.Text()) + "0", "100", "200", "1K5"};
+  std::string u2 = "2";
+  u2 += separator_.Text();
+  u2 += '0';
+  return {"1000", u2, "100", "200", "1K5"};
 }
 
 notation::StandardValueList HvDividerForm::FormCreate() {

@@ -64,16 +64,10 @@ HvDividerResult Solve(double U1, double U2, double Umax, double PmaxMilliwatts, 
   // Lower resistors in the outer loop, chain resistors in the inner one, both
   // ascending; a pair replaces the best on an equal deviation, so the last of
   // equal pairs wins. Rp depends on j alone and is computed once per row.
-  const bool rows_cannot_fail = detail::ChainResistorsCannotFail(t, k_start, count, U1, U2);
   detail::BestPair best;
   for (int j = j_start; j <= count; ++j) {
     const double rp = ParallelWithLoad(t[j - 1], RL);
-    const detail::PairRow row{t, k_start, count, j, rp, n, U1, U2, P};
-    if (rows_cannot_fail && rp > 0 && rp <= detail::kSafeMagnitude) {
-      detail::SearchRowFast(row, best);
-    } else {
-      detail::SearchRowChecked(row, best);
-    }
+    detail::SearchRow({t, k_start, count, j, rp, n, U1, U2, P}, best);
   }
   if (best.deviation >= detail::kNoDeviation) {
     result.status = HvDividerStatus::NoCandidate;

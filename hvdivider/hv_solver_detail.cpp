@@ -57,57 +57,73 @@ Chain FindChainLength(double U1, double P, double limit, std::int32_t n) {
   return long_enough;
 }
 
-void SearchRowChecked(const PairRow& row, BestPair& best) {
-  for (int k = row.k_start; k <= row.count; ++k) {
-    const double tk = row.t[k - 1];
-    const Checked chain_resistance = Checked(row.n) * tk + row.rp;
-    const double uout = (Checked(row.U1) * row.rp / chain_resistance).ToDouble();
-    const double current = (Checked(row.U1) / chain_resistance).ToDouble();
-    if ((Checked(current) * current * tk).Value() < row.P) {
-      const double deviation =
-          notation::CheckedToDouble(std::fabs((Checked(uout) - row.U2).Value()));
-      if (deviation <= best.deviation) best = {deviation, row.j, k};
-    }
+namespace {
+
+void TryPairChecked(const PairRow& row, int k, BestPair& best) {
+  const double tk = row.t[k - 1];
+  const Checked chain_resistance = Checked(row.n) * tk + row.rp;
+  const double uout = (Checked(row.U1) * row.rp / chain_resistance).ToDouble();
+  const double current = (Checked(row.U1) / chain_resistance).ToDouble();
+  if ((Checked(current) * current * tk).Value() < row.P) {
+    const double deviation = notation::CheckedToDouble(std::fabs((Checked(uout) - row.U2).Value()));
+    if (deviation <= best.deviation) best = {deviation, row.j, k};
   }
 }
 
-// The operations are the very ones of SearchRowChecked, which only adds tests
-// of operands and results; where no test would fire, the values are the same.
-void SearchRowFast(const PairRow& row, BestPair& best) {
+// Tries the pairs from k on in plain arithmetic as long as each comes out
+// finite; returns the first k whose pair did not, or count + 1. (With no call
+// inside, the loop keeps its values in registers.)
+//
+// Why this gives what TryPairChecked gives: a checked operation is the plain
+// one plus tests, and throws only when an operand or its result is not finite
+// or a divisor is zero. So where no test would fire, both give the same bits,
+// and it is enough to see after each pair whether one would have:
+//  - a non-finite U1, rp or tk, or an overflow in n·tk + rp, leaves the chain
+//    resistance or U1·rp non-finite; both feed the two quotients, and a zero
+//    or non-finite divisor or dividend makes a quotient non-finite (or, for an
+//    infinite divisor, was already seen in the chain resistance);
+//  - an extended quotient beyond the double range rounds to an infinite uout
+//    or current;
+//  - current²·tk ≤ DBL_MAX³ cannot leave the extended range when current and
+//    tk are finite doubles, and the power test itself never throws;
+//  - Uout − U2 is used only for pairs within the power limit, as in the checked
+//    pair; a non-finite U2 or a difference beyond the double range leaves the
+//    deviation non-finite.
+// So a pair whose chain resistance, uout, current and deviation are finite
+// would have passed every test, and any other pair is redone checked by
+// SearchRow, where it throws just as in SearchRowChecked.
+int SearchFinitePairs(const PairRow& row, int k, BestPair& best) {
   const Extended u1 = row.U1;
   const Extended u1_rp = u1 * row.rp;
   const Extended chain_count = row.n;
-  for (int k = row.k_start; k <= row.count; ++k) {
+  for (; k <= row.count; ++k) {
     const double tk = row.t[k - 1];
     const Extended chain_resistance = chain_count * tk + row.rp;
     const double uout = static_cast<double>(u1_rp / chain_resistance);
     const double current = static_cast<double>(u1 / chain_resistance);
-    if (static_cast<Extended>(current) * current * tk < row.P) {
-      const double deviation = static_cast<double>(std::fabs(static_cast<Extended>(uout) - row.U2));
-      if (deviation <= best.deviation) best = {deviation, row.j, k};
+    const bool within_power = static_cast<Extended>(current) * current * tk < row.P;
+    const double deviation =
+        within_power ? static_cast<double>(std::fabs(static_cast<Extended>(uout) - row.U2)) : 0;
+    if (!(std::isfinite(chain_resistance) && std::isfinite(uout) && std::isfinite(current) &&
+          std::isfinite(deviation))) {
+      return k;
     }
+    if (within_power && deviation <= best.deviation) best = {deviation, row.j, k};
   }
+  return k;
 }
 
-// With 0 < U1 ≤ 10^300, |U2| ≤ 10^300, every chain resistor in 0 < tk ≤ 10^300,
-// U1 / min tk ≤ 10^300, 0 < rp ≤ 10^300 and 1 ≤ n < 2^31:
-//  - n·tk + rp lies in [max(tk, rp), 10^310]: finite and not zero;
-//  - U1·rp ≤ 10^600, and U1·rp / (n·tk + rp) ≤ U1·rp / rp = U1 up to the last
-//    ulp: finite, and its rounding to double cannot overflow;
-//  - the current U1 / (n·tk + rp) ≤ U1 / tk ≤ 10^300 rounds to a finite double;
-//  - current²·tk ≤ 10^900 and |Uout − U2| ≤ 2·10^300 are finite, the latter
-//    rounds to a finite double.
-// Rounding is monotone, so the rounded values keep these bounds up to the last
-// ulp, far inside the extended and double ranges. Underflow does not fail.
-bool ChainResistorsCannotFail(const double* t, int k_start, int count, double U1, double U2) {
-  if (!(U1 > 0 && U1 <= kSafeMagnitude && std::fabs(U2) <= kSafeMagnitude)) return false;
-  double smallest = std::numeric_limits<double>::max();
-  for (int k = k_start; k <= count; ++k) {
-    const double tk = t[k - 1];
-    if (!(tk > 0 && tk <= kSafeMagnitude)) return false;
-    if (tk < smallest) smallest = tk;
+}  // namespace
+
+void SearchRowChecked(const PairRow& row, BestPair& best) {
+  for (int k = row.k_start; k <= row.count; ++k) TryPairChecked(row, k, best);
+}
+
+void SearchRow(const PairRow& row, BestPair& best) {
+  for (int k = SearchFinitePairs(row, row.k_start, best); k <= row.count;
+       k = SearchFinitePairs(row, k + 1, best)) {
+    TryPairChecked(row, k, best);
   }
-  return static_cast<Extended>(U1) / smallest <= kSafeMagnitude;
 }
 
 }  // namespace hvdivider::detail

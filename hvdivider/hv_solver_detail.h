@@ -10,10 +10,6 @@ namespace hvdivider::detail {
 // The starting value of the best deviation; a search that keeps it found nothing.
 inline constexpr double kNoDeviation = 100'000'000;
 
-// Up to this magnitude of the inputs, of Rp and of the current, no operation of
-// a pair row can fail (see ChainResistorsCannotFail).
-inline constexpr long double kSafeMagnitude = 1e300L;
-
 struct Chain {
   std::int32_t count;
   double r_min;  // the smallest chain resistor that stays within the power limit
@@ -57,13 +53,10 @@ struct BestPair {
 // throws the arithmetic errors.
 void SearchRowChecked(const PairRow& row, BestPair& best);
 
-// The same in plain extended arithmetic, without any test. Only for rows where
-// ChainResistorsCannotFail holds and 0 < rp ≤ kSafeMagnitude: there it gives
-// bit for bit what SearchRowChecked gives.
-void SearchRowFast(const PairRow& row, BestPair& best);
-
-// Whether every row over these chain resistors with 0 < rp ≤ kSafeMagnitude is
-// free of failures, so that SearchRowFast may run it.
-bool ChainResistorsCannotFail(const double* t, int k_start, int count, double U1, double U2);
+// The same in plain extended arithmetic, each pair's outcome tested afterwards;
+// a pair that did not come out finite is redone checked and throws there. Bit
+// for bit the same as SearchRowChecked, with its exceptions, at a fraction of
+// the cost.
+void SearchRow(const PairRow& row, BestPair& best);
 
 }  // namespace hvdivider::detail

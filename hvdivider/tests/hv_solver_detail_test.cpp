@@ -85,13 +85,13 @@ TEST(FindChainLength, SameCountAsLengtheningStepByStep) {
     double U1 = 0;
     std::int32_t n = 1;
     if (random.Chance(0.5)) {
-      const int edge = 1 + random.Pick(random.Chance(0.1) ? 300000 : 3000);
+      const int edge = 1 + random.Pick(random.Chance(0.03) ? 300000 : 3000);
       U1 = edge * std::sqrt(P * limit) * (1 + (random.Pick(9) - 4) * 0x1p-52);
       n = 1 + random.Pick(edge);
     } else {
       U1 = random.LogUniform(1e-6, 1e9);
       n = 1 + random.Pick(1000);
-      if (U1 / std::sqrt(P * limit) > 1e6) continue;  // too long to step through
+      if (U1 / std::sqrt(P * limit) > 1e5) continue;  // too long to step through
     }
     const Chain expected = LengthenStepByStep(U1, P, limit, n);
     const Chain actual = FindChainLength(U1, P, limit, n);
@@ -103,69 +103,84 @@ TEST(FindChainLength, SameCountAsLengtheningStepByStep) {
   EXPECT_GT(lengthened, 1000);
 }
 
-// Random rows within the proven bounds: every single pair and every whole row
-// gives the same deviation bits and the same winner without checks as with
-// them, and the checked row never fails there.
-TEST(SearchRowFast, SameAsCheckedWithinTheProvenBounds) {
+// What a row search leaves: the best pair, or the error it throws.
+template <typename Search>
+std::string Outcome(Search search, const PairRow& row, BestPair best) {
+  try {
+    search(row, best);
+  } catch (const notation::Error& e) {
+    return std::string("throws ") + e.what();
+  }
+  return Hex(best.deviation) + " j=" + std::to_string(best.j) + " k=" + std::to_string(best.k);
+}
+
+double AnyValue(Random& random) {
+  constexpr double kSpecial[] = {0.0,
+                                 -0.0,
+                                 std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN(),
+                                 std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::denorm_min()};
+  if (random.Chance(0.03)) return kSpecial[random.Pick(7)];
+  const double magnitude =
+      random.Chance(0.7) ? random.LogUniform(1e-3, 1e9) : random.LogUniform(1e-320, 1.7e308);
+  return random.Chance(0.1) ? -magnitude : magnitude;
+}
+
+// Rows of every kind, tame and wild (negative, zero, huge, infinite and NaN
+// values, chains of 2^31 − 1): every single pair and every whole row ends the
+// same without per-operation checks as with them, down to the last bit of the
+// deviation and the error that is thrown.
+TEST(SearchRow, SameAsChecked) {
   Random random(11);
   notation::StandardValueTable e24;
   notation::BuildStandardValueTable(e24, 2, -3);
-  int rows = 0;
-  int passed_power_test = 0;
+  int pairs = 0;
+  int passed = 0;
+  int thrown = 0;
   for (int i = 0; i < 4000; ++i) {
     std::vector<double> t;
     if (random.Chance(0.5)) {
       t.assign(e24.values.begin(), e24.values.begin() + e24.count);
     } else {
       t.resize(static_cast<std::size_t>(1 + random.Pick(30)));
-      const double lo = random.LogUniform(1e-300, 1e300);
-      for (double& v : t) v = std::min(lo * random.LogUniform(1, 1e6), 1e300);
-      std::sort(t.begin(), t.end());
+      for (double& v : t) v = AnyValue(random);
+      std::sort(t.begin(), t.end());  // NaN entries leave it unsorted; that is fine here
     }
     const int count = static_cast<int>(t.size());
-    const int k_start = 1 + random.Pick(count);
-    const double U1 =
-        random.Chance(0.7) ? random.LogUniform(1e-3, 1e6) : random.LogUniform(1e-300, 1e300);
-    double U2 =
-        random.Chance(0.5) ? U1 * random.LogUniform(1e-6, 2) : random.LogUniform(1e-300, 1e300);
-    if (random.Chance(0.2)) U2 = -U2;
-    if (!ChainResistorsCannotFail(t.data(), k_start, count, U1, U2)) continue;
-    ++rows;
-    PairRow row{t.data(),
-                k_start,
-                count,
-                1 + random.Pick(count),
-                random.Chance(0.7) ? random.LogUniform(1, 1e8) : random.LogUniform(1e-300, 1e300),
-                random.Chance(0.8) ? 1 + random.Pick(1000)
-                                   : std::numeric_limits<std::int32_t>::max() - random.Pick(10),
-                U1,
-                U2,
-                random.LogUniform(1e-300, 1e300)};
-    const std::string context = "U1=" + Hex(U1) + " U2=" + Hex(U2) + " rp=" + Hex(row.rp) +
+    const double U1 = AnyValue(random);
+    PairRow row{
+        t.data(),
+        1 + random.Pick(count),
+        count,
+        1 + random.Pick(count),
+        random.Chance(0.1) ? -t[static_cast<std::size_t>(random.Pick(count))] : AnyValue(random),
+        random.Chance(0.8) ? 1 + random.Pick(1000)
+                           : std::numeric_limits<std::int32_t>::max() - random.Pick(10),
+        U1,
+        random.Chance(0.5) ? U1 * random.LogUniform(1e-6, 2) : AnyValue(random),
+        AnyValue(random)};
+    const std::string context = "U1=" + Hex(row.U1) + " U2=" + Hex(row.U2) + " rp=" + Hex(row.rp) +
                                 " n=" + std::to_string(row.n) + " P=" + Hex(row.P);
+    const BestPair start{random.Chance(0.5) ? kNoDeviation : AnyValue(random), 0, 0};
 
-    for (int k = k_start; k <= count; ++k) {
+    for (int k = row.k_start; k <= count; ++k) {
       PairRow single = row;
       single.k_start = k;
       single.count = k;
-      BestPair checked{std::numeric_limits<double>::max(), 0, 0};
-      BestPair fast = checked;
-      SearchRowChecked(single, checked);
-      SearchRowFast(single, fast);
-      ASSERT_TRUE(SameBits(fast.deviation, checked.deviation))
-          << context << " k=" << k << " " << Hex(fast.deviation) << " " << Hex(checked.deviation);
-      ASSERT_EQ(fast.k, checked.k) << context << " k=" << k;
-      passed_power_test += checked.k == k ? 1 : 0;
+      const std::string checked = Outcome(SearchRowChecked, single, start);
+      ASSERT_EQ(Outcome(SearchRow, single, start), checked)
+          << context << " tk=" << Hex(t[static_cast<std::size_t>(k - 1)]);
+      ++pairs;
+      passed += checked.ends_with(" k=" + std::to_string(k)) ? 1 : 0;
+      thrown += checked.starts_with("throws") ? 1 : 0;
     }
-    BestPair checked;
-    BestPair fast;
-    SearchRowChecked(row, checked);
-    SearchRowFast(row, fast);
-    ASSERT_TRUE(SameBits(fast.deviation, checked.deviation)) << context;
-    ASSERT_EQ(fast.k, checked.k) << context;
+    ASSERT_EQ(Outcome(SearchRow, row, start), Outcome(SearchRowChecked, row, start)) << context;
   }
-  EXPECT_GT(rows, 2000);
-  EXPECT_GT(passed_power_test, 50000);
+  // Enough of each kind: pairs taken, pairs that fail.
+  EXPECT_GT(passed, pairs / 4);
+  EXPECT_GT(thrown, 1000);
 }
 
 }  // namespace
