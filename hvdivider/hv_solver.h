@@ -12,7 +12,8 @@ inline constexpr double kChainResistorLimit = 10'000'000;
 
 enum class HvDividerStatus {
   Solved,       // a pair was found; every figure of the result is set
-  NoCandidate,  // no pair passed the power test (empty table, negative load)
+  NoCandidate,  // no pair passed the power test or came within 10^8 V of U2 (empty
+                // table, negative load, absurd U2)
   Failed,       // invalid limits, a chain count below 1 or beyond 32 bits, or an
                 // arithmetic failure (division by zero, invalid operation, overflow)
 };
