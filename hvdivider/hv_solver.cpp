@@ -1,0 +1,108 @@
+#include "hvdivider/hv_solver.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "hvdivider/hv_solver_detail.h"
+#include "notation/checked_math.h"
+#include "notation/errors.h"
+
+namespace hvdivider {
+
+namespace {
+
+using notation::Checked;
+using notation::Extended;
+
+// ⌈U1 / Umax⌉: the quotient truncated toward zero, plus 1 for a positive
+// fractional part. A count outside the 32-bit range overflows.
+std::int32_t InitialChainCount(double U1, double Umax) {
+  const Extended quotient = (Checked(U1) / Umax).Value();
+  const std::int64_t whole = notation::CheckedTruncToInt64(quotient);
+  if (whole < std::numeric_limits<std::int32_t>::min() ||
+      whole > std::numeric_limits<std::int32_t>::max()) {
+    throw notation::IntegerOverflowError();
+  }
+  std::int32_t n = static_cast<std::int32_t>(whole);
+  if (quotient - static_cast<Extended>(whole) > 0) n = notation::CheckedAddInt32(n, 1);
+  return n;
+}
+
+// The index of the first entry ≥ bound among entries 1 to count − 1, or count;
+// 1 for an empty table, so that the pair loops make no pass.
+int FirstEntryAtLeast(const double* entries, int count, double bound) {
+  int i = 1;
+  while (i < count && entries[i - 1] < bound) ++i;
+  return i;
+}
+
+// The lower resistor in parallel with the load, a named value.
+double ParallelWithLoad(double r, double RL) {
+  return (Checked(1) / (Checked(1) / r + Checked(1) / RL)).ToDouble();
+}
+
+HvDividerResult Solve(double U1, double U2, double Umax, double PmaxMilliwatts, double RL,
+                      const notation::StandardValueTable& table, double limit) {
+  HvDividerResult result;
+  const double P = (Checked(PmaxMilliwatts) / 1000).ToDouble();
+  if (!(P > 0) || !(Umax > 0)) return result;
+
+  const std::int32_t n0 = InitialChainCount(U1, Umax);
+  if (n0 < 1) return result;
+  const detail::Chain chain = detail::FindChainLength(U1, P, limit, n0);
+  const std::int32_t n = chain.count;
+  const double r1_est = (Checked(U2) * chain.r_min / (Checked(U1) - U2)).ToDouble();
+
+  const int count = table.count;
+  if (count < 0 || count > notation::StandardValueTable::kCapacity) {
+    throw notation::RangeCheckError();
+  }
+  const double* t = table.values.data();  // entry i is t[i - 1]
+  const int j_start = FirstEntryAtLeast(t, count, r1_est);
+  const int k_start = FirstEntryAtLeast(t, count, chain.r_min);
+
+  // Lower resistors in the outer loop, chain resistors in the inner one, both
+  // ascending; a pair replaces the best on an equal deviation, so the last of
+  // equal pairs wins. Rp depends on j alone and is computed once per row.
+  detail::BestPair best;
+  for (int j = j_start; j <= count; ++j) {
+    const double rp = ParallelWithLoad(t[j - 1], RL);
+    detail::SearchRow({t, k_start, count, j, rp, n, U1, U2, P}, best);
+  }
+  if (best.deviation >= detail::kNoDeviation) {
+    result.status = HvDividerStatus::NoCandidate;
+    return result;
+  }
+
+  const double R1 = t[best.j - 1];
+  const double R2 = t[best.k - 1];
+  const double rp = ParallelWithLoad(R1, RL);
+  const Checked chain_resistance = Checked(n) * R2 + rp;
+  const double I = (Checked(U1) / chain_resistance).ToDouble();
+  const double Uout = (Checked(U1) * rp / chain_resistance).ToDouble();
+  result.chain_resistor_voltage = (Checked(I) * R2).ToDouble();
+  result.deviation = ((Checked(Uout) - U2) / U2 * 100).ToDouble();
+  result.power_r1 = (Checked(I) * I * R1).ToDouble();
+  result.power_chain_resistor = (Checked(I) * I * R2).ToDouble();
+  result.ChainCount = n;
+  result.R1 = R1;
+  result.R2 = R2;
+  result.I = I;
+  result.Uout = Uout;
+  result.status = HvDividerStatus::Solved;
+  return result;
+}
+
+}  // namespace
+
+HvDividerResult SolveHvDivider(double U1, double U2, double Umax, double PmaxMilliwatts, double RL,
+                               const notation::StandardValueTable& table,
+                               double ChainResistorLimit) noexcept {
+  try {
+    return Solve(U1, U2, Umax, PmaxMilliwatts, RL, table, ChainResistorLimit);
+  } catch (const notation::Error&) {
+    return HvDividerResult{};
+  }
+}
+
+}  // namespace hvdivider
