@@ -42,10 +42,11 @@ void Type(QLineEdit* edit, const std::string& keys, bool replace = true) {
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
 // The window as it opens, shown on the offscreen screen, with a comma as the
-// decimal separator.
+// decimal separator and the program's application title.
 class DividerWindow : public ::testing::Test {
  protected:
   DividerWindow() {
+    SetUpApplication();
     window_.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
   }
@@ -61,7 +62,6 @@ class DividerWindow : public ::testing::Test {
 };
 
 TEST_F(DividerWindow, FrameAndTitle) {
-  SetUpApplication();
   EXPECT_EQ(forms::ToUtf8(forms::ApplicationTitle()), "Doruvovovavorar");
   EXPECT_EQ(forms::ToUtf8(window_.windowTitle()), "Doruvovovavorar");
   EXPECT_EQ(window_.size(), QSize(795, 388));
