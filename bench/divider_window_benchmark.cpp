@@ -30,6 +30,19 @@ void ShowAndWaitUntilExposed(TFormDoruvovovavorar& window) {
   }
 }
 
+// A shown window in mode "U1, U2" with E24, U1 = 5 V, the cursor at the end
+// of EditU2.
+void StartModeTwoE24(TFormDoruvovovavorar& window, const QString& u2) {
+  ShowAndWaitUntilExposed(window);
+  QTest::mouseClick(window.RadioButton2, Qt::LeftButton);
+  QTest::mouseClick(window.RadioGroupE->Item(2), Qt::LeftButton);
+  window.EditU1->setText(QStringLiteral("5"));
+  window.EditU2->setText(u2);
+  window.EditU2->setFocus();
+  window.EditU2->end(false);
+  QCoreApplication::processEvents();
+}
+
 // Mode "U1, U2" with E24, U1 = 5 V, U2 = "2,"; each iteration types one key
 // into EditU2: '5' (U2 2,5: 24K and 24K) or Backspace (U2 2: 20K and 30K).
 // Both change the pair, so each key runs the outer recalculation and the two
@@ -38,14 +51,7 @@ void ShowAndWaitUntilExposed(TFormDoruvovovavorar& window) {
 void BM_TypeInEditU2ModeTwoE24(benchmark::State& state) {
   const bool paint = state.range(0) != 0;
   TFormDoruvovovavorar window;
-  ShowAndWaitUntilExposed(window);
-  QTest::mouseClick(window.RadioButton2, Qt::LeftButton);
-  QTest::mouseClick(window.RadioGroupE->Item(2), Qt::LeftButton);
-  window.EditU1->setText(QStringLiteral("5"));
-  window.EditU2->setText(QStringLiteral("2,"));
-  window.EditU2->setFocus();
-  window.EditU2->end(false);
-  QCoreApplication::processEvents();
+  StartModeTwoE24(window, QStringLiteral("2,"));
   bool appended = false;
   for (auto _ : state) {
     if (appended) {
@@ -68,12 +74,7 @@ BENCHMARK(BM_TypeInEditU2ModeTwoE24)
 // A key that changes no result: "2,5" becomes "2,50"; one walk.
 void BM_TypeInEditU2ModeTwoE24Unchanged(benchmark::State& state) {
   TFormDoruvovovavorar window;
-  ShowAndWaitUntilExposed(window);
-  QTest::mouseClick(window.RadioButton2, Qt::LeftButton);
-  QTest::mouseClick(window.RadioGroupE->Item(2), Qt::LeftButton);
-  window.EditU1->setText(QStringLiteral("5"));
-  window.EditU2->setText(QStringLiteral("2,5"));
-  window.EditU2->end(false);
+  StartModeTwoE24(window, QStringLiteral("2,5"));
   bool appended = false;
   for (auto _ : state) {
     QTest::keyClick(window.EditU2, appended ? Qt::Key_Backspace : Qt::Key_0);

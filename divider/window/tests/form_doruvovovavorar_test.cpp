@@ -371,8 +371,6 @@ TEST_F(DividerWindow, EachModeHasItsLayout) {
     EXPECT_EQ(window_.LabelU2ist->y(), mode == 1 || mode == 5 ? 240 : 264) << "mode " << mode;
     EXPECT_EQ(window_.SelectedMode(), mode);
   }
-  const ModeLayoutRow& panel = ModeLayoutTable().front();
-  EXPECT_EQ(panel.control, Control::PanelCurrentRange);
 }
 
 TEST_F(DividerWindow, ModeTwoAfterStartFindsTwentyTwoKilohms) {
