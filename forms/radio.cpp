@@ -8,6 +8,23 @@
 
 namespace forms {
 
+namespace {
+
+// Tab enters a set of exclusive radio buttons at its checked one, as the
+// classic windows do. Qt arranges that only after one of them had the focus;
+// until then Tab would stop at the first of them, checked or not.
+void MakeTabStop(QAbstractButton* checked) {
+  for (QObject* sibling : checked->parent()->children()) {
+    auto* button = qobject_cast<QRadioButton*>(sibling);
+    if (button == nullptr || !button->autoExclusive()) continue;
+    const Qt::FocusPolicy policy = button->focusPolicy();
+    button->setFocusPolicy(button == checked ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                             : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+  }
+}
+
+}  // namespace
+
 RadioButton::RadioButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent) {
   // Qt's arrow-key moves between radio buttons click the new one.
   connect(this, &QAbstractButton::clicked, this, [this] {
@@ -48,6 +65,12 @@ void RadioGroup::SetItemIndex(int index) {
   }
   item_index_ = index;
   buttons_[static_cast<std::size_t>(index)]->setChecked(true);
+  MakeTabStop(buttons_[static_cast<std::size_t>(index)]);
+}
+
+void RadioButton::SetChecked(bool checked) {
+  setChecked(checked);
+  if (checked) MakeTabStop(this);
 }
 
 QRadioButton* RadioGroup::Item(int index) const {

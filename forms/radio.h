@@ -12,7 +12,8 @@ namespace forms {
 
 // A radio button. The click event runs when the user clicks it or moves to
 // it with the arrow keys, also when it is selected already; SetChecked raises
-// none. Radio buttons with the same parent exclude each other.
+// none. Radio buttons with the same parent exclude each other, and Tab enters
+// them at the checked one.
 class RadioButton : public QRadioButton {
  public:
   using ClickHandler = std::function<void()>;
@@ -21,7 +22,8 @@ class RadioButton : public QRadioButton {
 
   //   button->OnClick([this] { RadioButtonClick(); });  (runs through Guard)
   void OnClick(ClickHandler handler) { click_ = std::move(handler); }
-  void SetChecked(bool checked) { setChecked(checked); }
+  // Checks or unchecks the button; a checked one becomes its set's tab stop.
+  void SetChecked(bool checked);
 
  private:
   ClickHandler click_;
@@ -43,7 +45,8 @@ class RadioGroup : public QGroupBox {
 
   // The selected item, counted from 0; -1 when none is.
   int ItemIndex() const { return item_index_; }
-  // Selects item `index`; -1 or an index out of range selects none.
+  // Selects item `index`, which becomes the group's tab stop; -1 or an index
+  // out of range selects none.
   void SetItemIndex(int index);
 
   // The button of item `index`, to drive it in tests; nullptr out of range.

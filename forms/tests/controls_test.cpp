@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
@@ -103,6 +105,36 @@ TEST(RadioButton, ClickRunsForEveryUserClickButNotForSetChecked) {
   EXPECT_EQ(clicks, "22");
   EXPECT_TRUE(first.isChecked());
   EXPECT_FALSE(second.isChecked());
+}
+
+// Tab enters a group at its checked item and leaves it after that item, for
+// a radio group as for radio buttons that share a parent.
+TEST(RadioGroup, TabEntersAtTheCheckedItem) {
+  QWidget window;
+  QLineEdit before(&window);
+  RadioGroup group(&window, "Reihe");
+  group.setGeometry(0, 30, 65, 169);
+  group.SetItems({"E6", "E12", "E24"});
+  group.SetItemIndex(1);
+  QWidget buttons(&window);
+  buttons.setGeometry(100, 0, 120, 60);
+  RadioButton first(&buttons, "U1, R1, R2");
+  RadioButton second(&buttons, "U1, U2");
+  second.move(0, 24);
+  second.SetChecked(true);
+  QLineEdit after(&window);
+  after.move(0, 220);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  before.setFocus();
+  std::vector<QWidget*> visited;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(visited, (std::vector<QWidget*>{group.Item(1), &second, &after}));
 }
 
 TEST(ListBox, RowsAre13PixelsHighAndOneIsSelected) {

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "divider/controls.h"
+#include "testing/golden_tsv.h"
+
+namespace divider::test {
+
+// What a reference case drives: the in-memory window model or the real window,
+// started already (FormCreate done).
+class GoldenDriver {
+ public:
+  virtual ~GoldenDriver() = default;
+  virtual void ClickSeries(int series_index) = 0;
+  virtual void ClickMode(int mode) = 0;
+  // Replaces an edit's text as the user would; an equal text raises nothing.
+  virtual void SetEditText(Control edit, const std::string& text) = 0;
+  // SpinButtonR1, SpinButtonR2 or SpinButtonStrom, upper or lower half.
+  virtual void ClickSpin(Control spin_button, bool up) = 0;
+  virtual std::string Text(Control control) const = 0;
+  // The error boxes shown so far, as the reference tables join them.
+  virtual std::string ErrorBoxTexts() const = 0;
+};
+
+// The texts a reference case compares, by control.
+inline constexpr Control kGoldenOutputs[] = {
+    Control::EditU1,          Control::EditU2,
+    Control::EditR1,          Control::EditR2,
+    Control::EditStromMax,    Control::EditStromMin,
+    Control::EditToleranz,    Control::LabelStrom,
+    Control::LabelU2ist,      Control::LabelU1ist,
+    Control::LabelR1,         Control::LabelR2,
+    Control::LabelAbweichung, Control::LabelR1Watt,
+    Control::LabelR2Watt,     Control::LabelUtoleranz,
+    Control::LabelU2min,      Control::LabelU2max,
+    Control::LabelU2Delta,    Control::LabelDeltaProzent,
+};
+
+inline std::vector<std::string> SplitActions(std::string_view text) {
+  std::vector<std::string> parts;
+  if (text.empty()) return parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find(';', start);
+    parts.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+// One action of a case: "up", "r1down", "mode=3", "series=2", "tol=5", "U1=4,5" ...
+inline void RunGoldenAction(GoldenDriver& driver, const std::string& action) {
+  const std::size_t equals = action.find('=');
+  if (equals == std::string::npos) {
+    const struct {
+      const char* name;
+      Control spin_button;
+      bool up;
+    } spins[] = {{"up", Control::SpinButtonStrom, true}, {"down", Control::SpinButtonStrom, false},
+                 {"r1up", Control::SpinButtonR1, true},  {"r1down", Control::SpinButtonR1, false},
+                 {"r2up", Control::SpinButtonR2, true},  {"r2down", Control::SpinButtonR2, false}};
+    for (const auto& spin : spins) {
+      if (action == spin.name) return driver.ClickSpin(spin.spin_button, spin.up);
+    }
+  } else {
+    const std::string name = action.substr(0, equals);
+    const std::string value = action.substr(equals + 1);
+    if (name == "mode") return driver.ClickMode(std::stoi(value));
+    if (name == "series") return driver.ClickSeries(std::stoi(value));
+    const struct {
+      const char* name;
+      Control edit;
+    } edits[] = {{"tol", Control::EditToleranz},  {"imax", Control::EditStromMax},
+                 {"imin", Control::EditStromMin}, {"U1", Control::EditU1},
+                 {"U2", Control::EditU2},         {"R1", Control::EditR1},
+                 {"R2", Control::EditR2}};
+    for (const auto& edit : edits) {
+      if (name == edit.name) return driver.SetEditText(edit.edit, value);
+    }
+  }
+  ADD_FAILURE() << "unknown action " << action;
+}
+
+// Everything after start-up: the series, tolerance and current limits, the
+// mode, the four inputs, then the actions. Returns whether every final text
+// and the error boxes match, reporting each mismatch.
+inline bool ReplayGoldenCase(GoldenDriver& driver, const testing_support::GoldenRow& row) {
+  if (row["series"] != "1") driver.ClickSeries(std::stoi(row["series"]));
+  driver.SetEditText(Control::EditToleranz, row["tol"]);
+  driver.SetEditText(Control::EditStromMax, row["imax"]);
+  driver.SetEditText(Control::EditStromMin, row["imin"]);
+  driver.ClickMode(std::stoi(row["mode"]));
+  driver.SetEditText(Control::EditU1, row["U1"]);
+  driver.SetEditText(Control::EditU2, row["U2"]);
+  driver.SetEditText(Control::EditR1, row["R1"]);
+  driver.SetEditText(Control::EditR2, row["R2"]);
+  for (const std::string& action : SplitActions(row["actions"])) RunGoldenAction(driver, action);
+
+  bool matches = true;
+  for (const Control control : kGoldenOutputs) {
+    const std::string name(ControlName(control));
+    const std::string text = driver.Text(control);
+    EXPECT_EQ(text, row[name]) << name << (row["fragile"] == "1" ? " (fragile)" : "");
+    matches = matches && text == row[name];
+  }
+  const std::string errors = driver.ErrorBoxTexts();
+  EXPECT_EQ(errors, row["errors"]);
+  return matches && errors == row["errors"];
+}
+
+// The decimal separator of a case (one ASCII character).
+inline char32_t GoldenSeparator(const testing_support::GoldenRow& row) {
+  const std::string& text = row["sep"];
+  if (text.size() != 1) ADD_FAILURE() << "separator must be one ASCII character";
+  return static_cast<unsigned char>(text.at(0));
+}
+
+}  // namespace divider::test
