@@ -9,6 +9,10 @@
 
 namespace forms {
 
+// The maker's web address, which each tool shows at the right end of its
+// caption. One value for all three tools.
+inline constexpr char kMakerWebAddress[] = "www.example.org";
+
 // The application title: the title of every error box. Set it once at start,
 // after creating the QApplication. It is kept apart from Qt's application
 // display name on purpose: Qt appends that name to every window title.
