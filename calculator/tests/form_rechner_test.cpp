@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,17 @@ void Play(QWindow* window, std::string_view script) {
 
 std::string Joined(const QStringList& lines) {
   return forms::ToUtf8(lines.join(QStringLiteral(" ## ")));
+}
+
+// A fresh window reading numbers with `separator`, shown, after the keys of
+// `script`.
+std::unique_ptr<TFormRechner> ShownWindow(std::string_view script, char32_t separator = U',') {
+  const forms::DecimalSeparatorOverride locale(DecimalSeparator{separator});
+  auto form = std::make_unique<TFormRechner>();
+  form->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  Play(form->windowHandle(), script);
+  return form;
 }
 
 // A window shown on the offscreen screen, with ',' as the decimal separator
@@ -221,11 +233,8 @@ TEST_F(FormRechnerTest, FourLayouts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("keys \"") + c.keys + "\"");
-    forms::DecimalSeparatorOverride comma(DecimalSeparator(U','));
-    TFormRechner form;
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    Play(form.windowHandle(), c.keys);
+    const std::unique_ptr<TFormRechner> shown = ShownWindow(c.keys);
+    const TFormRechner& form = *shown;
     const bool help = c.legend_top >= 0;
     EXPECT_EQ(form.OuterHeight(), c.outer_height);
     EXPECT_EQ(form.height(), c.outer_height - kFrameHeight);
@@ -282,11 +291,8 @@ TEST_F(FormRechnerTest, TypedKeysReachTheLabels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("keys \"") + c.keys + "\"");
-    forms::DecimalSeparatorOverride comma(DecimalSeparator(U','));
-    TFormRechner form;
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    Play(form.windowHandle(), c.keys);
+    const std::unique_ptr<TFormRechner> shown = ShownWindow(c.keys);
+    const TFormRechner& form = *shown;
     EXPECT_EQ(forms::ToUtf8(form.LabelInput->text()), c.input);
     EXPECT_EQ(forms::ToUtf8(form.LabelAlles->text()), c.tape);
     EXPECT_EQ(form.State().DisplayText, c.input);
@@ -342,14 +348,10 @@ TEST_F(FormRechnerTest, KeysActTheSameWhenTheListHasTheFocus) {
   };
   for (const char* script : scripts) {
     SCOPED_TRACE(std::string("keys \"") + script + "\"");
-    forms::DecimalSeparatorOverride comma(DecimalSeparator(U','));
-    TFormRechner focused;
-    TFormRechner unfocused;
-    for (TFormRechner* form : {&focused, &unfocused}) {
-      form->show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-      Play(form->windowHandle(), "5 S-F1 6");
-    }
+    const std::unique_ptr<TFormRechner> focused_window = ShownWindow("5 S-F1 6");
+    const std::unique_ptr<TFormRechner> unfocused_window = ShownWindow("5 S-F1 6");
+    TFormRechner& focused = *focused_window;
+    TFormRechner& unfocused = *unfocused_window;
     focused.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&focused));
     focused.ListBoxMemory->setFocus();
@@ -450,13 +452,9 @@ TEST_F(FormRechnerTest, LongTapeShowsItsEnd) {
 
   // Right-aligned at a fixed width: a tape that differs only at its start
   // looks the same, and the end reaches the right edge.
-  forms::DecimalSeparatorOverride comma(DecimalSeparator(U','));
-  TFormRechner other;
-  other.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-  Play(other.windowHandle(), "3 + " + sums + "9 CR");
+  const std::unique_ptr<TFormRechner> other = ShownWindow("3 + " + sums + "9 CR");
   const QImage shown = form_.LabelAlles->grab().toImage();
-  EXPECT_EQ(shown, other.LabelAlles->grab().toImage());
+  EXPECT_EQ(shown, other->LabelAlles->grab().toImage());
   bool right_edge_inked = false;
   for (int x = shown.width() - 8; x < shown.width(); ++x) {
     for (int y = 0; y < shown.height(); ++y) right_edge_inked |= qGray(shown.pixel(x, y)) < 128;
@@ -504,13 +502,10 @@ TEST(FormRechnerReference, ReplayThroughTheWindow) {
     SCOPED_TRACE(row.Describe());
     const QString sep = forms::ToQString(row["sep"]);
     ASSERT_EQ(sep.size(), 1);
-    forms::DecimalSeparatorOverride separator(DecimalSeparator(sep[0].unicode()));
     testing_support::ErrorBoxRecorder boxes;
     QGuiApplication::clipboard()->clear();
-    TFormRechner form;
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    Play(form.windowHandle(), row["keys"]);
+    const std::unique_ptr<TFormRechner> shown = ShownWindow(row["keys"], sep[0].unicode());
+    const TFormRechner& form = *shown;
     EXPECT_EQ(forms::ToUtf8(form.LabelInput->text()), row["DisplayText"]);
     EXPECT_EQ(forms::ToUtf8(form.LabelAlles->text()), row["TapeText"]);
     EXPECT_EQ(form.State().EntryText, row["EntryText"]);
