@@ -13,34 +13,6 @@ namespace calculator::test_support {
 
 namespace {
 
-std::string UnescapeClipboard(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\' || i + 1 == text.size()) {
-      out += text[i];
-      continue;
-    }
-    switch (text[++i]) {
-      case 's':
-        out += ' ';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      default:
-        out += text[i];
-        break;
-    }
-  }
-  return out;
-}
-
 // The code point of a token that is one UTF-8 character, or 0.
 char32_t SingleCharacter(std::string_view token) {
   const auto lead = static_cast<unsigned char>(token[0]);
@@ -111,6 +83,34 @@ void PlayToken(CalculatorState& state, FakePlatform& platform, std::string_view 
 }
 
 }  // namespace
+
+std::string UnescapeClipboard(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      out += text[i];
+      continue;
+    }
+    switch (text[++i]) {
+      case 's':
+        out += ' ';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        out += text[i];
+        break;
+    }
+  }
+  return out;
+}
 
 bool FakePlatform::ClipboardHasText() {
   if (locked) throw ClipboardError();

@@ -38,6 +38,10 @@ void TypeKeys(CalculatorState& state, std::u32string_view keys);
 //   NOCLIP                 the clipboard holds no text
 std::string PlayKeys(CalculatorState& state, FakePlatform& platform, std::string_view script);
 
+// The text of a CLIP= event with its escapes resolved: \s blank, \\ \t \n \r.
+//   UnescapeClipboard("\\s2,2u\\s") == " 2,2u "
+std::string UnescapeClipboard(std::string_view text);
+
 // The pending entries from the bottom up: "(2 + 1)(3 * 2)".
 std::string StackText(const CalculatorState& state);
 
