@@ -9,6 +9,9 @@
 
 namespace forms {
 
+// The maker's web address, shown in the corner of the divider windows.
+inline constexpr char kMakerWebAddress[] = "www.example.org";
+
 // The application title: the title of every error box. Set it once at start,
 // after creating the QApplication. It is kept apart from Qt's application
 // display name on purpose: Qt appends that name to every window title.
