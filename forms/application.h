@@ -9,8 +9,8 @@
 
 namespace forms {
 
-// The maker's web address, which each tool shows at the right end of its
-// caption. One value for all three tools.
+// The maker's web address: in the calculator's caption and in the corner of
+// the divider windows. One value for all three tools.
 inline constexpr char kMakerWebAddress[] = "www.example.org";
 
 // The application title: the title of every error box. Set it once at start,

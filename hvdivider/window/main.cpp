@@ -1,0 +1,14 @@
+// The high-voltage divider tool: one window, the event loop, nothing saved.
+// No application title is set, so error boxes carry the program file's name.
+
+#include <QApplication>
+
+#include "forms/application.h"
+#include "hvdivider/window/form_veraridi.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  hvdivider::TFormVeRaridi window(forms::LocaleDecimalSeparator());
+  window.show();
+  return QApplication::exec();
+}
