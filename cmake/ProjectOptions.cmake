@@ -7,8 +7,30 @@ target_compile_options(project_options INTERFACE
   # Results must be bit-exact: never fuse a multiply and an add.
   -ffp-contract=off)
 
+# AddressSanitizer and UndefinedBehaviorSanitizer for every target; the first
+# report ends the program with a failure. GCC leaves float-cast-overflow (a
+# float converted to an integer that cannot hold it) out of "undefined".
 if(ENABLE_SANITIZERS)
+  set(project_sanitizer_flags
+    -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   target_compile_options(project_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+    ${project_sanitizer_flags} -fno-omit-frame-pointer -g)
+  target_link_options(project_options INTERFACE ${project_sanitizer_flags})
+  # Each program carries the runtime options and the path of the leak
+  # suppressions, so that ctest, the test discovery at build time and a
+  # program started by hand all run alike.
+  target_sources(project_options INTERFACE
+    "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/testing/sanitizer_options.cpp>")
+  target_compile_definitions(project_options INTERFACE
+    PROJECT_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/scripts/lsan.supp")
+endif()
+
+# Coverage instrumentation for libFuzzer in every target, so that the fuzzers
+# see the branches of the cores they drive (fuzz/CMakeLists.txt links libFuzzer
+# into the fuzz programs).
+if(FUZZ_WITH_LIBFUZZER)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "FUZZ_WITH_LIBFUZZER needs clang: configure with CXX=clang++")
+  endif()
+  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()

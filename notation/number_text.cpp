@@ -81,6 +81,30 @@ void RoundTo(DecimalExpansion& e, int keep) {
   if (e.count == 0) e = DecimalExpansion{};
 }
 
+// The decimal exponent E of the largest extended value, 0.118973... x 10^4933.
+constexpr int kTopExponent = std::numeric_limits<Extended>::max_exponent10 + 1;
+
+// Whether the kept digits, read as a number, lie beyond the extended range.
+bool BeyondRange(const DecimalExpansion& e) {
+  char text[40] = "0.";
+  std::copy(e.digits, e.digits + e.count, text + 2);
+  char* p = text + 2 + e.count;
+  *p++ = 'e';
+  std::to_chars(p, text + sizeof text - 1, e.exponent);
+  return std::isinf(strtold_l(text, nullptr, CLocale()));
+}
+
+// One unit less in the last of `keep` digits, trailing zeros dropped again.
+void StepDown(DecimalExpansion& e, int keep) {
+  keep = std::min(keep, kExpansionDigits);
+  std::fill(e.digits + e.count, e.digits + keep, '0');
+  int i = keep - 1;
+  while (e.digits[i] == '0') e.digits[i--] = '9';
+  --e.digits[i];
+  e.count = keep;
+  while (e.count > 0 && e.digits[e.count - 1] == '0') --e.count;
+}
+
 void AppendDigits(std::string& text, const DecimalExpansion& e, int from, int to) {
   for (int i = from; i < to; ++i) text += i < e.count ? e.digits[i] : '0';
 }
@@ -237,6 +261,10 @@ void RealToText(std::string& text, Extended value, FloatStyle style, int precisi
                        ? precision
                        : std::min(precision, e.exponent + decimals);
   RoundTo(e, keep);
+  // Rounding up next to the largest value can step beyond the range, into a
+  // text that no reading accepts: that value is cut instead, so that every
+  // text written here reads again.
+  if (e.exponent >= kTopExponent && BeyondRange(e)) StepDown(e, keep);
   if (style == FloatStyle::kFixed && e.exponent > precision) {
     RealToText(text, value, FloatStyle::kGeneral, precision, decimals, separator);
   } else if (style == FloatStyle::kGeneral) {

@@ -56,6 +56,9 @@ enum class FloatStyle {
 // decimal exponent leaves the plain range; fixed style falls back to general
 // style when the integer part has more digits than `precision`. Infinity and
 // NaN give "INF", "-INF", "NAN"; zero is never written with a minus sign.
+// Every text written reads again with TextToReal: next to the largest
+// extended value, where rounding up would step beyond the range, the digits
+// are cut instead (1,189731495357231E4932 for the largest value at 16 digits).
 //   RealToText(0.00001, kGeneral, 15, 0, ',') == "1E-5"
 //   RealToText(-0.006, kFixed, 7, 2, ',')     == "-0,01"
 //   RealToText(12345, kFixed, 4, 2, ',')      == "1,235E4"

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "notation/errors.h"
@@ -100,7 +101,8 @@ TEST(NumberToText, WritesSixteenDigitsWithLowerCaseExponent) {
 }
 
 TEST(NumberToText, ReadsBackToSixteenDigits) {
-  for (long double v : {2.5L, 1e20L, 1.0L / 3, -4.7e-9L, 6.02214076e23L, 1e-4000L, 1e4000L}) {
+  for (long double v : {2.5L, 1e20L, 1.0L / 3, -4.7e-9L, 6.02214076e23L, 1e-4000L, 1e4000L,
+                        std::numeric_limits<long double>::max(), 1.1897314953572315e4932L}) {
     const std::string text = NumberToText(v, kComma);
     EXPECT_EQ(NumberToText(TextToNumber(text, kComma), kComma), text) << text;
   }

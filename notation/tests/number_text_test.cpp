@@ -115,6 +115,23 @@ TEST(RealToText, WritesTheWorkedExamples) {
   }
 }
 
+TEST(RealToText, WritesTextsThatReadAgainAtTheTopOfTheRange) {
+  const long double largest = std::numeric_limits<long double>::max();
+  // Rounding up would write a number beyond the range; the digits are cut.
+  EXPECT_EQ(RealToText(largest, FloatStyle::kGeneral, 16, 0, kComma), "1,189731495357231E4932");
+  EXPECT_EQ(RealToText(-largest, FloatStyle::kGeneral, 18, 0, kComma), "-1,18973149535723176E4932");
+  EXPECT_EQ(RealToText(largest, FloatStyle::kFixed, 4, 2, kComma), "1,189E4932");
+  // Where the digits round down, nothing changes.
+  EXPECT_EQ(RealToText(largest, FloatStyle::kGeneral, 15, 0, kComma), "1,18973149535723E4932");
+  for (const long double value : {largest, std::nextafter(largest, 0.0L), 1.1897314953572315e4932L,
+                                  1.18973e4932L, 1.15e4932L}) {
+    for (int precision = 2; precision <= 18; ++precision) {
+      const std::string text = RealToText(value, FloatStyle::kGeneral, precision, 0, kComma);
+      EXPECT_TRUE(TryTextToReal(text, kComma)) << Hex(value) << " at " << precision << ": " << text;
+    }
+  }
+}
+
 TEST(RealToText, WritesInfinityAndNaN) {
   const long double inf = std::numeric_limits<long double>::infinity();
   EXPECT_EQ(RealToText(inf, FloatStyle::kGeneral, 15, 0, kComma), "INF");
