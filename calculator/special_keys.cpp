@@ -77,14 +77,24 @@ void CopyEntryToClipboard(const CalculatorState& state, CalculatorPlatform& plat
 
 void PasteEntryFromClipboard(CalculatorState& state, CalculatorPlatform& platform) {
   if (!platform.ClipboardHasText()) return;
-  const std::string text = platform.ClipboardText();
-  state.EntryText.clear();
-  for (const char c : text) {
-    if (c == '.' || c == ',') {
-      state.EntryText += state.Separator.Text();
-    } else {
-      state.EntryText += c;
+  std::string text = platform.ClipboardText();
+  // A pasted text may be megabytes long: replaced in place where the
+  // separator is one byte, else copied in runs between the separators.
+  const std::string_view separator = state.Separator.Text();
+  const auto is_separator = [](char c) { return c == '.' || c == ','; };
+  if (separator.size() == 1) {
+    std::replace_if(text.begin(), text.end(), is_separator, separator[0]);
+    state.EntryText = std::move(text);
+  } else {
+    state.EntryText.clear();
+    std::size_t run = 0;
+    for (std::size_t at = text.find_first_of(".,"); at != std::string::npos;
+         at = text.find_first_of(".,", run)) {
+      state.EntryText.append(text, run, at - run);
+      state.EntryText += separator;
+      run = at + 1;
     }
+    state.EntryText.append(text, run);
   }
   state.DisplayText = state.EntryText;
   state.TapeText += state.EntryText;

@@ -13,8 +13,22 @@ namespace forms {
 
 namespace {
 
+// Qt lays out the whole text of a box, which for a message quoting a pasted
+// text of megabytes takes minutes. A longer text shows its start and its end
+// (where the message says what is wrong), joined by an ellipsis.
+constexpr qsizetype kShownEndCharacters = 80;
+
+QString Shortened(const QString& text) {
+  if (text.size() <= 2 * kShownEndCharacters + 1) return text;
+  qsizetype head = kShownEndCharacters;
+  if (text[head - 1].isHighSurrogate()) --head;
+  qsizetype tail = text.size() - kShownEndCharacters;
+  if (text[tail].isLowSurrogate()) ++tail;
+  return text.left(head) + QChar(0x2026) + text.mid(tail);
+}
+
 void ShowMessageBox(const QString& title, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok,
+  QMessageBox box(QMessageBox::Critical, title, Shortened(text), QMessageBox::Ok,
                   QApplication::activeWindow());
   // Messages quote what the user typed, which may look like markup.
   box.setTextFormat(Qt::PlainText);

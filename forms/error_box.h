@@ -15,7 +15,8 @@ using ErrorBoxPresenter = std::function<void(const QString& title, const QString
 
 // Replaces what shows error boxes and returns the presenter it replaces; an
 // empty presenter restores the real modal box. Tests put a recorder here so
-// that no box ever blocks them.
+// that no box ever blocks them. The real box shows a text of more than 161
+// characters as its first 80, "…" and its last 80.
 ErrorBoxPresenter SetErrorBoxPresenter(ErrorBoxPresenter presenter);
 
 // Shows the error box for `message` (UTF-8, without a full stop): titled with

@@ -161,6 +161,18 @@ bool IsOwnErrorWithItsMessage(const std::exception& error) {
   return dynamic_cast<const notation::Error*>(&error) != nullptr && !message.empty();
 }
 
+std::string ConversionMessage(std::string_view text) {
+  std::string message = "'";
+  for (const char c : text) {
+    if (c == '\0') {
+      message += "\uFFFD";
+    } else {
+      message += c;
+    }
+  }
+  return message + "' ist kein gültiger Gleitkommawert";
+}
+
 std::string DescribeError(const std::exception& error) {
   return std::string(typeid(error).name()) + ": " + Quoted(error.what());
 }

@@ -71,6 +71,10 @@ bool IsOwnErrorWithItsMessage(const std::exception& error);
 // The type and message of an exception, for reports.
 std::string DescribeError(const std::exception& error);
 
+// The message of a ConversionError for `text`: "'<text>' ist kein gültiger
+// Gleitkommawert", NUL bytes shown as U+FFFD.
+std::string ConversionMessage(std::string_view text);
+
 // The text in double quotes with bytes outside printable ASCII as \xNN, for
 // reports: Quoted("a\n") == "\"a\\x0a\"".
 std::string Quoted(std::string_view text);

@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool fixed_form = style == FloatStyle::kFixed && text.find('E') == std::string::npos;
   // |value| < 10^E, so half a unit of the k-th digit is below 5 |value| 10^-k.
   Extended bound = 5 * magnitude * (std::pow(10.0L, -digits) + std::pow(10.0L, -18.0L));
-  if (fixed_form) bound += 0.5L * std::pow(10.0L, -std::max(decimals, 0));
+  if (fixed_form) bound += 0.5L * std::pow(10.0L, -decimals);
   // The reading rounds once more, to 64 bits.
   bound += magnitude * 0x1p-62L;
   FUZZ_CHECK(std::fabs(*read - value) <= bound, context() + " wrote " + fuzz::Quoted(text) +

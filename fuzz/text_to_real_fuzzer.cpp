@@ -2,9 +2,12 @@
 // conversion error that quotes the whole text, accept exactly the number
 // syntax (checked here by a reading of its own), return finite values, and
 // fail for a syntactically valid number only when it lies beyond the
-// extended range.
+// extended range. Inputs that start with 0xFF compare texts of thousands of
+// digits with the C library's reading.
 
+#include <locale.h>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -62,10 +65,46 @@ Syntax ReadSyntax(std::string_view text, std::string_view separator) {
   return syntax;
 }
 
+// Texts with thousands of digits are read from their leading significant
+// digits; compare with the C library reading all of them: "0,<digits>e<n>",
+// the digits from the input with a long run of zeros or nines inside, where
+// the rounding of a tie is decided far out.
+void CompareLongMantissa(fuzz::FuzzInput& input) {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  std::string digits;
+  for (const char c : input.Text(96))
+    digits += static_cast<char>('0' + static_cast<unsigned char>(c) % 10);
+  digits.append(input.Uint16() % 20000, input.Bool() ? '9' : '0');
+  for (const char c : input.Text(8))
+    digits += static_cast<char>('0' + static_cast<unsigned char>(c) % 10);
+  const int exponent = input.IntInRange(-4999, 4999);
+  const notation::DecimalSeparator comma(U',');
+  const std::string text = "0," + digits + "e" + std::to_string(exponent);
+  const std::string c_text = "0." + digits + "e" + std::to_string(exponent);
+  const Extended expected = strtold_l(c_text.c_str(), nullptr, c_locale);
+  const std::optional<Extended> read = notation::TryTextToReal(text, comma);
+  const auto context = [&] {
+    return std::to_string(digits.size()) + " digits " + fuzz::Quoted(digits.substr(0, 120)) + " e" +
+           std::to_string(exponent);
+  };
+  if (std::isinf(expected)) {
+    FUZZ_CHECK(!read, context() + " read " + fuzz::Describe(*read));
+  } else {
+    FUZZ_CHECK(read && fuzz::Describe(*read) == fuzz::Describe(expected),
+               context() + " read " + (read ? fuzz::Describe(*read) : "nothing") + ", not " +
+                   fuzz::Describe(expected));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::FuzzInput input(data, size);
+  if (size > 0 && data[0] == 0xFF) {
+    input.Byte();
+    CompareLongMantissa(input);
+    return 0;
+  }
   const notation::DecimalSeparator separator = input.Separator();
   const std::string text = input.Rest();
   const auto context = [&] {
@@ -77,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     read = notation::TextToReal(text, separator);
   } catch (const notation::ConversionError& error) {
-    FUZZ_CHECK(error.what() == "'" + text + "' ist kein gültiger Gleitkommawert",
+    FUZZ_CHECK(error.what() == fuzz::ConversionMessage(text),
                context() + " message " + fuzz::Quoted(error.what()));
   } catch (const std::exception& error) {
     FUZZ_CHECK(false, context() + " threw " + fuzz::DescribeError(error));

@@ -36,9 +36,8 @@ void ReadAnyText(const std::string& text, notation::DecimalSeparator separator) 
     const double value = notation::TextToResistance(text, separator);
     FUZZ_CHECK(std::isfinite(value), context() + " read " + fuzz::Describe(value));
   } catch (const notation::ConversionError& error) {
-    FUZZ_CHECK(
-        error.what() == "'" + Prepared(text, separator) + "' ist kein gültiger Gleitkommawert",
-        context() + " threw " + fuzz::DescribeError(error));
+    FUZZ_CHECK(error.what() == fuzz::ConversionMessage(Prepared(text, separator)),
+               context() + " threw " + fuzz::DescribeError(error));
   } catch (const notation::OverflowError&) {
     // A value beyond the double range.
   } catch (const std::exception& error) {

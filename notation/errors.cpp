@@ -8,7 +8,16 @@ std::string QuotedConversionMessage(std::string_view text) {
   std::string message;
   message.reserve(text.size() + 40);
   message += '\'';
-  message += text;
+  // what() ends at the first NUL byte: a NUL in the text (a pasted one) would
+  // cut the message short, so it is shown as U+FFFD.
+  std::size_t run = 0;
+  for (std::size_t nul = text.find('\0'); nul != std::string_view::npos;
+       nul = text.find('\0', run)) {
+    message += text.substr(run, nul - run);
+    message += "\uFFFD";
+    run = nul + 1;
+  }
+  message += text.substr(run);
   message += "' ist kein gültiger Gleitkommawert";
   return message;
 }

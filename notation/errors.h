@@ -13,7 +13,9 @@ class Error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A text that is not a number: "'abc' ist kein gültiger Gleitkommawert".
+// A text that is not a number: "'abc' ist kein gültiger Gleitkommawert". A
+// NUL byte in the text is shown as U+FFFD, so that what() holds the whole
+// message.
 class ConversionError : public Error {
  public:
   explicit ConversionError(std::string_view text);

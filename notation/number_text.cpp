@@ -164,6 +164,53 @@ void LayoutFixed(std::string& text, const DecimalExpansion& e, int decimals,
   }
 }
 
+// More significant digits than a correct rounding to extended ever needs:
+// the exact midpoint of two neighbouring extended values, where rounding is
+// hardest to decide, has at most about 11 520 (those between the smallest
+// subnormals). A text with more digits is read from this many; the rest only
+// count as zero or not.
+constexpr std::size_t kSignificantDigits = 11'600;
+
+// The value 0.<integer digits><fraction digits> x 10^(integer digit count +
+// exponent), from the first kSignificantDigits significant digits and a
+// final 1 in place of any non-zero digit after them: the same rounding as
+// from all digits, in time linear in the text, however long it is.
+Extended ReadLongMantissa(std::string_view integer_digits, std::string_view fraction_digits,
+                          long exponent) {
+  std::string_view first_part;  // the significant digits: first_part, then second_part
+  std::string_view second_part;
+  long long decimal_exponent = exponent;
+  if (const std::size_t lead = integer_digits.find_first_not_of('0');
+      lead != std::string_view::npos) {
+    first_part = integer_digits.substr(lead);
+    second_part = fraction_digits;
+    decimal_exponent += static_cast<long long>(first_part.size());
+  } else if (const std::size_t fraction_lead = fraction_digits.find_first_not_of('0');
+             fraction_lead != std::string_view::npos) {
+    second_part = fraction_digits.substr(fraction_lead);
+    decimal_exponent -= static_cast<long long>(fraction_lead);
+  } else {
+    return 0;
+  }
+  const std::size_t from_first = std::min(first_part.size(), kSignificantDigits);
+  const std::size_t from_second = std::min(second_part.size(), kSignificantDigits - from_first);
+  const bool cut_non_zero =
+      first_part.find_first_not_of('0', from_first) != std::string_view::npos ||
+      second_part.find_first_not_of('0', from_second) != std::string_view::npos;
+
+  std::string text = "0.";
+  text.reserve(kSignificantDigits + 32);
+  text.append(first_part.substr(0, from_first));
+  text.append(second_part.substr(0, from_second));
+  if (cut_non_zero) text += '1';
+  text += 'e';
+  char exponent_text[24];
+  text.append(
+      exponent_text,
+      std::to_chars(exponent_text, exponent_text + sizeof exponent_text, decimal_exponent).ptr);
+  return strtold_l(text.c_str(), nullptr, CLocale());
+}
+
 }  // namespace
 
 DecimalSeparator::DecimalSeparator(char32_t code_point) : code_point_(code_point) {
@@ -211,6 +258,13 @@ std::optional<Extended> TryTextToReal(std::string_view text, DecimalSeparator se
   }
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return std::nullopt;
+
+  if (integer_digits.size() + fraction_digits.size() > kSignificantDigits) {
+    const Extended value =
+        ReadLongMantissa(integer_digits, fraction_digits, exponent_negative ? -exponent : exponent);
+    if (std::isinf(value)) return std::nullopt;
+    return negative ? -value : value;
+  }
 
   // Hand the digits and the exponent to the correctly rounding conversion:
   // "0<integer>.<fraction>e<exponent>", on the stack for the usual short texts.

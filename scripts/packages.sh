@@ -1,11 +1,15 @@
 # Debian packages the project needs, and a function that installs the missing
-# ones. Sourced by ./run and ./test.
+# ones. Sourced by ./run, ./test and ./fuzz.
 
 # Building and testing: compiler, CMake, Ninja, Qt 6 Widgets and Test,
 # GoogleTest, Google Benchmark; the Liberation fonts stand in for the classic
 # window fonts.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
                 fonts-liberation)
+
+# Fuzzing (./fuzz only): clang with libFuzzer and the sanitizer runtimes.
+# ./test replays the corpora with g++ and needs neither.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # ensure_packages <package>...: installs those that are not installed yet
 # (apt-get update once, then apt-get install), as root or through sudo.

@@ -462,6 +462,24 @@ TEST_F(FormRechnerTest, LongTapeShowsItsEnd) {
   EXPECT_TRUE(right_edge_inked);
 }
 
+TEST_F(FormRechnerTest, HugePasteShowsTheEndsThatFitAndKeepsTheWholeText) {
+  // Qt would lay out megabytes on every key; the labels get the part they show.
+  std::string pasted;
+  for (int i = 0; i < 100'000; ++i) pasted += static_cast<char>('0' + i % 10);
+  pasted += "\u00B5";  // a character of two bytes at the very end
+  QGuiApplication::clipboard()->setText(forms::ToQString(pasted));
+  Keys("1 C-v");
+  EXPECT_EQ(form_.State().EntryText, pasted);
+  EXPECT_EQ(Input(), pasted.substr(pasted.size() - 4096));
+  EXPECT_EQ(Tape(), pasted.substr(pasted.size() - 4096));
+  Keys("S-F1");
+  EXPECT_EQ(form_.State().MemoryList.at(0), "F1: " + pasted);
+  EXPECT_EQ(Memory(), "F1: " + pasted.substr(0, 4092));
+  Keys("ESC 2 + 2 CR");
+  EXPECT_EQ(Input(), "4");
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
 TEST(VirtualKeyOf, MapsTheCommandKeys) {
   struct Case {
     int qt_key;

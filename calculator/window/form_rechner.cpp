@@ -1,5 +1,7 @@
 #include "calculator/window/form_rechner.h"
 
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include <QClipboard>
@@ -41,6 +43,29 @@ constexpr int kPanelHeight = 161;
 constexpr int kLegendLeft = 8;
 constexpr int kLegendDesignTop = 92;
 constexpr int kDesignOuterHeight = kPanelTop + 30;
+
+// A pasted text can be megabytes long, and Qt lays out the whole text of a
+// label or list line whenever it changes. The entry and the tape labels are
+// right-aligned at a fixed width and show only the end of a long text, the
+// memory list only the start of a line: they get just that part, enough
+// characters to fill them many times over.
+constexpr std::size_t kShownBytes = 4096;
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+QString ShownEnd(std::string_view text) {
+  if (text.size() <= kShownBytes) return forms::ToQString(text);
+  std::size_t start = text.size() - kShownBytes;
+  while (start < text.size() && IsContinuationByte(text[start])) ++start;
+  return forms::ToQString(text.substr(start));
+}
+
+QString ShownStart(std::string_view text) {
+  if (text.size() <= kShownBytes) return forms::ToQString(text);
+  std::size_t end = kShownBytes;
+  while (end > 0 && IsContinuationByte(text[end])) --end;
+  return forms::ToQString(text.substr(0, end));
+}
 
 QClipboard& SystemClipboard() {
   QClipboard* clipboard = QGuiApplication::clipboard();
@@ -214,12 +239,12 @@ void TFormRechner::FormKeyPress(char32_t& key) {
 }
 
 void TFormRechner::ShowState() {
-  LabelInput->SetText(forms::ToQString(state_.DisplayText));
-  LabelAlles->SetText(forms::ToQString(state_.TapeText));
+  LabelInput->SetText(ShownEnd(state_.DisplayText));
+  LabelAlles->SetText(ShownEnd(state_.TapeText));
   if (shown_memory_ != state_.MemoryList) {
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(state_.MemoryList.size()));
-    for (const std::string& line : state_.MemoryList) lines.append(forms::ToQString(line));
+    for (const std::string& line : state_.MemoryList) lines.append(ShownStart(line));
     ListBoxMemory->SetItems(lines);
     shown_memory_ = state_.MemoryList;
   }

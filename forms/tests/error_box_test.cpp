@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -63,6 +65,23 @@ TEST(ErrorBox, TheRealBoxIsModalWithErrorIconAndOneOkButton) {
   SetApplicationTitle(QString());
   SetErrorBoxPresenter(test_presenter);
   EXPECT_TRUE(inspected);
+}
+
+TEST(ErrorBox, TheRealBoxShowsTheEndsOfAHugeMessage) {
+  const ErrorBoxPresenter test_presenter = SetErrorBoxPresenter({});
+  // A pasted text of a megabyte quoted in full would take Qt minutes to lay out.
+  const std::string text = "9" + std::string(1'000'000, '1') + "8";
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    box->accept();
+  });
+  EXPECT_FALSE(Guard([&] { throw notation::ConversionError(text); }));
+  SetErrorBoxPresenter(test_presenter);
+  EXPECT_EQ(shown, "'9" + QString(78, '1') + QChar(0x2026) + QString(44, '1') +
+                       "8' ist kein gültiger Gleitkommawert.");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace notation {
 namespace {
 
@@ -13,6 +15,11 @@ TEST(Errors, CarryTheGermanMessages) {
   EXPECT_STREQ(IntegerOverflowError().what(), "Integerüberlauf");
   EXPECT_STREQ(RangeCheckError().what(), "Fehler bei Bereichsprüfung");
   EXPECT_STREQ(DivisionByZeroError().what(), "Division durch Null");
+}
+
+TEST(Errors, ConversionMessageKeepsATextWithNulBytesWhole) {
+  const std::string text{'3', '\0', '\0', '3', 'T'};
+  EXPECT_STREQ(ConversionError(text).what(), "'3\uFFFD\uFFFD3T' ist kein gültiger Gleitkommawert");
 }
 
 TEST(Errors, ErrorBoxAddsAFullStopAfterLettersAndDigits) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "notation/errors.h"
@@ -81,6 +82,37 @@ struct WriteCase {
   int decimals;
   const char* text;
 };
+
+TEST(TextToReal, ReadsLongTextsWithTheRoundingOfAllDigits) {
+  // 1 + 2^-64, half-way between 1 and the next extended value.
+  const std::string midpoint = "1,0000000000000000000542101086242752217003726400434970855712890625";
+  const long double above_one = std::nextafter(1.0L, 2.0L);
+  const std::string zeros(20000, '0');
+  struct LongCase {
+    std::string text;
+    long double value;
+  };
+  const LongCase cases[] = {
+      // A tie goes to the even neighbour, however many zeros follow it...
+      {midpoint + zeros, 1},
+      // ...and any digit beyond the tie decides it, however far out.
+      {midpoint + zeros + "1", above_one},
+      {midpoint + zeros.substr(0, 11600) + "1", above_one},
+      {"-" + midpoint + zeros + "1", -above_one},
+      // Leading zeros are no significant digits.
+      {zeros + "1234,5", 1234.5L},
+      {"0," + zeros.substr(0, 6000) + "25" + zeros.substr(0, 6000) + "e4999",
+       TextToReal("2,5e-1002", kComma)},
+      {"0," + std::string(10'000'000, '3'), TextToReal("0,33333333333333333333333333", kComma)},
+  };
+  for (const LongCase& c : cases) {
+    const std::optional<long double> read = TryTextToReal(c.text, kComma);
+    ASSERT_TRUE(read) << c.text.size() << " characters";
+    EXPECT_EQ(Hex(*read), Hex(c.value))
+        << c.text.substr(0, 80) << "... (" << c.text.size() << " characters)";
+  }
+  EXPECT_FALSE(TryTextToReal("1" + zeros + ",5", kComma)) << "beyond the range";
+}
 
 TEST(RealToText, WritesTheWorkedExamples) {
   using enum FloatStyle;

@@ -1,0 +1,161 @@
+// Huge input into the calculator: a paste of 10 MB from the clipboard, and
+// 100 000 typed digits in one entry. Both must stay responsive; the costs
+// grow linearly with the size of the entry text.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "calculator/calculator_state.h"
+#include "calculator/special_keys.h"
+#include "notation/errors.h"
+
+namespace {
+
+using calculator::CalculatorState;
+using calculator::DecimalSeparator;
+
+constexpr std::size_t kPasteBytes = 10 * 1024 * 1024;
+
+class ClipboardWithText : public calculator::CalculatorPlatform {
+ public:
+  explicit ClipboardWithText(std::string text) : text_(std::move(text)) {}
+  bool ClipboardHasText() override { return true; }
+  std::string ClipboardText() override { return text_; }
+  void SetClipboardText(std::string_view text) override { text_ = text; }
+  void RequestClose() override {}
+
+ private:
+  std::string text_;
+};
+
+// `size` bytes of `pattern` repeated.
+std::string Repeated(std::string_view pattern, std::size_t size) {
+  std::string text;
+  text.reserve(size);
+  while (text.size() + pattern.size() <= size) text += pattern;
+  text.append(pattern.substr(0, size - text.size()));
+  return text;
+}
+
+enum class PasteText { kDigits, kDigitsWithSeparator, kLetters, kDigitsAroundSuffix };
+
+std::string TextOf(PasteText kind) {
+  switch (kind) {
+    case PasteText::kDigits:
+      return Repeated("1234567890", kPasteBytes);
+    case PasteText::kDigitsWithSeparator: {
+      // One '.' in the middle, which the paste turns into the separator.
+      std::string text = Repeated("1234567890", kPasteBytes);
+      text[kPasteBytes / 2] = '.';
+      return text;
+    }
+    case PasteText::kLetters:
+      return Repeated("abcdefghijklmnopqrstuvwxyz", kPasteBytes);
+    case PasteText::kDigitsAroundSuffix: {
+      // "<5 MB of digits>k<5 MB of digits>": the integer part is 5 MB long.
+      std::string text = Repeated("1234567890", kPasteBytes);
+      text[kPasteBytes / 2] = 'k';
+      return text;
+    }
+  }
+  return {};
+}
+
+// Ctrl+V of 10 MB into a fresh calculator, then the digit 5 and Enter: the
+// paste reads the whole text, the digit starts a new entry.
+void BM_Paste10Mb(benchmark::State& state, PasteText kind) {
+  ClipboardWithText platform(TextOf(kind));
+  for (auto _ : state) {
+    CalculatorState calculator(DecimalSeparator(U','));
+    try {
+      calculator::PasteEntryFromClipboard(calculator, platform);
+    } catch (const notation::ConversionError&) {
+      // An unreadable text goes to the error box; the texts are updated.
+    }
+    calculator.TypeKey(U'5');
+    calculator.TypeKey(U'\r');
+    benchmark::DoNotOptimize(calculator.DisplayText.data());
+    if (calculator.DisplayText != "5") state.SkipWithError("the entry after the paste is not 5");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(kPasteBytes));
+}
+BENCHMARK_CAPTURE(BM_Paste10Mb, digits, PasteText::kDigits)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Paste10Mb, digits_with_separator, PasteText::kDigitsWithSeparator)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Paste10Mb, letters, PasteText::kLetters)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Paste10Mb, digits_around_suffix, PasteText::kDigitsAroundSuffix)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One more digit typed into an entry of 10 MB (a paste while typing keeps
+// the entry open): the key reads the whole entry again.
+void BM_TypeDigitInto10MbEntry(benchmark::State& state) {
+  ClipboardWithText platform(TextOf(PasteText::kDigitsWithSeparator));
+  CalculatorState calculator(DecimalSeparator(U','));
+  calculator.TypeKey(U'1');  // typing: the entry stays open after the paste
+  calculator::PasteEntryFromClipboard(calculator, platform);
+  for (auto _ : state) {
+    calculator.TypeKey(U'7');
+    benchmark::DoNotOptimize(calculator.CurrentValue);
+    state.PauseTiming();
+    calculator.TypeKey(U'\b');
+    state.ResumeTiming();
+  }
+  if (!std::isfinite(calculator.CurrentValue)) state.SkipWithError("no value");
+}
+BENCHMARK(BM_TypeDigitInto10MbEntry)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// 100 000 digits typed into one entry, key by key, from a fresh calculator;
+// every key reads the entry typed so far.
+void BM_Type100000Digits(benchmark::State& state) {
+  constexpr int kKeys = 100'000;
+  for (auto _ : state) {
+    CalculatorState calculator(DecimalSeparator(U','));
+    for (int i = 0; i < kKeys; ++i) calculator.TypeKey(U'0' + static_cast<char32_t>(i % 10));
+    benchmark::DoNotOptimize(calculator.CurrentValue);
+    if (calculator.EntryText.size() != kKeys) state.SkipWithError("keys lost");
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKeys);
+}
+BENCHMARK(BM_Type100000Digits)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// 100 000 keys of ordinary expressions (numbers of a few digits, operators,
+// Enter): the entry stays short, the tape grows to 100 000 characters.
+void BM_Type100000ExpressionKeys(benchmark::State& state) {
+  constexpr int kKeys = 100'000;
+  constexpr std::u32string_view kPattern = U"12,5*4k7+3/2\r";
+  for (auto _ : state) {
+    CalculatorState calculator(DecimalSeparator(U','));
+    for (int i = 0; i < kKeys; ++i)
+      calculator.TypeKey(kPattern[static_cast<std::size_t>(i) % kPattern.size()]);
+    benchmark::DoNotOptimize(calculator.CurrentValue);
+    if (calculator.TapeText.size() < kKeys) state.SkipWithError("keys lost");
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKeys);
+}
+BENCHMARK(BM_Type100000ExpressionKeys)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
