@@ -13,8 +13,10 @@ target_compile_options(project_options INTERFACE
 if(ENABLE_SANITIZERS)
   set(project_sanitizer_flags
     -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  # -O1 -g1, whatever the build type: little more than half the compile time
+  # of -O2 -g, and still stack traces with file and line.
   target_compile_options(project_options INTERFACE
-    ${project_sanitizer_flags} -fno-omit-frame-pointer -g)
+    ${project_sanitizer_flags} -fno-omit-frame-pointer -O1 -g1)
   target_link_options(project_options INTERFACE ${project_sanitizer_flags})
   # Each program carries the runtime options and the path of the leak
   # suppressions, so that ctest, the test discovery at build time and a
