@@ -62,7 +62,6 @@ class Session {
 
   void Run() {
     for (int event = 0; event < kMaxEvents && !input_.Empty() && typed_ < kMaxTypedKeys; ++event) {
-      const int previous_count = state_.PendingCount;
       description_.clear();
       switch (input_.Byte() % 8) {
         case 0:
@@ -96,7 +95,6 @@ class Session {
           Paste();
           break;
       }
-      CheckState(previous_count);
     }
   }
 
@@ -109,9 +107,12 @@ class Session {
   }
 
   void Type(char32_t key) {
+    const int previous_count = state_.PendingCount;
     ++typed_;
     description_ = "typed key " + std::to_string(key);
-    const std::string display_before = state_.DisplayText;
+    // While "ERROR" is up the display must not change but to "ERROR".
+    const bool error_before = state_.ErrorShown;
+    const std::string display_before = error_before ? state_.DisplayText : std::string();
     try {
       state_.TypeKey(key);
       // The display follows the entry, except while "ERROR" is up: then it
@@ -120,16 +121,20 @@ class Session {
         FUZZ_CHECK(state_.DisplayText == state_.EntryText || key == U'?' || key == U'\u00DF',
                    Context());
       } else {
-        FUZZ_CHECK(state_.DisplayText == "ERROR" || state_.DisplayText == display_before,
-                   Context());
+        FUZZ_CHECK(
+            state_.DisplayText == "ERROR" || (error_before && state_.DisplayText == display_before),
+            Context());
       }
-    } catch (const notation::ConversionError& error) {
-      // Only Backspace re-reads the entry outside the key's guard.
+    } catch (const notation::Error& error) {
+      // Only Backspace re-reads the entry outside the key's guard; its error
+      // (a conversion error, or an overflow of the scaled value) goes to the
+      // error box.
       FUZZ_CHECK(key == 8, Context() + " threw " + fuzz::DescribeError(error));
       FUZZ_CHECK(fuzz::IsOwnErrorWithItsMessage(error), Context() + fuzz::DescribeError(error));
     } catch (const std::exception& error) {
       FUZZ_CHECK(false, Context() + " threw " + fuzz::DescribeError(error));
     }
+    CheckState(previous_count);
   }
 
   void KeyDown() {
@@ -150,22 +155,26 @@ class Session {
     const std::uint8_t held = input_.Byte();
     const calculator::KeyModifiers modifiers{(held & 1U) != 0, (held & 2U) != 0, (held & 4U) != 0};
     description_ = "key down " + std::to_string(key) + " modifiers " + std::to_string(held & 7U);
+    const int previous_count = state_.PendingCount;
     try {
       calculator::FormKeyDown(state_, key, modifiers, platform_);
     } catch (const std::exception& error) {
       FUZZ_CHECK(fuzz::IsOwnErrorWithItsMessage(error),
                  Context() + " threw " + fuzz::DescribeError(error));
     }
+    CheckState(previous_count);
   }
 
   void Paste() {
     description_ = "paste";
+    const int previous_count = state_.PendingCount;
     try {
       calculator::PasteEntryFromClipboard(state_, platform_);
     } catch (const std::exception& error) {
       FUZZ_CHECK(fuzz::IsOwnErrorWithItsMessage(error),
                  Context() + " threw " + fuzz::DescribeError(error));
     }
+    CheckState(previous_count);
   }
 
   void SetClipboard() {

@@ -52,27 +52,20 @@ constexpr std::array<std::string_view, 16> kEdgeTexts = {"0",
                                                          "1e-3",
                                                          "1e9"};
 
-// The resistances of all three series, which LabelR1 and LabelR2 show.
-const std::set<double>& StandardValues() {
-  static const std::set<double> values = [] {
-    std::set<double> all;
+// The texts of the resistances of all three series, which LabelR1 and
+// LabelR2 show. (Entries below 10 Ω are not always the doubles their texts
+// read as: 12 x 0.1 is 1.2000000000000002, written "1R2".)
+const std::set<std::string>& StandardValueTexts() {
+  static const std::set<std::string> texts = [] {
+    std::set<std::string> all;
     for (int series = 0; series < 3; ++series) {
       notation::StandardValueTable table;
-      notation::BuildStandardValueTable(table, series, -3);
-      all.insert(table.values.begin(), table.values.begin() + table.count);
+      const notation::StandardValueList list = notation::BuildStandardValueTable(table, series, -3);
+      all.insert(list.texts.begin(), list.texts.end());
     }
     return all;
   }();
-  return values;
-}
-
-bool IsOwnStandardValueText(std::string_view text, notation::DecimalSeparator separator) {
-  try {
-    const double value = notation::TextToResistance(text, separator);
-    return StandardValues().count(value) == 1 && notation::ResistanceToText(value) == text;
-  } catch (const notation::Error&) {
-    return false;
-  }
+  return texts;
 }
 
 bool HasInfinityOrNan(std::string_view text) {
@@ -193,7 +186,7 @@ class Session {
           break;
         case Control::LabelR1:
         case Control::LabelR2:
-          FUZZ_CHECK(design || text == "-?-" || IsOwnStandardValueText(text, separator_),
+          FUZZ_CHECK(design || text == "-?-" || StandardValueTexts().count(text) == 1,
                      context(control));
           break;
         case Control::LabelAbweichung:

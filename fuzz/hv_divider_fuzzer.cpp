@@ -88,6 +88,10 @@ std::optional<HvDividerResult> DesignStepByStep(const Inputs& in,
     }
     const double r1_est = (Checked(in.U2) * r_min / (Checked(in.U1) - in.U2)).ToDouble();
     const int c = table.count;
+    if (c == 0) {
+      result.status = HvDividerStatus::NoCandidate;
+      return result;
+    }
     const auto first_at_least = [&](double bound) {
       for (int i = 1; i <= c - 1; ++i) {
         if (table.Entry(i) >= bound) return i;
