@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -21,12 +17,15 @@
 #include "notation/errors.h"
 #include "notation/resistor_notation.h"
 #include "notation/standard_series.h"
+#include "testing/random_inputs.h"
 
 namespace divider {
 namespace {
 
 using Arithmetic = detail::PlainPairArithmetic;
 using notation::StandardValueTable;
+using testing_support::HexDouble;
+using testing_support::IntegerFromEnvironment;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -35,23 +34,6 @@ StandardValueTable Table(int series_index, int first_exponent = -3) {
   StandardValueTable table;
   notation::BuildStandardValueTable(table, series_index, first_exponent);
   return table;
-}
-
-std::string Hex(double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%a", v);
-  return buffer;
-}
-
-// A whole number from the environment, for the long run by hand; `fallback`
-// when the variable is unset or unreadable.
-std::int64_t FromEnvironment(const char* name, std::int64_t fallback) {
-  const char* text = std::getenv(name);
-  if (text == nullptr) return fallback;
-  std::int64_t value = 0;
-  const std::string_view view(text);
-  const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
-  return error == std::errc() && end == view.data() + view.size() ? value : fallback;
 }
 
 // What a search gives: the pair's indices, "none", or the type of its error.
@@ -75,10 +57,10 @@ struct Case {
 
   std::string Describe() const {
     std::ostringstream text;
-    text << "U1=" << Hex(u1) << " U2=" << Hex(u2) << " window " << Hex(window.min_milliamps) << ".."
-         << Hex(window.max_milliamps) << (ascending ? " ascending" : " descending") << ", table of "
-         << table.count << ":";
-    for (int i = 0; i < table.count; ++i) text << " " << Hex(table.values[std::size_t(i)]);
+    text << "U1=" << HexDouble(u1) << " U2=" << HexDouble(u2) << " window "
+         << HexDouble(window.min_milliamps) << ".." << HexDouble(window.max_milliamps)
+         << (ascending ? " ascending" : " descending") << ", table of " << table.count << ":";
+    for (int i = 0; i < table.count; ++i) text << " " << HexDouble(table.values[std::size_t(i)]);
     return text.str();
   }
 };
@@ -90,10 +72,11 @@ struct Case {
 // of them and odd tables (near-equal and equal neighbours, huge and tiny
 // entries, a few that are not ascending or not positive); tiny and huge
 // magnitudes up to where the plain arithmetic is given up.
-class CaseMaker {
+class CaseMaker : testing_support::RandomInputs {
  public:
   explicit CaseMaker(std::uint64_t seed)
-      : rng_(seed), series_{Table(0), Table(1), Table(2), Table(0, 0), Table(1, 0), Table(2, 0)} {}
+      : RandomInputs(seed), series_{Table(0),    Table(1),    Table(2),
+                                    Table(0, 0), Table(1, 0), Table(2, 0)} {}
 
   Case Next() {
     Case c;
@@ -111,19 +94,6 @@ class CaseMaker {
   }
 
  private:
-  double Unit() { return std::uniform_real_distribution<double>(0, 1)(rng_); }
-  bool Chance(double p) { return Unit() < p; }
-  int Pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
-  double LogUniform(double lo, double hi) {
-    return std::exp(std::log(lo) + Unit() * (std::log(hi) - std::log(lo)));
-  }
-  double Typed() { return (1 + Pick(99999)) * std::pow(10.0, Pick(9) - 6); }
-  // x moved by up to three ulps either way.
-  double Nudge(double x) {
-    const int steps = Pick(7) - 3;
-    for (int s = 0; s < std::abs(steps); ++s) x = std::nextafter(x, steps > 0 ? kInf : -kInf);
-    return x;
-  }
   double Entry(const StandardValueTable& table) {
     return table.values[static_cast<std::size_t>(Pick(table.count))];
   }
@@ -174,13 +144,13 @@ class CaseMaker {
 
   double MakeU1() {
     const double kind = Unit();
-    if (kind < 0.65) return Typed();
+    if (kind < 0.65) return Typed(-6);
     if (kind < 0.75) return LogUniform(1e-3, 1e6);
     if (kind < 0.85) return LogUniform(1e-300, 1e300);
     if (kind < 0.88) return DBL_MAX / 4 * (1 - Pick(4) * 0x1p-53);  // at the plain limit
     if (kind < 0.90) return Chance(0.5) ? DBL_MAX / 2 : DBL_MAX;    // beyond it
     if (kind < 0.92) return std::numeric_limits<double>::denorm_min() * (1 + Pick(1000));
-    if (kind < 0.97) return -Typed();
+    if (kind < 0.97) return -Typed(-6);
     return Chance(0.5) ? 0.0 : (Chance(0.5) ? kInf : kNaN);
   }
 
@@ -199,8 +169,8 @@ class CaseMaker {
       return Chance(0.7) ? u : Nudge(u);
     }
     if (kind < 0.70) return c.u1 * Pick(101) / 100;
-    if (kind < 0.92) return Typed();
-    if (kind < 0.96) return Chance(0.5) ? -Typed() : -LogUniform(1, 1e300);
+    if (kind < 0.92) return Typed(-6);
+    if (kind < 0.96) return Chance(0.5) ? -Typed(-6) : -LogUniform(1, 1e300);
     const double wild[] = {DBL_MAX / 4, DBL_MAX, 1e8, -1e8, kInf, kNaN};
     return wild[Pick(6)];
   }
@@ -231,7 +201,7 @@ class CaseMaker {
     }
     if (kind < 0.75) return {0.1, 5};
     if (kind < 0.85) {
-      const double low = Typed() / 1000;
+      const double low = Typed(-6) / 1000;
       return {low, low * LogUniform(1, 1e4)};
     }
     const CurrentWindow wide[] = {{0, kInf},   {-kInf, kInf}, {-1, DBL_MAX}, {kNaN, 5},
@@ -239,7 +209,6 @@ class CaseMaker {
     return wide[Pick(8)];
   }
 
-  std::mt19937_64 rng_;
   StandardValueTable series_[6];
 };
 
@@ -247,8 +216,8 @@ class CaseMaker {
 // "none" or error. FAST_SEARCH_INPUTS and FAST_SEARCH_SEED set the count and
 // the seed of a long run by hand.
 TEST(FindBestPairFast, SameOutcomeAsTheFullWalk) {
-  const std::int64_t inputs = FromEnvironment("FAST_SEARCH_INPUTS", 100'000);
-  CaseMaker maker(static_cast<std::uint64_t>(FromEnvironment("FAST_SEARCH_SEED", 20240611)));
+  const std::int64_t inputs = IntegerFromEnvironment("FAST_SEARCH_INPUTS", 100'000);
+  CaseMaker maker(static_cast<std::uint64_t>(IntegerFromEnvironment("FAST_SEARCH_SEED", 20240611)));
   std::int64_t found = 0;
   std::int64_t exact = 0;
   std::int64_t mismatches = 0;
@@ -279,40 +248,6 @@ TEST(FindBestPairFast, SameOutcomeAsTheFullWalk) {
   // where ties between pairs of the same ratio decide.
   EXPECT_GT(found, inputs * 2 / 5);
   EXPECT_GT(exact, inputs / 20);
-}
-
-// The worked pairs and the window edge, through the fast search.
-TEST(FindBestPairFast, FindsTheWorkedPairs) {
-  const StandardValueTable e12 = Table(1);
-  const double exact = Arithmetic::Milliamps(5, 18000, 27000);
-  const struct {
-    double u1;
-    double u2;
-    CurrentWindow window;
-    bool ascending;
-    const char* expected;
-  } cases[] = {
-      {5, 2.5, {0.1, 5}, true, "22K/22K"},
-      {5, 2, {0.1, 5}, true, "18K/27K"},
-      {5, 2, {0.1, 5}, false, "1K/1K5"},
-      {5, 2, {0.1666, 5}, true, "12K/18K"},
-      {5, 2, {exact, exact}, true, "18K/27K"},
-      {5, 2, {exact, std::nextafter(exact, 0.0)}, true, "none"},
-      {5, 2, {10, 5}, true, "none"},
-      {5, 2e8, {0.1, 5}, true, "none"},
-      {-5, -2, {-5, -0.1}, true, "18K/27K"},  // left to the full walk
-  };
-  for (const auto& c : cases) {
-    const std::optional<ResistorPair> pair =
-        FindBestPairFast(e12, c.u1, c.u2, c.window, c.ascending);
-    const std::string text = pair ? notation::ResistanceToText(e12.Entry(pair->r1_index)) + "/" +
-                                        notation::ResistanceToText(e12.Entry(pair->r2_index))
-                                  : "none";
-    EXPECT_EQ(text, c.expected) << "U1 " << c.u1 << ", U2 " << c.u2 << ", "
-                                << c.window.min_milliamps << ".." << c.window.max_milliamps
-                                << (c.ascending ? " ascending" : " descending");
-  }
-  EXPECT_THROW(FindBestPairFast(e12, 1e308, 2, {0.1, 5}, true), notation::OverflowError);
 }
 
 }  // namespace

@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
-#include <random>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,11 +16,14 @@
 #include "hvdivider/hv_solver_detail.h"
 #include "notation/errors.h"
 #include "notation/standard_series.h"
+#include "testing/random_inputs.h"
 
 namespace hvdivider::detail {
 namespace {
 
 using notation::StandardValueTable;
+using testing_support::HexDouble;
+using testing_support::IntegerFromEnvironment;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -33,23 +32,6 @@ StandardValueTable Table(int series_index, int first_exponent) {
   StandardValueTable table;
   notation::BuildStandardValueTable(table, series_index, first_exponent);
   return table;
-}
-
-std::string Hex(double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%a", v);
-  return buffer;
-}
-
-// A whole number from the environment, for the long run by hand; `fallback`
-// when the variable is unset or unreadable.
-std::int64_t FromEnvironment(const char* name, std::int64_t fallback) {
-  const char* text = std::getenv(name);
-  if (text == nullptr) return fallback;
-  std::int64_t value = 0;
-  const std::string_view view(text);
-  const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
-  return error == std::errc() && end == view.data() + view.size() ? value : fallback;
 }
 
 // What a search gives: the best pair, or the error it throws.
@@ -69,7 +51,8 @@ struct Outcome {
   // Down to the last bit of the deviation.
   std::string Text() const {
     if (!error.empty()) return "throws " + error;
-    return Hex(best.deviation) + " j=" + std::to_string(best.j) + " k=" + std::to_string(best.k);
+    return HexDouble(best.deviation) + " j=" + std::to_string(best.j) +
+           " k=" + std::to_string(best.k);
   }
 };
 
@@ -88,10 +71,11 @@ struct Case {
 
   std::string Describe() const {
     std::ostringstream text;
-    text << "U1=" << Hex(search.U1) << " U2=" << Hex(search.U2) << " n=" << search.n
-         << " P=" << Hex(search.P) << " RL=" << Hex(search.RL) << " j_start=" << search.j_start
-         << " k_start=" << search.k_start << ", table of " << t.size() << ":";
-    for (double v : t) text << " " << Hex(v);
+    text << "U1=" << HexDouble(search.U1) << " U2=" << HexDouble(search.U2) << " n=" << search.n
+         << " P=" << HexDouble(search.P) << " RL=" << HexDouble(search.RL)
+         << " j_start=" << search.j_start << " k_start=" << search.k_start << ", table of "
+         << t.size() << ":";
+    for (double v : t) text << " " << HexDouble(v);
     return text.str();
   }
 };
@@ -103,10 +87,11 @@ struct Case {
 // test is not monotone, so rows are walked); the three series, slices and odd
 // tables; chains up to 2^31 − 1; tiny and huge magnitudes, zero, negative,
 // infinite and NaN inputs, where the full walk must take over.
-class CaseMaker {
+class CaseMaker : testing_support::RandomInputs {
  public:
   explicit CaseMaker(std::uint64_t seed)
-      : rng_(seed), series_{Table(0, 0), Table(1, 0), Table(2, 0), Table(1, -3), Table(2, -3)} {}
+      : RandomInputs(seed),
+        series_{Table(0, 0), Table(1, 0), Table(2, 0), Table(1, -3), Table(2, -3)} {}
 
   Case Next() {
     Case c;
@@ -142,18 +127,6 @@ class CaseMaker {
   }
 
  private:
-  double Unit() { return std::uniform_real_distribution<double>(0, 1)(rng_); }
-  bool Chance(double p) { return Unit() < p; }
-  int Pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
-  double LogUniform(double lo, double hi) {
-    return std::exp(std::log(lo) + Unit() * (std::log(hi) - std::log(lo)));
-  }
-  double Typed() { return (1 + Pick(99999)) * std::pow(10.0, Pick(9) - 4); }
-  double Nudge(double x) {
-    const int steps = Pick(7) - 3;
-    for (int s = 0; s < std::abs(steps); ++s) x = std::nextafter(x, steps > 0 ? kInf : -kInf);
-    return x;
-  }
   double Entry(const std::vector<double>& t) { return t[std::size_t(Pick(int(t.size())))]; }
 
   static bool PlausiblyFast(const Case& c) {
@@ -217,11 +190,11 @@ class CaseMaker {
 
   double MakeU1() {
     const double kind = Unit();
-    if (kind < 0.75) return Typed();
+    if (kind < 0.75) return Typed(-4);
     if (kind < 0.85) return LogUniform(1e-300, 1e300);
     if (kind < 0.88) return DBL_MAX / 4 * (1 - Pick(4) * 0x1p-53);
     if (kind < 0.90) return std::numeric_limits<double>::denorm_min() * (1 + Pick(1000));
-    if (kind < 0.96) return -Typed();
+    if (kind < 0.96) return -Typed(-4);
     const double wild[] = {0.0, DBL_MAX, kInf, kNaN};
     return wild[Pick(4)];
   }
@@ -290,16 +263,15 @@ class CaseMaker {
         return Chance(0.7) ? u : Nudge(u);
       }
     } catch (const notation::Error&) {
-      return Typed();
+      return Typed(-4);
     }
     if (kind < 0.70) return s.U1 * Pick(101) / 100 / s.n;
-    if (kind < 0.92) return Typed();
-    if (kind < 0.96) return -Typed();
+    if (kind < 0.92) return Typed(-4);
+    if (kind < 0.96) return -Typed(-4);
     const double wild[] = {DBL_MAX / 4, DBL_MAX, 1e8, kInf, kNaN};
     return wild[Pick(5)];
   }
 
-  std::mt19937_64 rng_;
   StandardValueTable series_[5];
 };
 
@@ -308,8 +280,8 @@ class CaseMaker {
 // FAST_SEARCH_INPUTS and FAST_SEARCH_SEED set the count and the seed of a
 // long run by hand.
 TEST(SearchPairsFast, SameOutcomeAsTheFullWalk) {
-  const std::int64_t inputs = FromEnvironment("FAST_SEARCH_INPUTS", 100'000);
-  CaseMaker maker(static_cast<std::uint64_t>(FromEnvironment("FAST_SEARCH_SEED", 20240611)));
+  const std::int64_t inputs = IntegerFromEnvironment("FAST_SEARCH_INPUTS", 100'000);
+  CaseMaker maker(static_cast<std::uint64_t>(IntegerFromEnvironment("FAST_SEARCH_SEED", 20240611)));
   std::int64_t found = 0;
   std::int64_t exact = 0;
   std::int64_t mismatches = 0;
@@ -340,30 +312,27 @@ TEST(SearchPairsFast, SameOutcomeAsTheFullWalk) {
 // The whole solver with the fast search against the solver with the full
 // walk, on inputs as the window passes them.
 TEST(SearchPairsFast, SolverSameAsWithTheFullWalk) {
-  std::mt19937_64 rng(7);
-  std::uniform_real_distribution<double> unit(0, 1);
-  const auto log_uniform = [&](double lo, double hi) {
-    return std::exp(std::log(lo) + unit(rng) * (std::log(hi) - std::log(lo)));
-  };
+  testing_support::RandomInputs random(7);
   const StandardValueTable tables[] = {Table(0, 0), Table(1, 0), Table(2, 0)};
   int solved = 0;
   constexpr int kCases = 3000;
   for (int i = 0; i < kCases; ++i) {
     const StandardValueTable& table = tables[i % 3];
-    const double U1 = log_uniform(1, 1e6);
-    const double U2 = unit(rng) < 0.1 ? U1 * 2 : U1 * log_uniform(1e-6, 1);
-    const double Umax = log_uniform(1, 1e4);
-    const double Pmax = log_uniform(1e-2, 1e4);
-    const double RL = unit(rng) < 0.1 ? -1 : log_uniform(1, 1e9);
+    const double U1 = random.LogUniform(1, 1e6);
+    const double U2 = random.Chance(0.1) ? U1 * 2 : U1 * random.LogUniform(1e-6, 1);
+    const double Umax = random.LogUniform(1, 1e4);
+    const double Pmax = random.LogUniform(1e-2, 1e4);
+    const double RL = random.Chance(0.1) ? -1 : random.LogUniform(1, 1e9);
     const HvDividerResult fast = SolveHvDivider(U1, U2, Umax, Pmax, RL, table);
     const HvDividerResult full = SolveHvDividerFullWalk(U1, U2, Umax, Pmax, RL, table);
     solved += fast.status == HvDividerStatus::Solved ? 1 : 0;
     ASSERT_TRUE(fast.status == full.status && fast.ChainCount == full.ChainCount &&
                 std::bit_cast<std::uint64_t>(fast.R1) == std::bit_cast<std::uint64_t>(full.R1) &&
                 std::bit_cast<std::uint64_t>(fast.R2) == std::bit_cast<std::uint64_t>(full.R2))
-        << "U1=" << Hex(U1) << " U2=" << Hex(U2) << " Umax=" << Hex(Umax) << " Pmax=" << Hex(Pmax)
-        << " RL=" << Hex(RL) << " table " << table.count << ": fast R1 " << fast.R1 << " R2 "
-        << fast.R2 << ", full R1 " << full.R1 << " R2 " << full.R2;
+        << "U1=" << HexDouble(U1) << " U2=" << HexDouble(U2) << " Umax=" << HexDouble(Umax)
+        << " Pmax=" << HexDouble(Pmax) << " RL=" << HexDouble(RL) << " table " << table.count
+        << ": fast R1 " << fast.R1 << " R2 " << fast.R2 << ", full R1 " << full.R1 << " R2 "
+        << full.R2;
   }
   EXPECT_GT(solved, kCases * 9 / 10);
 }
