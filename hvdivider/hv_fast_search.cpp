@@ -17,7 +17,8 @@
 // The power test I²·tk < P is not monotone in k, so it is evaluated exactly
 // where it matters: if a pair at p or p + 1 with deviation D passes it, D is
 // also the least deviation of the passing pairs; otherwise the row is walked
-// pair by pair as SearchPairs walks it.
+// pair by pair as SearchPairs walks it, unless D is already above the best,
+// which the passing pairs, a subset, cannot beat either.
 // Ties. The walk replaces its best pair when the deviation is ≤ the best so
 // far (from 10^8 on), so after a row the best is that row's least passing
 // deviation D with its last passing k if D ≤ the best before, and unchanged
@@ -134,10 +135,11 @@ BestPair SearchPairsFast(const PairSearch& s) {
     const RowMinimum minimum{j, rp, p, p >= s.k_start ? row.Deviation(p) : kNoColumn,
                              p < s.count ? row.Deviation(p + 1) : kNoColumn};
     const double least = minimum.Least();
+    // The passing pairs come no closer than all pairs: such a row cannot win.
+    if (least > best.deviation) continue;
     const bool least_passes = (minimum.deviation_at_p == least && row.WithinPower(p)) ||
                               (minimum.deviation_after_p == least && row.WithinPower(p + 1));
     if (least_passes) {
-      if (least > best.deviation) continue;
       best = {least, j, 0};
       winner = minimum;
       continue;
