@@ -1,11 +1,17 @@
 # Debian packages the project needs, and a function that installs the missing
-# ones. Sourced by ./run and ./test.
+# ones. Sourced by ./run, ./test and ./package.
 
 # Building and testing: compiler, CMake, Ninja, Qt 6 Widgets and Test,
 # GoogleTest, Google Benchmark; the Liberation fonts stand in for the classic
 # window fonts.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
                 fonts-liberation)
+
+# Making the Debian package: dpkg-shlibdeps (dpkg-dev) names the shared
+# libraries the programs need. Checking it: the validators of desktop entries
+# and of AppStream metadata.
+PACKAGE_PACKAGES=(dpkg-dev)
+PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream)
 
 # ensure_packages <package>...: installs those that are not installed yet
 # (apt-get update once, then apt-get install), as root or through sudo.

@@ -13,6 +13,7 @@
 #include "forms/application.h"
 #include "forms/error_box.h"
 #include "forms/text.h"
+#include "notation/utf8.h"
 
 namespace calculator {
 
@@ -30,6 +31,9 @@ class OnScopeExit {
  private:
   Function function_;
 };
+
+// More characters than the widest text line can show in its narrowest glyphs.
+constexpr std::size_t kShownCharacters = 400;
 
 const QColor kHelpHiddenGrey(160, 160, 160);
 const QColor kTapeGrey(240, 240, 240);
@@ -214,12 +218,20 @@ void TFormRechner::FormKeyPress(char32_t& key) {
 }
 
 void TFormRechner::ShowState() {
-  LabelInput->SetText(forms::ToQString(state_.DisplayText));
-  LabelAlles->SetText(forms::ToQString(state_.TapeText));
+  // Both lines are right-aligned and cut off at the left, so only their ends
+  // can show; a pasted text of megabytes must not be laid out on every key.
+  LabelInput->SetText(
+      forms::ToQString(notation::LastCharacters(state_.DisplayText, kShownCharacters)));
+  LabelAlles->SetText(
+      forms::ToQString(notation::LastCharacters(state_.TapeText, kShownCharacters)));
   if (shown_memory_ != state_.MemoryList) {
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(state_.MemoryList.size()));
-    for (const std::string& line : state_.MemoryList) lines.append(forms::ToQString(line));
+    for (const std::string& line : state_.MemoryList) {
+      // The list shows the start of each line.
+      lines.append(forms::ToQString(
+          std::string_view(line).substr(0, notation::PrefixBytes(line, kShownCharacters))));
+    }
     ListBoxMemory->SetItems(lines);
     shown_memory_ = state_.MemoryList;
   }
