@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
@@ -16,12 +15,6 @@ std::int64_t IntegerFromEnvironment(const char* name, std::int64_t fallback) {
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
   return error == std::errc() && end == view.data() + view.size() ? value : fallback;
-}
-
-std::string HexDouble(double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%a", v);
-  return buffer;
 }
 
 double RandomInputs::LogUniform(double lo, double hi) {

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <random>
-#include <string>
 
 // Helpers of the randomised tests that compare a fast computation with a
-// reference one: reproducible random inputs, and exact values for the
-// failure messages.
+// reference one: reproducible random inputs, and an input count that a long
+// run by hand can raise.
 
 namespace testing_support {
 
@@ -14,9 +13,6 @@ namespace testing_support {
 // is unset or not a whole number. Lets a long run by hand raise a test's
 // input count: FAST_SEARCH_INPUTS=10000000.
 std::int64_t IntegerFromEnvironment(const char* name, std::int64_t fallback);
-
-// The exact value of a double as a C hexadecimal float: HexDouble(0.5) == "0x1p-1".
-std::string HexDouble(double v);
 
 // Random values of the kinds such tests need, from a fixed seed.
 class RandomInputs {

@@ -17,6 +17,7 @@
 #include "notation/errors.h"
 #include "notation/resistor_notation.h"
 #include "notation/standard_series.h"
+#include "testing/golden_tsv.h"
 #include "testing/random_inputs.h"
 
 namespace divider {
@@ -24,7 +25,7 @@ namespace {
 
 using Arithmetic = detail::PlainPairArithmetic;
 using notation::StandardValueTable;
-using testing_support::HexDouble;
+using testing_support::Hex;
 using testing_support::IntegerFromEnvironment;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -57,10 +58,10 @@ struct Case {
 
   std::string Describe() const {
     std::ostringstream text;
-    text << "U1=" << HexDouble(u1) << " U2=" << HexDouble(u2) << " window "
-         << HexDouble(window.min_milliamps) << ".." << HexDouble(window.max_milliamps)
-         << (ascending ? " ascending" : " descending") << ", table of " << table.count << ":";
-    for (int i = 0; i < table.count; ++i) text << " " << HexDouble(table.values[std::size_t(i)]);
+    text << "U1=" << Hex(u1) << " U2=" << Hex(u2) << " window " << Hex(window.min_milliamps) << ".."
+         << Hex(window.max_milliamps) << (ascending ? " ascending" : " descending") << ", table of "
+         << table.count << ":";
+    for (int i = 0; i < table.count; ++i) text << " " << Hex(table.values[std::size_t(i)]);
     return text.str();
   }
 };

@@ -16,13 +16,14 @@
 #include "hvdivider/hv_solver_detail.h"
 #include "notation/errors.h"
 #include "notation/standard_series.h"
+#include "testing/golden_tsv.h"
 #include "testing/random_inputs.h"
 
 namespace hvdivider::detail {
 namespace {
 
 using notation::StandardValueTable;
-using testing_support::HexDouble;
+using testing_support::Hex;
 using testing_support::IntegerFromEnvironment;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -51,8 +52,7 @@ struct Outcome {
   // Down to the last bit of the deviation.
   std::string Text() const {
     if (!error.empty()) return "throws " + error;
-    return HexDouble(best.deviation) + " j=" + std::to_string(best.j) +
-           " k=" + std::to_string(best.k);
+    return Hex(best.deviation) + " j=" + std::to_string(best.j) + " k=" + std::to_string(best.k);
   }
 };
 
@@ -71,11 +71,10 @@ struct Case {
 
   std::string Describe() const {
     std::ostringstream text;
-    text << "U1=" << HexDouble(search.U1) << " U2=" << HexDouble(search.U2) << " n=" << search.n
-         << " P=" << HexDouble(search.P) << " RL=" << HexDouble(search.RL)
-         << " j_start=" << search.j_start << " k_start=" << search.k_start << ", table of "
-         << t.size() << ":";
-    for (double v : t) text << " " << HexDouble(v);
+    text << "U1=" << Hex(search.U1) << " U2=" << Hex(search.U2) << " n=" << search.n
+         << " P=" << Hex(search.P) << " RL=" << Hex(search.RL) << " j_start=" << search.j_start
+         << " k_start=" << search.k_start << ", table of " << t.size() << ":";
+    for (double v : t) text << " " << Hex(v);
     return text.str();
   }
 };
@@ -329,10 +328,9 @@ TEST(SearchPairsFast, SolverSameAsWithTheFullWalk) {
     ASSERT_TRUE(fast.status == full.status && fast.ChainCount == full.ChainCount &&
                 std::bit_cast<std::uint64_t>(fast.R1) == std::bit_cast<std::uint64_t>(full.R1) &&
                 std::bit_cast<std::uint64_t>(fast.R2) == std::bit_cast<std::uint64_t>(full.R2))
-        << "U1=" << HexDouble(U1) << " U2=" << HexDouble(U2) << " Umax=" << HexDouble(Umax)
-        << " Pmax=" << HexDouble(Pmax) << " RL=" << HexDouble(RL) << " table " << table.count
-        << ": fast R1 " << fast.R1 << " R2 " << fast.R2 << ", full R1 " << full.R1 << " R2 "
-        << full.R2;
+        << "U1=" << Hex(U1) << " U2=" << Hex(U2) << " Umax=" << Hex(Umax) << " Pmax=" << Hex(Pmax)
+        << " RL=" << Hex(RL) << " table " << table.count << ": fast R1 " << fast.R1 << " R2 "
+        << fast.R2 << ", full R1 " << full.R1 << " R2 " << full.R2;
   }
   EXPECT_GT(solved, kCases * 9 / 10);
 }
