@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -115,6 +117,30 @@ void BM_KeyPressToLabels(benchmark::State& state) {
 BENCHMARK(BM_KeyPressToLabels)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// Ctrl+V of a 10 MB text through the window, then one more digit: the paste
+// and the key that follows must not lay out megabytes of label text.
+void BM_PasteTenMegabytesThenKey(benchmark::State& state) {
+  calculator::TFormRechner form;
+  ShowAndPaint(form);
+  QWindow* window = form.windowHandle();
+  const QString text(10'000'000, QLatin1Char('7'));
+  for (auto _ : state) {
+    state.PauseTiming();
+    QGuiApplication::clipboard()->setText(text);
+    state.ResumeTiming();
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key_1, QStringLiteral("1"), Qt::NoModifier);
+    state.PauseTiming();
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key_Escape, QString(QChar(27)), Qt::NoModifier);
+    state.ResumeTiming();
+  }
+  if (form.LabelInput->text() != "0") state.SkipWithError("Escape did not clear the entry");
+}
+BENCHMARK(BM_PasteTenMegabytesThenKey)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -57,19 +57,33 @@ void BM_RecalculatePairSearchE24Unchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalculatePairSearchE24Unchanged)->Unit(benchmark::kMicrosecond);
 
-// The walk alone, plain and fully checked.
+// The search alone: 0 the fast search the window uses, 1 the plain walk over
+// all pairs, 2 the fully checked walk.
 void BM_FindBestPairE24(benchmark::State& state) {
   PairSearchWindow window;
   const notation::StandardValueTable& table = window.solver.StandardValues();
-  const bool checked = state.range(0) != 0;
+  const auto search = [&] {
+    switch (state.range(0)) {
+      case 0:
+        return divider::FindBestPairFast(table, 5, 2, {0.1, 5}, true);
+      case 1:
+        return divider::FindBestPair(table, 5, 2, {0.1, 5}, true);
+      default:
+        return divider::FindBestPairChecked(table, 5, 2, {0.1, 5}, true);
+    }
+  };
   std::optional<divider::ResistorPair> pair;
   for (auto _ : state) {
-    pair = checked ? divider::FindBestPairChecked(table, 5, 2, {0.1, 5}, true)
-                   : divider::FindBestPair(table, 5, 2, {0.1, 5}, true);
+    pair = search();
     benchmark::DoNotOptimize(pair);
   }
   if (!pair || table.Entry(pair->r1_index) != 20000) state.SkipWithError("wrong pair");
 }
-BENCHMARK(BM_FindBestPairE24)->Arg(0)->Arg(1)->ArgName("checked")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindBestPairE24)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("fast_plain_checked")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

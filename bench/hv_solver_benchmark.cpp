@@ -2,6 +2,7 @@
 
 #include "hvdivider/hv_form_logic.h"
 #include "hvdivider/hv_solver.h"
+#include "hvdivider/hv_solver_detail.h"
 #include "notation/standard_series.h"
 
 namespace {
@@ -12,44 +13,54 @@ notation::StandardValueTable E24() {
   return table;
 }
 
+// The solver as the window calls it (argument 0, the fast pair search) and
+// with the walk over every pair (argument 1).
+hvdivider::HvDividerResult Solve(const benchmark::State& state, double U1, double U2, double RL,
+                                 const notation::StandardValueTable& table) {
+  return state.range(0) == 0
+             ? hvdivider::SolveHvDivider(U1, U2, 100, 200, RL, table)
+             : hvdivider::detail::SolveHvDividerFullWalk(U1, U2, 100, 200, RL, table);
+}
+
 // U2 above U1 and Rmin below the smallest entry: both searches start at the
-// first entry, so all 168 × 168 = 28 224 pairs are tried.
+// first entry, so the walk tries all 168 × 168 = 28 224 pairs.
 void BM_SolveHvDividerE24AllPairs(benchmark::State& state) {
   const notation::StandardValueTable table = E24();
   for (auto _ : state) {
-    const hvdivider::HvDividerResult r = hvdivider::SolveHvDivider(1, 2, 100, 200, 1500, table);
+    const hvdivider::HvDividerResult r = Solve(state, 1, 2, 1500, table);
     benchmark::DoNotOptimize(r);
   }
-  const hvdivider::HvDividerResult r = hvdivider::SolveHvDivider(1, 2, 100, 200, 1500, table);
-  if (r.status != hvdivider::HvDividerStatus::Solved) state.SkipWithError("not solved");
+  if (Solve(state, 1, 2, 1500, table).status != hvdivider::HvDividerStatus::Solved) {
+    state.SkipWithError("not solved");
+  }
   state.counters["pairs"] = 168.0 * 168.0;
 }
-BENCHMARK(BM_SolveHvDividerE24AllPairs);
+BENCHMARK(BM_SolveHvDividerE24AllPairs)->Arg(0)->Arg(1)->ArgName("full");
 
-// A load of -1 Ω makes Rp negative: the same pairs, outputs below zero.
+// A load of -1 Ω makes Rp negative: the same pairs, outputs below zero; the
+// fast search hands such inputs to the full walk.
 void BM_SolveHvDividerE24AllPairsNegativeLoad(benchmark::State& state) {
   const notation::StandardValueTable table = E24();
   for (auto _ : state) {
-    const hvdivider::HvDividerResult r = hvdivider::SolveHvDivider(1, 2, 100, 200, -1, table);
+    const hvdivider::HvDividerResult r = Solve(state, 1, 2, -1, table);
     benchmark::DoNotOptimize(r);
   }
-  const hvdivider::HvDividerResult r = hvdivider::SolveHvDivider(1, 2, 100, 200, -1, table);
-  if (r.status != hvdivider::HvDividerStatus::Solved) state.SkipWithError("not solved");
+  if (Solve(state, 1, 2, -1, table).status != hvdivider::HvDividerStatus::Solved) {
+    state.SkipWithError("not solved");
+  }
 }
-BENCHMARK(BM_SolveHvDividerE24AllPairsNegativeLoad);
+BENCHMARK(BM_SolveHvDividerE24AllPairsNegativeLoad)->Arg(0)->Arg(1)->ArgName("full");
 
 // The window's start-up inputs with E24.
 void BM_SolveHvDividerE24Defaults(benchmark::State& state) {
   const notation::StandardValueTable table = E24();
   for (auto _ : state) {
-    const hvdivider::HvDividerResult r = hvdivider::SolveHvDivider(1000, 2, 100, 200, 1500, table);
+    const hvdivider::HvDividerResult r = Solve(state, 1000, 2, 1500, table);
     benchmark::DoNotOptimize(r);
   }
-  if (hvdivider::SolveHvDivider(1000, 2, 100, 200, 1500, table).R2 != 68e3) {
-    state.SkipWithError("wrong pair");
-  }
+  if (Solve(state, 1000, 2, 1500, table).R2 != 68e3) state.SkipWithError("wrong pair");
 }
-BENCHMARK(BM_SolveHvDividerE24Defaults);
+BENCHMARK(BM_SolveHvDividerE24Defaults)->Arg(0)->Arg(1)->ArgName("full");
 
 // A chain of about two billion resistors: the length is bisected, not stepped.
 void BM_SolveHvDividerLongChain(benchmark::State& state) {

@@ -141,9 +141,9 @@ void DividerSolver::FindResistorPair() {
   try {
     state_.U1 = ReadReal(Control::EditU1);
     state_.U2 = ReadReal(Control::EditU2);
-    const std::optional<ResistorPair> pair =
-        FindBestPair(table_, state_.U1, state_.U2,
-                     {state_.SearchCurrentMin, state_.SearchCurrentMax}, state_.SearchAscending);
+    const std::optional<ResistorPair> pair = FindBestPairFast(
+        table_, state_.U1, state_.U2, {state_.SearchCurrentMin, state_.SearchCurrentMax},
+        state_.SearchAscending);
     if (!pair) return;  // nothing in the window: the previous results stay
     state_.R1 = table_.Entry(pair->r1_index);
     state_.R2 = table_.Entry(pair->r2_index);

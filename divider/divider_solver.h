@@ -93,7 +93,8 @@ class DividerSolver {
   // LabelStrom "I=-?-". U1 "5,0", R1 = R2 = "1K5": "2,5", "2,5V", "I=1,666667mA".
   void SolveU2();
 
-  // Mode 2: the best pair for U1 and U2 in the current window (FindBestPair).
+  // Mode 2: the best pair for U1 and U2 in the current window (FindBestPairFast,
+  // the pair of the exhaustive walk FindBestPair).
   // Writes EditR1, EditR2, LabelR1, LabelR2, LabelStrom, LabelU2ist,
   // LabelAbweichung and the U2 tolerance range; when no pair lies in the window
   // nothing is written. On failure: LabelU2ist, LabelAbweichung, LabelR1,

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "divider/pair_search_detail.h"
 #include "notation/checked_math.h"
 
 namespace divider {
@@ -12,8 +13,7 @@ namespace {
 using notation::Checked;
 using notation::Extended;
 
-// The error the walk starts from; a pair must come at least this close.
-constexpr double kNoPairError = 1e8;
+using detail::kNoPairError;
 
 // The three rounded values of a pair, every operation checked.
 struct CheckedArithmetic {
@@ -25,20 +25,6 @@ struct CheckedArithmetic {
   }
   static double Error(double u, double u2) {
     return Checked(std::fabs((Checked(u) - u2).Value())).ToDouble();
-  }
-};
-
-// The same operations in the same order on plain extended values: the same
-// results as long as no check of CheckedArithmetic would trip.
-struct PlainArithmetic {
-  static double Output(double u1, double a, double b) {
-    return static_cast<double>(Extended{u1} * a / (Extended{a} + b));
-  }
-  static double Milliamps(double u1, double a, double b) {
-    return static_cast<double>(Extended{u1} / (Extended{a} + b) * 1000);
-  }
-  static double Error(double u, double u2) {
-    return static_cast<double>(std::fabs(Extended{u} - u2));
   }
 };
 
@@ -68,6 +54,8 @@ std::optional<ResistorPair> Walk(const notation::StandardValueTable& table, doub
   return best;
 }
 
+}  // namespace
+
 // True when no operation of the walk can fail for these inputs, so that the
 // plain arithmetic gives exactly what the checked one gives. With every entry
 // at least t > 0 and finite, and |U1|, |U2| at most DBL_MAX/4:
@@ -79,7 +67,8 @@ std::optional<ResistorPair> Walk(const notation::StandardValueTable& table, doub
 //  - the current is at most |U1|/(2t)·1000 plus a few ulps, which the last
 //    test below keeps under DBL_MAX/4;
 //  - |u − U2| is below DBL_MAX/4·(1 + ε) + DBL_MAX/4, a finite double.
-bool PlainWalkCannotFail(const notation::StandardValueTable& table, double u1, double u2) {
+
+bool detail::PlainWalkCannotFail(const notation::StandardValueTable& table, double u1, double u2) {
   constexpr Extended kLimit = DBL_MAX / 4;
   double smallest = DBL_MAX;
   for (int i = 0; i < table.count; ++i) {
@@ -92,12 +81,10 @@ bool PlainWalkCannotFail(const notation::StandardValueTable& table, double u1, d
   return std::fabs(Extended{u1}) / (2 * Extended{smallest}) * 1000 <= kLimit;
 }
 
-}  // namespace
-
 std::optional<ResistorPair> FindBestPair(const notation::StandardValueTable& table, double u1,
                                          double u2, CurrentWindow window, bool ascending) {
-  if (PlainWalkCannotFail(table, u1, u2)) {
-    return Walk<PlainArithmetic>(table, u1, u2, window, ascending);
+  if (detail::PlainWalkCannotFail(table, u1, u2)) {
+    return Walk<detail::PlainPairArithmetic>(table, u1, u2, window, ascending);
   }
   return Walk<CheckedArithmetic>(table, u1, u2, window, ascending);
 }

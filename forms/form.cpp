@@ -13,6 +13,12 @@ namespace forms {
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
+Form::~Form() {
+  // QWidget deletes the children only after this class's members are gone:
+  // their destroyed signals must not reach routed_ any more.
+  for (QWidget* control : routed_) disconnect(control, nullptr, this, nullptr);
+}
+
 void Form::SetClientSize(int width, int height) {
   if (border_ == Border::kSingle) {
     setFixedSize(width, height);

@@ -30,6 +30,7 @@ class Form : public QWidget {
   using KeyPressHandler = std::function<void(char32_t& key)>;
 
   explicit Form(QWidget* parent = nullptr);
+  ~Form() override;
 
   // The title bar text, exactly as given.
   void SetCaption(const QString& caption) { setWindowTitle(caption); }

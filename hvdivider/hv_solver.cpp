@@ -36,13 +36,11 @@ int FirstEntryAtLeast(const double* entries, int count, double bound) {
   return i;
 }
 
-// The lower resistor in parallel with the load, a named value.
-double ParallelWithLoad(double r, double RL) {
-  return (Checked(1) / (Checked(1) / r + Checked(1) / RL)).ToDouble();
-}
+using PairSearchFunction = detail::BestPair (*)(const detail::PairSearch&);
 
 HvDividerResult Solve(double U1, double U2, double Umax, double PmaxMilliwatts, double RL,
-                      const notation::StandardValueTable& table, double limit) {
+                      const notation::StandardValueTable& table, double limit,
+                      PairSearchFunction search_pairs) {
   HvDividerResult result;
   const double P = (Checked(PmaxMilliwatts) / 1000).ToDouble();
   if (!(P > 0) || !(Umax > 0)) return result;
@@ -63,12 +61,8 @@ HvDividerResult Solve(double U1, double U2, double Umax, double PmaxMilliwatts, 
 
   // Lower resistors in the outer loop, chain resistors in the inner one, both
   // ascending; a pair replaces the best on an equal deviation, so the last of
-  // equal pairs wins. Rp depends on j alone and is computed once per row.
-  detail::BestPair best;
-  for (int j = j_start; j <= count; ++j) {
-    const double rp = ParallelWithLoad(t[j - 1], RL);
-    detail::SearchRow({t, k_start, count, j, rp, n, U1, U2, P}, best);
-  }
+  // equal pairs wins.
+  const detail::BestPair best = search_pairs({t, count, j_start, k_start, RL, n, U1, U2, P});
   if (best.deviation >= detail::kNoDeviation) {
     result.status = HvDividerStatus::NoCandidate;
     return result;
@@ -76,7 +70,7 @@ HvDividerResult Solve(double U1, double U2, double Umax, double PmaxMilliwatts, 
 
   const double R1 = t[best.j - 1];
   const double R2 = t[best.k - 1];
-  const double rp = ParallelWithLoad(R1, RL);
+  const double rp = detail::ParallelWithLoad(R1, RL);
   const Checked chain_resistance = Checked(n) * R2 + rp;
   const double I = (Checked(U1) / chain_resistance).ToDouble();
   const double Uout = (Checked(U1) * rp / chain_resistance).ToDouble();
@@ -99,7 +93,19 @@ HvDividerResult SolveHvDivider(double U1, double U2, double Umax, double PmaxMil
                                const notation::StandardValueTable& table,
                                double ChainResistorLimit) noexcept {
   try {
-    return Solve(U1, U2, Umax, PmaxMilliwatts, RL, table, ChainResistorLimit);
+    return Solve(U1, U2, Umax, PmaxMilliwatts, RL, table, ChainResistorLimit,
+                 detail::SearchPairsFast);
+  } catch (const notation::Error&) {
+    return HvDividerResult{};
+  }
+}
+
+HvDividerResult detail::SolveHvDividerFullWalk(double U1, double U2, double Umax,
+                                               double PmaxMilliwatts, double RL,
+                                               const notation::StandardValueTable& table,
+                                               double ChainResistorLimit) noexcept {
+  try {
+    return Solve(U1, U2, Umax, PmaxMilliwatts, RL, table, ChainResistorLimit, detail::SearchPairs);
   } catch (const notation::Error&) {
     return HvDividerResult{};
   }

@@ -44,7 +44,9 @@ struct HvDividerResult {
 //     smallest |Uout − U2| wins; among equal deviations the later pair (larger
 //     R1, then larger R2) wins.
 // Expressions are evaluated in extended precision; every named value is rounded
-// to double, which decides the ties.
+// to double, which decides the ties. The pairs are not tried one by one: a
+// search over the rows, where the output falls monotonically, finds the very
+// pair that trying every one would find (detail::SearchPairsFast).
 // Never throws: Pmax ≤ 0 or Umax ≤ 0 (tested first), a chain count below 1 (U1
 // ≤ 0), a chain that would need more than 2 147 483 647 resistors, and every
 // arithmetic failure (U1 = U2, RL = 0, U2 = 0 once a pair is found) give Failed.

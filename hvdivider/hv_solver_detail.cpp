@@ -93,17 +93,14 @@ void TryPairChecked(const PairRow& row, int k, BestPair& best) {
 // would have passed every test, and any other pair is redone checked by
 // SearchRow, where it throws just as in SearchRowChecked.
 int SearchFinitePairs(const PairRow& row, int k, BestPair& best) {
-  const Extended u1 = row.U1;
-  const Extended u1_rp = u1 * row.rp;
-  const Extended chain_count = row.n;
+  const PlainRow plain(row.U1, row.rp, row.n);
   for (; k <= row.count; ++k) {
     const double tk = row.t[k - 1];
-    const Extended chain_resistance = chain_count * tk + row.rp;
-    const double uout = static_cast<double>(u1_rp / chain_resistance);
-    const double current = static_cast<double>(u1 / chain_resistance);
-    const bool within_power = static_cast<Extended>(current) * current * tk < row.P;
-    const double deviation =
-        within_power ? static_cast<double>(std::fabs(static_cast<Extended>(uout) - row.U2)) : 0;
+    const Extended chain_resistance = plain.ChainResistance(tk);
+    const double uout = plain.Uout(chain_resistance);
+    const double current = plain.Current(chain_resistance);
+    const bool within_power = PlainRow::WithinPower(current, tk, row.P);
+    const double deviation = within_power ? PlainRow::Deviation(uout, row.U2) : 0;
     if (!(std::isfinite(chain_resistance) && std::isfinite(uout) && std::isfinite(current) &&
           std::isfinite(deviation))) {
       return k;
@@ -124,6 +121,21 @@ void SearchRow(const PairRow& row, BestPair& best) {
        k = SearchFinitePairs(row, k + 1, best)) {
     TryPairChecked(row, k, best);
   }
+}
+
+double ParallelWithLoad(double r, double RL) {
+  return (Checked(1) / (Checked(1) / r + Checked(1) / RL)).ToDouble();
+}
+
+BestPair SearchPairs(const PairSearch& search) {
+  BestPair best;
+  for (int j = search.j_start; j <= search.count; ++j) {
+    const double rp = ParallelWithLoad(search.t[j - 1], search.RL);
+    SearchRow(
+        {search.t, search.k_start, search.count, j, rp, search.n, search.U1, search.U2, search.P},
+        best);
+  }
+  return best;
 }
 
 }  // namespace hvdivider::detail

@@ -4,9 +4,7 @@ namespace notation {
 
 namespace {
 
-bool IsContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
@@ -52,6 +50,17 @@ std::size_t PrefixBytes(std::string_view text, std::size_t max_characters) {
     }
   }
   return text.size();
+}
+
+std::string_view LastCharacters(std::string_view text, std::size_t max_characters) {
+  if (max_characters == 0) return text.substr(text.size());
+  std::size_t characters = 0;
+  for (std::size_t i = text.size(); i > 0; --i) {
+    if (!IsContinuationByte(text[i - 1])) {
+      if (++characters == max_characters) return text.substr(i - 1);
+    }
+  }
+  return text;
 }
 
 }  // namespace notation

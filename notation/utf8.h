@@ -21,4 +21,8 @@ void RemoveLastCharacter(std::string& text);
 // when it has fewer).
 std::size_t PrefixBytes(std::string_view text, std::size_t max_characters);
 
+// The last max_characters characters of text (all of it when it has fewer).
+// LastCharacters("Größe", 3) == "öße".
+std::string_view LastCharacters(std::string_view text, std::size_t max_characters);
+
 }  // namespace notation

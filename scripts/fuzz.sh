@@ -14,13 +14,13 @@
 # only inputs that add coverage stay).
 #
 # Targets: text_to_real real_to_text text_to_number text_to_resistance
-#          calculator divider hv_divider
+#          calculator divider hv_divider fast_search
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 all_targets=(text_to_real real_to_text text_to_number text_to_resistance calculator divider
-             hv_divider)
+             hv_divider fast_search)
 merge=false
 seconds=60
 if [ "${1:-}" = --merge ]; then

@@ -1,5 +1,6 @@
 # Debian packages the project needs, and a function that installs the missing
-# ones. Sourced by ./run, ./test and ./fuzz.
+# ones. Sourced by ./run, ./test (and its fuzzing, scripts/fuzz.sh) and
+# ./package.
 
 # Building and testing: compiler, CMake, Ninja, Qt 6 Widgets and Test,
 # GoogleTest, Google Benchmark; the Liberation fonts stand in for the classic
@@ -7,8 +8,14 @@
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
                 fonts-liberation)
 
-# Fuzzing (./fuzz only): clang with libFuzzer and the sanitizer runtimes.
-# ./test replays the corpora with g++ and needs neither.
+# Making the Debian package: dpkg-shlibdeps (dpkg-dev) names the shared
+# libraries the programs need. Checking it: the validators of desktop entries
+# and of AppStream metadata.
+PACKAGE_PACKAGES=(dpkg-dev)
+PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream)
+
+# Fuzzing (./test --fuzz only): clang with libFuzzer and the sanitizer
+# runtimes. The corpora replay in every test build, with g++, without them.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # ensure_packages <package>...: installs those that are not installed yet

@@ -102,4 +102,16 @@ double ParseHexDouble(const std::string& text) {
   return strtod_l(text.c_str(), nullptr, CLocale());
 }
 
+std::string Hex(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%a", value);
+  return buffer;
+}
+
+std::string Hex(long double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%La", value);
+  return buffer;
+}
+
 }  // namespace testing_support

@@ -27,4 +27,9 @@ std::vector<GoldenRow> ReadGoldenTable(const std::string& path);
 long double ParseHexExtended(const std::string& text);
 double ParseHexDouble(const std::string& text);
 
+// The exact value as a hexadecimal float, for comparing and naming values in
+// failure messages: Hex(0.5) == "0x1p-1", Hex(0.5L) == "0x8p-4".
+std::string Hex(double value);
+std::string Hex(long double value);
+
 }  // namespace testing_support

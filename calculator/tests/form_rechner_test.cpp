@@ -470,11 +470,12 @@ TEST_F(FormRechnerTest, HugePasteShowsTheEndsThatFitAndKeepsTheWholeText) {
   QGuiApplication::clipboard()->setText(forms::ToQString(pasted));
   Keys("1 C-v");
   EXPECT_EQ(form_.State().EntryText, pasted);
-  EXPECT_EQ(Input(), pasted.substr(pasted.size() - 4096));
-  EXPECT_EQ(Tape(), pasted.substr(pasted.size() - 4096));
+  // The last 400 characters: 399 digits and the µ of two bytes.
+  EXPECT_EQ(Input(), pasted.substr(pasted.size() - 401));
+  EXPECT_EQ(Tape(), pasted.substr(pasted.size() - 401));
   Keys("S-F1");
   EXPECT_EQ(form_.State().MemoryList.at(0), "F1: " + pasted);
-  EXPECT_EQ(Memory(), "F1: " + pasted.substr(0, 4092));
+  EXPECT_EQ(Memory(), "F1: " + pasted.substr(0, 396));
   Keys("ESC 2 + 2 CR");
   EXPECT_EQ(Input(), "4");
   EXPECT_TRUE(boxes_.Boxes().empty());

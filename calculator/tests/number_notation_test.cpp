@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -15,11 +14,7 @@ namespace {
 
 const DecimalSeparator kComma(U',');
 
-std::string Hex(long double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%La", v);
-  return buffer;
-}
+using testing_support::Hex;
 
 std::string FailureOf(std::string_view text) {
   try {

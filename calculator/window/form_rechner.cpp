@@ -1,7 +1,5 @@
 #include "calculator/window/form_rechner.h"
 
-#include <cstddef>
-#include <string_view>
 #include <utility>
 
 #include <QClipboard>
@@ -15,6 +13,7 @@
 #include "forms/application.h"
 #include "forms/error_box.h"
 #include "forms/text.h"
+#include "notation/utf8.h"
 
 namespace calculator {
 
@@ -33,6 +32,9 @@ class OnScopeExit {
   Function function_;
 };
 
+// More characters than the widest text line can show in its narrowest glyphs.
+constexpr std::size_t kShownCharacters = 400;
+
 const QColor kHelpHiddenGrey(160, 160, 160);
 const QColor kTapeGrey(240, 240, 240);
 const QColor kLabelBlue(0, 0, 255);
@@ -43,29 +45,6 @@ constexpr int kPanelHeight = 161;
 constexpr int kLegendLeft = 8;
 constexpr int kLegendDesignTop = 92;
 constexpr int kDesignOuterHeight = kPanelTop + 30;
-
-// A pasted text can be megabytes long, and Qt lays out the whole text of a
-// label or list line whenever it changes. The entry and the tape labels are
-// right-aligned at a fixed width and show only the end of a long text, the
-// memory list only the start of a line: they get just that part, enough
-// characters to fill them many times over.
-constexpr std::size_t kShownBytes = 4096;
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-QString ShownEnd(std::string_view text) {
-  if (text.size() <= kShownBytes) return forms::ToQString(text);
-  std::size_t start = text.size() - kShownBytes;
-  while (start < text.size() && IsContinuationByte(text[start])) ++start;
-  return forms::ToQString(text.substr(start));
-}
-
-QString ShownStart(std::string_view text) {
-  if (text.size() <= kShownBytes) return forms::ToQString(text);
-  std::size_t end = kShownBytes;
-  while (end > 0 && IsContinuationByte(text[end])) --end;
-  return forms::ToQString(text.substr(0, end));
-}
 
 QClipboard& SystemClipboard() {
   QClipboard* clipboard = QGuiApplication::clipboard();
@@ -239,12 +218,20 @@ void TFormRechner::FormKeyPress(char32_t& key) {
 }
 
 void TFormRechner::ShowState() {
-  LabelInput->SetText(ShownEnd(state_.DisplayText));
-  LabelAlles->SetText(ShownEnd(state_.TapeText));
+  // Both lines are right-aligned and cut off at the left, so only their ends
+  // can show; a pasted text of megabytes must not be laid out on every key.
+  LabelInput->SetText(
+      forms::ToQString(notation::LastCharacters(state_.DisplayText, kShownCharacters)));
+  LabelAlles->SetText(
+      forms::ToQString(notation::LastCharacters(state_.TapeText, kShownCharacters)));
   if (shown_memory_ != state_.MemoryList) {
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(state_.MemoryList.size()));
-    for (const std::string& line : state_.MemoryList) lines.append(ShownStart(line));
+    for (const std::string& line : state_.MemoryList) {
+      // The list shows the start of each line.
+      lines.append(forms::ToQString(
+          std::string_view(line).substr(0, notation::PrefixBytes(line, kShownCharacters))));
+    }
     ListBoxMemory->SetItems(lines);
     shown_memory_ = state_.MemoryList;
   }

@@ -6,6 +6,9 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // The installed desktop entry's name: lets the desktop show the window
+  // with that entry's name and icon.
+  QApplication::setDesktopFileName(QStringLiteral("org.example.wemblor"));
   calculator::SetUpApplication();
   calculator::TFormRechner FormRechner;
   FormRechner.show();

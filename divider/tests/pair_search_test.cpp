@@ -36,6 +36,14 @@ double Milliamps(double u1, double a, double b) {
                              1000);
 }
 
+// The exhaustive walk and the fast search the window uses, which must find
+// the same pairs.
+const struct {
+  const char* name;
+  std::optional<ResistorPair> (*find)(const notation::StandardValueTable&, double, double,
+                                      CurrentWindow, bool);
+} kSearches[] = {{"FindBestPair", FindBestPair}, {"FindBestPairFast", FindBestPairFast}};
+
 TEST(FindBestPair, FindsTheWorkedPairs) {
   const notation::StandardValueTable e12 = Table(1);
   const struct {
@@ -50,32 +58,44 @@ TEST(FindBestPair, FindsTheWorkedPairs) {
       {5, 2, {0.1, 5}, false, "1K/1K5"},  // equal errors: the largest current
       {5, 2, {0.1666, 5}, true, "12K/18K"},
       {5, 2.5, {0.1137, 5}, true, "18K/18K"},
-      {5, 2, {10, 5}, true, "none"},     // an empty window
-      {0, 2, {0.1, 5}, true, "none"},    // every pair carries 0 mA
-      {5, 2e8, {0.1, 5}, true, "none"},  // every error is 10^8 V or more
+      {5, 2, {10, 5}, true, "none"},          // an empty window
+      {0, 2, {0.1, 5}, true, "none"},         // every pair carries 0 mA
+      {5, 2e8, {0.1, 5}, true, "none"},       // every error is 10^8 V or more
+      {-5, -2, {-5, -0.1}, true, "18K/27K"},  // negative currents: the fast search hands over
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(PairText(e12, FindBestPair(e12, c.u1, c.u2, c.window, c.ascending)), c.expected)
-        << "U1 " << c.u1 << ", U2 " << c.u2 << ", " << c.window.min_milliamps << ".."
-        << c.window.max_milliamps << " mA, " << (c.ascending ? "ascending" : "descending");
+  for (const auto& search : kSearches) {
+    for (const auto& c : cases) {
+      EXPECT_EQ(PairText(e12, search.find(e12, c.u1, c.u2, c.window, c.ascending)), c.expected)
+          << search.name << ": U1 " << c.u1 << ", U2 " << c.u2 << ", " << c.window.min_milliamps
+          << ".." << c.window.max_milliamps << " mA, "
+          << (c.ascending ? "ascending" : "descending");
+    }
   }
 }
 
 TEST(FindBestPair, BothBoundsBelongToTheWindow) {
   const notation::StandardValueTable e12 = Table(1);
   const double exact = Milliamps(5, 18000, 27000);
-  EXPECT_EQ(PairText(e12, FindBestPair(e12, 5, 2, {exact, exact}, true)), "18K/27K");
-  EXPECT_EQ(PairText(e12, FindBestPair(e12, 5, 2, {exact, std::nextafter(exact, 0.0)}, true)),
-            "none");
+  for (const auto& search : kSearches) {
+    EXPECT_EQ(PairText(e12, search.find(e12, 5, 2, {exact, exact}, true)), "18K/27K")
+        << search.name;
+    EXPECT_EQ(PairText(e12, search.find(e12, 5, 2, {exact, std::nextafter(exact, 0.0)}, true)),
+              "none")
+        << search.name;
+  }
 }
 
 TEST(FindBestPair, AbsurdVoltagesOverflow) {
   const notation::StandardValueTable e12 = Table(1);
-  EXPECT_THROW(FindBestPair(e12, 1e308, 2, {0.1, 5}, true), notation::OverflowError);
-  // The current stays finite, but the error |u − U2| does not.
-  EXPECT_THROW(FindBestPair(e12, 1e303, -DBL_MAX, {0, DBL_MAX}, true), notation::OverflowError);
-  // Outside the window the error is never formed.
-  EXPECT_EQ(FindBestPair(e12, 1e303, -DBL_MAX, {0.1, 5}, true), std::nullopt);
+  for (const auto& search : kSearches) {
+    EXPECT_THROW(search.find(e12, 1e308, 2, {0.1, 5}, true), notation::OverflowError)
+        << search.name;
+    // The current stays finite, but the error |u − U2| does not.
+    EXPECT_THROW(search.find(e12, 1e303, -DBL_MAX, {0, DBL_MAX}, true), notation::OverflowError)
+        << search.name;
+    // Outside the window the error is never formed.
+    EXPECT_EQ(search.find(e12, 1e303, -DBL_MAX, {0.1, 5}, true), std::nullopt) << search.name;
+  }
 }
 
 // The outcome of a walk: the pair, or the type of the error it raised.

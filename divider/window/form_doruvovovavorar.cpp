@@ -9,18 +9,13 @@
 
 #include "divider/key_filters.h"
 #include "forms/application.h"
+#include "forms/colors.h"
 #include "forms/error_box.h"
 #include "forms/text.h"
 
 namespace divider {
 
 namespace {
-
-const QColor kRed(255, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kMaroon(128, 0, 0);
-const QColor kSilver(192, 192, 192);
 
 constexpr int kFontPixels = 11;
 constexpr int kDotsFontPixels = 16;
@@ -38,15 +33,15 @@ forms::Label* PlainLabel(QWidget* parent, const char* text, int left, int top) {
 
 // Red text on white: a computed result.
 void ShowAsResult(forms::Label* label) {
-  label->SetFontColor(kRed);
-  label->SetBackgroundColor(kWhite);
+  label->SetFontColor(forms::kRed);
+  label->SetBackgroundColor(forms::kWhite);
 }
 
 forms::Shape* Resistor(QWidget* parent, int left, int top) {
   auto* shape = new forms::Shape(parent);
   shape->setGeometry(left, top, 25, 65);
-  shape->SetBrushColor(kWhite);
-  shape->SetPenColor(kBlack);
+  shape->SetBrushColor(forms::kWhite);
+  shape->SetPenColor(forms::kBlack);
   shape->SetPenWidth(3);
   return shape;
 }
@@ -54,8 +49,8 @@ forms::Shape* Resistor(QWidget* parent, int left, int top) {
 forms::Shape* Bar(QWidget* parent, int left, int top, int width, int height) {
   auto* shape = new forms::Shape(parent);
   shape->setGeometry(left, top, width, height);
-  shape->SetBrushColor(kBlack);
-  shape->SetPenColor(kBlack);
+  shape->SetBrushColor(forms::kBlack);
+  shape->SetPenColor(forms::kBlack);
   shape->SetPenWidth(1);
   return shape;
 }
@@ -63,7 +58,7 @@ forms::Shape* Bar(QWidget* parent, int left, int top, int width, int height) {
 forms::Shape* Node(QWidget* parent, int left, int top) {
   auto* shape = new forms::Shape(parent, forms::Shape::Kind::kCircle);
   shape->setGeometry(left, top, 12, 12);
-  shape->SetBrushColor(kMaroon);
+  shape->SetBrushColor(forms::kMaroon);
   shape->SetPenWidth(0);
   return shape;
 }
@@ -155,9 +150,9 @@ void TFormDoruvovovavorar::BuildWindowLabels() {
   Label6 = PlainLabel(this, "R1", 168, 224);
   Label7 = PlainLabel(this, "R2", 168, 136);
   LabelR2 = SolverLabel(this, Control::LabelR2, 168, 152);
-  LabelR2->SetFontColor(kRed);
+  LabelR2->SetFontColor(forms::kRed);
   LabelR1 = SolverLabel(this, Control::LabelR1, 168, 240);
-  LabelR1->SetFontColor(kRed);
+  LabelR1->SetFontColor(forms::kRed);
   LabelU1V = SolverLabel(this, Control::LabelU1V, 85, 188);
   LabelU2V = SolverLabel(this, Control::LabelU2V, 333, 244);
   LabelAbweichung = SolverLabel(this, Control::LabelAbweichung, 272, 280);
@@ -178,12 +173,12 @@ void TFormDoruvovovavorar::BuildWindowLabels() {
   QFont web_font = WindowFont(kWebAddressFontPixels);
   web_font.setItalic(true);
   Label18->setFont(web_font);
-  Label18->SetFontColor(kSilver);
+  Label18->SetFontColor(forms::kSilver);
   Label19 = PlainLabel(this, "V1.4", 2, 8);
   QFont version_font = WindowFont(kFontPixels);
   version_font.setItalic(true);
   Label19->setFont(version_font);
-  Label19->SetFontColor(kSilver);
+  Label19->SetFontColor(forms::kSilver);
 }
 
 void TFormDoruvovovavorar::BuildInputs() {

@@ -7,6 +7,9 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // The installed desktop entry's name: lets the desktop show the window
+  // with that entry's name and icon.
+  QApplication::setDesktopFileName(QStringLiteral("org.example.doruvovovavorar"));
   divider::SetUpApplication();
   divider::TFormDoruvovovavorar FormDoruvovovavorar;
   FormDoruvovovavorar.show();

@@ -6,7 +6,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
@@ -15,15 +14,12 @@
 #include "hvdivider/hv_solver.h"
 #include "notation/errors.h"
 #include "notation/standard_series.h"
+#include "testing/golden_tsv.h"
 
 namespace hvdivider::detail {
 namespace {
 
-std::string Hex(double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%a", v);
-  return buffer;
-}
+using testing_support::Hex;
 
 bool SameBits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);

@@ -6,7 +6,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <random>
@@ -16,6 +15,7 @@
 #include "notation/checked_math.h"
 #include "notation/errors.h"
 #include "notation/standard_series.h"
+#include "testing/golden_tsv.h"
 
 namespace hvdivider {
 namespace {
@@ -56,11 +56,7 @@ const char* StatusName(HvDividerStatus status) {
   return "?";
 }
 
-std::string Hex(double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%a", v);
-  return buffer;
-}
+using testing_support::Hex;
 
 std::string Describe(const HvDividerResult& r) {
   return std::string(StatusName(r.status)) + " n=" + std::to_string(r.ChainCount) +

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "forms/application.h"
+#include "forms/colors.h"
 #include "forms/error_box.h"
 #include "forms/shape.h"
 #include "forms/text.h"
@@ -17,11 +18,6 @@
 namespace hvdivider {
 
 namespace {
-
-const QColor kRed(255, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kSilver(192, 192, 192);
-const QColor kMaroon(128, 0, 0);
 
 // The right-aligned result labels end here, just left of the resistor symbols.
 constexpr int kResultRightEdge = 137;
@@ -89,7 +85,7 @@ void AddShape(QWidget* parent, const ShapeLayout& layout) {
       shape->SetPenWidth(3);
       break;
     case Drawn::kDot:
-      shape->SetBrushColor(kMaroon);
+      shape->SetBrushColor(forms::kMaroon);
       shape->SetPenWidth(0);
       break;
   }
@@ -121,13 +117,13 @@ forms::Label* AddRightLabel(QWidget* parent, const char* name, int left, int top
 }
 
 forms::Label* Red(forms::Label* label) {
-  label->SetFontColor(kRed);
+  label->SetFontColor(forms::kRed);
   return label;
 }
 
 forms::Label* RedOnWhite(forms::Label* label) {
-  label->SetFontColor(kRed);
-  label->SetBackgroundColor(kWhite);
+  label->SetFontColor(forms::kRed);
+  label->SetBackgroundColor(forms::kWhite);
   return label;
 }
 
@@ -144,7 +140,7 @@ void AddSilverLabel(QWidget* parent, const char* name, int left, int top, const 
   }
   forms::Label* label = AddLabel(parent, name, left, top, text);
   label->setFont(font);
-  label->SetFontColor(kSilver);
+  label->SetFontColor(forms::kSilver);
 }
 
 void Show(forms::Label* label, const std::optional<std::string>& text) {

@@ -4,7 +4,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "testing/golden_tsv.h"
@@ -14,11 +13,7 @@ namespace {
 
 const DecimalSeparator kComma(U',');
 
-std::string Hex(double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%a", v);
-  return buffer;
-}
+using testing_support::Hex;
 
 struct UnitCase {
   double value;

@@ -16,11 +16,7 @@ namespace {
 const DecimalSeparator kComma(U',');
 const DecimalSeparator kDot(U'.');
 
-std::string Hex(long double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%La", v);
-  return buffer;
-}
+using testing_support::Hex;
 
 std::string ConversionMessage(std::string_view text, DecimalSeparator separator) {
   try {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -19,11 +18,7 @@ namespace {
 const DecimalSeparator kComma(U',');
 const DecimalSeparator kDot(U'.');
 
-std::string Hex(double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%a", v);
-  return buffer;
-}
+using testing_support::Hex;
 
 // The message of the error that reading `text` raises, or "(no error)".
 std::string ReadError(std::string_view text, DecimalSeparator separator) {

@@ -4,24 +4,20 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "notation/errors.h"
 #include "notation/resistor_notation.h"
+#include "testing/golden_tsv.h"
 
 namespace notation {
 namespace {
 
 const DecimalSeparator kComma(U',');
 
-std::string Hex(double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%a", v);
-  return buffer;
-}
+using testing_support::Hex;
 
 // How many doubles lie between a and b (both positive).
 std::int64_t UlpDistance(double a, double b) {

@@ -34,6 +34,9 @@ TEST(Utf8, CountsCharactersNotBytes) {
   EXPECT_EQ(PrefixBytes("a\u00DFc", 2), 3u);
   EXPECT_EQ(PrefixBytes("abc", 5), 3u);
   EXPECT_EQ(PrefixBytes("abc", 0), 0u);
+  EXPECT_EQ(LastCharacters("Gr\u00F6\u00DFe", 3), "\u00F6\u00DFe");
+  EXPECT_EQ(LastCharacters("abc", 5), "abc");
+  EXPECT_EQ(LastCharacters("abc", 0), "");
 }
 
 }  // namespace

@@ -261,9 +261,10 @@ TEST_F(VeRaridiWindow, TabOrderFollowsTheFields) {
     }
     widget = widget->nextInFocusChain();
   } while (widget != window_.EditUmax && order.size() < 100);
+  // The radio group is one tab stop, at its checked item.
   EXPECT_EQ(order,
             (std::vector<std::string>{"EditUmax", "EditU2", "EditU1", "SpinButtonR2", "EditPmax",
-                                      "EditRlast", "E6", "E12", "E24", "ListBoxR1"}));
+                                      "EditRlast", "E12", "ListBoxR1"}));
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {

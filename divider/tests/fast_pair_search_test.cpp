@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+#include "divider/pair_search.h"
+#include "divider/pair_search_detail.h"
+#include "notation/errors.h"
+#include "notation/resistor_notation.h"
+#include "notation/standard_series.h"
+#include "testing/golden_tsv.h"
+#include "testing/random_inputs.h"
+
+namespace divider {
+namespace {
+
+using Arithmetic = detail::PlainPairArithmetic;
+using notation::StandardValueTable;
+using testing_support::Hex;
+using testing_support::IntegerFromEnvironment;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+StandardValueTable Table(int series_index, int first_exponent = -3) {
+  StandardValueTable table;
+  notation::BuildStandardValueTable(table, series_index, first_exponent);
+  return table;
+}
+
+// What a search gives: the pair's indices, "none", or the type of its error.
+template <class Search>
+std::string Outcome(Search search) {
+  try {
+    const std::optional<ResistorPair> pair = search();
+    if (!pair) return "none";
+    return std::to_string(pair->r1_index) + "/" + std::to_string(pair->r2_index);
+  } catch (const notation::Error& error) {
+    return typeid(error).name();
+  }
+}
+
+struct Case {
+  StandardValueTable table;
+  double u1 = 0;
+  double u2 = 0;
+  CurrentWindow window;
+  bool ascending = true;
+
+  std::string Describe() const {
+    std::ostringstream text;
+    text << "U1=" << Hex(u1) << " U2=" << Hex(u2) << " window " << Hex(window.min_milliamps) << ".."
+         << Hex(window.max_milliamps) << (ascending ? " ascending" : " descending") << ", table of "
+         << table.count << ":";
+    for (int i = 0; i < table.count; ++i) text << " " << Hex(table.values[std::size_t(i)]);
+    return text.str();
+  }
+};
+
+// Random inputs aimed at the places where a search could slip: targets that
+// are exactly a pair's output voltage or a few ulps beside it, or half-way
+// between two outputs; window bounds exactly on a pair's current or next to
+// it; empty, degenerate, unbounded and NaN windows; the three series, slices
+// of them and odd tables (near-equal and equal neighbours, huge and tiny
+// entries, a few that are not ascending or not positive); tiny and huge
+// magnitudes up to where the plain arithmetic is given up.
+class CaseMaker : testing_support::RandomInputs {
+ public:
+  explicit CaseMaker(std::uint64_t seed)
+      : RandomInputs(seed), series_{Table(0),    Table(1),    Table(2),
+                                    Table(0, 0), Table(1, 0), Table(2, 0)} {}
+
+  Case Next() {
+    Case c;
+    MakeTable(c.table);
+    c.u1 = MakeU1();
+    c.u2 = MakeU2(c);
+    c.window = MakeWindow(c);
+    c.ascending = Chance(0.5);
+    // Where the fast search hands over to the full walk, both sides run the
+    // same checked walk; a short table keeps that cheap.
+    if (c.table.count > 30 && !detail::PlainWalkCannotFail(c.table, c.u1, c.u2)) {
+      c.table.count = 1 + Pick(30);
+    }
+    return c;
+  }
+
+ private:
+  double Entry(const StandardValueTable& table) {
+    return table.values[static_cast<std::size_t>(Pick(table.count))];
+  }
+
+  void MakeTable(StandardValueTable& table) {
+    const double kind = Unit();
+    if (kind < 0.03) {
+      table = series_[Chance(0.5) ? 2 : 5];  // E24 in full: 57 600 pairs for the full walk
+    } else if (kind < 0.12) {
+      table = series_[Chance(0.5) ? 1 : 4];
+    } else if (kind < 0.25) {
+      table = series_[Chance(0.5) ? 0 : 3];
+    } else if (kind < 0.65) {  // a run of entries of one series
+      const StandardValueTable& whole = series_[Pick(6)];
+      const int length = 1 + Pick(std::min(whole.count, 80));
+      const int start = Pick(whole.count - length + 1);
+      table.count = length;
+      for (int i = 0; i < length; ++i) {
+        table.values[std::size_t(i)] = whole.values[std::size_t(start + i)];
+      }
+    } else {
+      MakeOddTable(table);
+    }
+  }
+
+  void MakeOddTable(StandardValueTable& table) {
+    table.count = 1 + Pick(Chance(0.9) ? 30 : StandardValueTable::kCapacity);
+    const bool wide = Chance(0.2);
+    const double low = wide ? LogUniform(1e-300, 1e300) : LogUniform(1e-3, 1e6);
+    const double high = low * (wide ? LogUniform(1, 1e8) : LogUniform(1, 1e4));
+    for (int i = 0; i < table.count; ++i) {
+      double& v = table.values[std::size_t(i)];
+      if (i > 0 && Chance(0.15)) {
+        v = Chance(0.5) ? table.values[std::size_t(i - 1)]
+                        : Nudge(table.values[std::size_t(i - 1)]);
+      } else {
+        v = Chance(0.5) ? LogUniform(low, high) : std::round(LogUniform(low, high));
+      }
+      if (!(v > 0)) v = low;
+    }
+    std::sort(table.values.begin(), table.values.begin() + table.count);
+    if (Chance(0.03)) {  // tables the fast search must hand to the full walk
+      const double spoilers[] = {0.0, -1.0, kInf, kNaN, DBL_MAX};
+      table.values[std::size_t(Pick(table.count))] = spoilers[Pick(5)];
+    }
+    if (Chance(0.02) && table.count > 1) std::swap(table.values[0], table.values[1]);
+  }
+
+  double MakeU1() {
+    const double kind = Unit();
+    if (kind < 0.65) return Typed(-6);
+    if (kind < 0.75) return LogUniform(1e-3, 1e6);
+    if (kind < 0.85) return LogUniform(1e-300, 1e300);
+    if (kind < 0.88) return DBL_MAX / 4 * (1 - Pick(4) * 0x1p-53);  // at the plain limit
+    if (kind < 0.90) return Chance(0.5) ? DBL_MAX / 2 : DBL_MAX;    // beyond it
+    if (kind < 0.92) return std::numeric_limits<double>::denorm_min() * (1 + Pick(1000));
+    if (kind < 0.97) return -Typed(-6);
+    return Chance(0.5) ? 0.0 : (Chance(0.5) ? kInf : kNaN);
+  }
+
+  double MakeU2(const Case& c) {
+    const double kind = Unit();
+    if (kind < 0.40 && c.table.count > 0) {  // a pair's own output voltage, or next to it
+      const double u = Arithmetic::Output(c.u1, Entry(c.table), Entry(c.table));
+      return Chance(0.5) ? u : Nudge(u);
+    }
+    if (kind < 0.48 && c.table.count > 0) {  // half-way between two outputs of a row
+      const double a = Entry(c.table);
+      const double u = static_cast<double>(
+          (static_cast<long double>(Arithmetic::Output(c.u1, a, Entry(c.table))) +
+           Arithmetic::Output(c.u1, a, Entry(c.table))) /
+          2);
+      return Chance(0.7) ? u : Nudge(u);
+    }
+    if (kind < 0.70) return c.u1 * Pick(101) / 100;
+    if (kind < 0.92) return Typed(-6);
+    if (kind < 0.96) return Chance(0.5) ? -Typed(-6) : -LogUniform(1, 1e300);
+    const double wild[] = {DBL_MAX / 4, DBL_MAX, 1e8, -1e8, kInf, kNaN};
+    return wild[Pick(6)];
+  }
+
+  double PairCurrent(const Case& c) {
+    return Arithmetic::Milliamps(c.u1, Entry(c.table), Entry(c.table));
+  }
+
+  CurrentWindow MakeWindow(const Case& c) {
+    const double kind = Unit();
+    if (c.table.count > 0) {
+      if (kind < 0.35) {  // bounds on pair currents
+        double low = PairCurrent(c);
+        double high = PairCurrent(c);
+        if (low > high) std::swap(low, high);
+        return {Chance(0.7) ? low : Nudge(low), Chance(0.7) ? high : Nudge(high)};
+      }
+      if (kind < 0.45) {  // a single current, or next to one
+        const double at = PairCurrent(c);
+        return {Chance(0.6) ? at : Nudge(at), Chance(0.6) ? at : Nudge(at)};
+      }
+      if (kind < 0.55) {  // upper bound below the lower one
+        double low = PairCurrent(c);
+        double high = PairCurrent(c);
+        if (low < high) std::swap(low, high);
+        return {low, Chance(0.5) ? high : std::nextafter(low, -kInf)};
+      }
+    }
+    if (kind < 0.75) return {0.1, 5};
+    if (kind < 0.85) {
+      const double low = Typed(-6) / 1000;
+      return {low, low * LogUniform(1, 1e4)};
+    }
+    const CurrentWindow wide[] = {{0, kInf},   {-kInf, kInf}, {-1, DBL_MAX}, {kNaN, 5},
+                                  {0.1, kNaN}, {kNaN, kNaN},  {kInf, -kInf}, {0, 0}};
+    return wide[Pick(8)];
+  }
+
+  StandardValueTable series_[6];
+};
+
+// The fast search against the exhaustive walk, input by input: the same pair,
+// "none" or error. FAST_SEARCH_INPUTS and FAST_SEARCH_SEED set the count and
+// the seed of a long run by hand.
+TEST(FindBestPairFast, SameOutcomeAsTheFullWalk) {
+  const std::int64_t inputs = IntegerFromEnvironment("FAST_SEARCH_INPUTS", 100'000);
+  CaseMaker maker(static_cast<std::uint64_t>(IntegerFromEnvironment("FAST_SEARCH_SEED", 20240611)));
+  std::int64_t found = 0;
+  std::int64_t exact = 0;
+  std::int64_t mismatches = 0;
+  for (std::int64_t n = 0; n < inputs; ++n) {
+    const Case c = maker.Next();
+    const std::string full =
+        Outcome([&] { return FindBestPair(c.table, c.u1, c.u2, c.window, c.ascending); });
+    const std::string fast =
+        Outcome([&] { return FindBestPairFast(c.table, c.u1, c.u2, c.window, c.ascending); });
+    if (fast != full) {
+      ADD_FAILURE() << "input " << n << ": fast " << fast << ", full " << full << "\n"
+                    << c.Describe();
+      if (++mismatches == 10) break;
+      continue;
+    }
+    const std::size_t slash = full.find('/');
+    if (slash == std::string::npos) continue;
+    ++found;
+    const int i = std::stoi(full.substr(0, slash));
+    const int j = std::stoi(full.substr(slash + 1));
+    const double u = Arithmetic::Output(c.u1, c.table.Entry(i), c.table.Entry(j));
+    exact += u == c.u2 ? 1 : 0;
+  }
+  std::printf("%lld inputs, %lld with a pair, %lld of them exact, %lld mismatches\n",
+              static_cast<long long>(inputs), static_cast<long long>(found),
+              static_cast<long long>(exact), static_cast<long long>(mismatches));
+  // The inputs must mostly reach a pair, and often one that hits U2 exactly,
+  // where ties between pairs of the same ratio decide.
+  EXPECT_GT(found, inputs * 2 / 5);
+  EXPECT_GT(exact, inputs / 20);
+}
+
+}  // namespace
+}  // namespace divider
