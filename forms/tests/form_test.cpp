@@ -108,6 +108,19 @@ TEST_F(FormKeys, RoutedListSendsItsKeysToTheWindowFirst) {
             (std::vector<std::string>{"down 16777237", "down 16777237", "down 53", "press 53"}));
 }
 
+TEST(FormRouting, AFormDeletesItsRoutedControlsSafely) {
+  // The children go after the form's own members; their destroyed signals
+  // must not reach the list of routed controls then (the address sanitizer
+  // reports it).
+  auto* form = new Form;
+  auto* first = new ListBox(form);
+  form->RouteKeysFrom(first);
+  form->RouteKeysFrom(new ListBox(form));
+  delete first;  // a routed control that goes first is forgotten
+  delete form;
+  SUCCEED();
+}
+
 TEST_F(FormKeys, KeysOfAnEditAreNotTheWindows) {
   Edit edit(&form_);
   edit.setFocus();
