@@ -9,9 +9,9 @@
 # <target>/ and what it finds in build-fuzz/findings/<target>/ (crash-*,
 # timeout-*: inputs to replay with build-fuzz/bin/fuzz_<target> <file>).
 #
-# ./test --fuzz-merge [target...]: minimises the committed corpus together
-# with the inputs added since into fuzz/corpus/<target>/ (libFuzzer -merge=1:
-# only inputs that add coverage stay).
+# ./test --fuzz-merge [target...]: adds to fuzz/corpus/<target>/ those of
+# the inputs collected since that reach coverage the corpus does not
+# (libFuzzer -merge=1), so that the corpus stays small.
 #
 # Targets: text_to_real real_to_text text_to_number text_to_resistance
 #          calculator divider hv_divider fast_search
@@ -50,11 +50,9 @@ for target in "${targets[@]}"; do
   added=build-fuzz/corpus/$target
   mkdir -p "$added"
   if $merge; then
-    merged=$(mktemp -d)
-    "$program" -merge=1 "$merged" "$corpus" "$added"
-    rm -f "$corpus"/*
-    mv "$merged"/* "$corpus"/
-    rmdir "$merged"
+    # Only inputs that reach new coverage join; the committed ones (seeds,
+    # inputs of past findings) all stay.
+    "$program" -merge=1 "$corpus" "$added"
     rm -f "$added"/*
     echo "== $target: $(ls "$corpus" | wc -l) inputs in $corpus"
   else
