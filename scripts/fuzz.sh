@@ -50,10 +50,10 @@ for target in "${targets[@]}"; do
   added=build-fuzz/corpus/$target
   mkdir -p "$added"
   if $merge; then
-    # Only inputs that reach new coverage join; the committed ones (seeds,
-    # inputs of past findings) all stay.
-    "$program" -merge=1 "$corpus" "$added"
-    rm -f "$added"/*
+    # Only inputs that reach code the corpus does not join (edges, not hit
+    # counts: that keeps it to a few hundred inputs); the committed ones
+    # (seeds, inputs of past findings) all stay.
+    "$program" -merge=1 -use_counters=0 "$corpus" "$added"
     echo "== $target: $(ls "$corpus" | wc -l) inputs in $corpus"
   else
     findings=build-fuzz/findings/$target
