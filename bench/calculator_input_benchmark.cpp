@@ -66,7 +66,8 @@ std::string TextOf(PasteText kind) {
 }
 
 // Ctrl+V of 10 MB into a fresh calculator, then the digit 5 and Enter: the
-// paste reads the whole text, the digit starts a new entry.
+// paste reads the whole text, the digit starts a new entry. Each iteration
+// frees its texts, and the next one maps new pages for them.
 void BM_Paste10Mb(benchmark::State& state, PasteText kind) {
   ClipboardWithText platform(TextOf(kind));
   for (auto _ : state) {
@@ -101,10 +102,37 @@ BENCHMARK_CAPTURE(BM_Paste10Mb, digits_around_suffix, PasteText::kDigitsAroundSu
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// One more digit typed into an entry of 10 MB (a paste while typing keeps
-// the entry open): the key reads the whole entry again.
-void BM_TypeDigitInto10MbEntry(benchmark::State& state) {
+// The same paste again and again into one calculator, Escape in between:
+// after the first paste the process reuses the memory of the last one. The
+// first paste (BM_Paste10Mb) also pays for mapping about 30 MB of new pages
+// (clipboard copy, display, tape), which on a virtual machine can cost more
+// than the paste itself.
+void BM_Paste10MbAgain(benchmark::State& state) {
   ClipboardWithText platform(TextOf(PasteText::kDigitsWithSeparator));
+  CalculatorState calculator(DecimalSeparator(U','));
+  for (auto _ : state) {
+    calculator.TypeKey(U'\x1b');
+    calculator::PasteEntryFromClipboard(calculator, platform);
+    calculator.TypeKey(U'5');
+    benchmark::DoNotOptimize(calculator.DisplayText.data());
+  }
+  if (calculator.DisplayText != "5") state.SkipWithError("the entry after the paste is not 5");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(kPasteBytes));
+}
+BENCHMARK(BM_Paste10MbAgain)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One more digit typed into an open entry of range(0) bytes (digits around
+// one separator, pasted while typing): the key reads the whole entry again,
+// so its time grows with the entry's length.
+void BM_TypeDigitIntoLongEntry(benchmark::State& state) {
+  const auto bytes = static_cast<std::size_t>(state.range(0));
+  std::string text = Repeated("1234567890", bytes);
+  text[bytes / 2] = '.';
+  ClipboardWithText platform(text);
   CalculatorState calculator(DecimalSeparator(U','));
   calculator.TypeKey(U'1');  // typing: the entry stays open after the paste
   calculator::PasteEntryFromClipboard(calculator, platform);
@@ -117,8 +145,10 @@ void BM_TypeDigitInto10MbEntry(benchmark::State& state) {
   }
   if (!std::isfinite(calculator.CurrentValue)) state.SkipWithError("no value");
 }
-BENCHMARK(BM_TypeDigitInto10MbEntry)
-    ->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_TypeDigitIntoLongEntry)
+    ->Arg(100'000)
+    ->Arg(kPasteBytes)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
