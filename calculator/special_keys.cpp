@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calculator/number_notation.h"
+#include "notation/large_text.h"
 #include "notation/utf8.h"
 
 namespace calculator {
@@ -46,9 +47,12 @@ void CalculatorState::StoreToMemory(int n) {
 void CalculatorState::RecallFromMemory(int n) {
   const std::string& text = MemorySlot(n);
   if (text.empty()) return;
+  notation::ReserveText(DisplayText, text.size());
   DisplayText = text;
+  notation::ReserveText(EntryText, text.size());
   EntryText = text;
   EntryDone = false;
+  notation::ReserveText(TapeText, TapeText.size() + EntryText.size());
   TapeText += EntryText;
   CurrentValue = TextToNumber(EntryText, Separator);
 }
@@ -87,6 +91,7 @@ void PasteEntryFromClipboard(CalculatorState& state, CalculatorPlatform& platfor
     state.EntryText = std::move(text);
   } else {
     state.EntryText.clear();
+    notation::ReserveText(state.EntryText, text.size());
     std::size_t run = 0;
     for (std::size_t at = text.find_first_of(".,"); at != std::string::npos;
          at = text.find_first_of(".,", run)) {
@@ -96,7 +101,11 @@ void PasteEntryFromClipboard(CalculatorState& state, CalculatorPlatform& platfor
     }
     state.EntryText.append(text, run);
   }
+  // Room for the keys typed after the paste.
+  notation::ReserveText(state.EntryText, state.EntryText.size() + 1);
+  notation::ReserveText(state.DisplayText, state.EntryText.size());
   state.DisplayText = state.EntryText;
+  notation::ReserveText(state.TapeText, state.TapeText.size() + state.EntryText.size());
   state.TapeText += state.EntryText;
   state.CurrentValue = TextToNumber(state.EntryText, state.Separator);
 }
