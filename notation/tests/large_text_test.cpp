@@ -9,7 +9,8 @@ namespace {
 
 TEST(ReserveText, KeepsTheTextAndMakesRoom) {
   const std::size_t kMegabyte = std::size_t{1} << 20;
-  for (const std::size_t size : {std::size_t{16}, std::size_t{100}, 5 * kMegabyte, 11 * kMegabyte}) {
+  for (const std::size_t size :
+       {std::size_t{16}, std::size_t{100}, 5 * kMegabyte, 11 * kMegabyte}) {
     std::string text = "4k7+" + std::string(size / 2, '1');
     const std::string before = text;
     notation::ReserveText(text, size);
