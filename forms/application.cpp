@@ -15,8 +15,6 @@ QString& StoredTitle() {
   return title;
 }
 
-const notation::DecimalSeparator* active_override = nullptr;
-
 }  // namespace
 
 void SetApplicationTitle(const QString& title) { StoredTitle() = title; }
@@ -32,18 +30,6 @@ notation::DecimalSeparator DecimalSeparatorOf(const QLocale& locale) {
   // A separator outside the basic plane arrives as a surrogate pair.
   return notation::DecimalSeparator(QStringView(point).toUcs4().front());
 }
-
-notation::DecimalSeparator LocaleDecimalSeparator() {
-  static const notation::DecimalSeparator from_locale = DecimalSeparatorOf(QLocale::system());
-  return active_override != nullptr ? *active_override : from_locale;
-}
-
-DecimalSeparatorOverride::DecimalSeparatorOverride(notation::DecimalSeparator separator)
-    : separator_(separator), previous_(active_override) {
-  active_override = &separator_;
-}
-
-DecimalSeparatorOverride::~DecimalSeparatorOverride() { active_override = previous_; }
 
 QFont Font(const QString& family, int pixel_size) {
   QString mapped = family;

@@ -9,10 +9,6 @@
 
 namespace forms {
 
-// The maker's web address: in the calculator's caption and in the corner of
-// the divider windows. One value for all three tools.
-inline constexpr char kMakerWebAddress[] = "www.example.org";
-
 // The application title: the title of every error box. Set it once at start,
 // after creating the QApplication. It is kept apart from Qt's application
 // display name on purpose: Qt appends that name to every window title.
@@ -24,27 +20,9 @@ QString ApplicationTitle();
 
 // The decimal separator of `locale`: the first character of its decimal
 // point. DecimalSeparatorOf(QLocale(QLocale::German)) == ','; '.' for a locale
-// without one.
+// without one. A program reads it once at start, from QLocale::system(), and
+// hands it to its window.
 notation::DecimalSeparator DecimalSeparatorOf(const QLocale& locale);
-
-// The decimal separator of the user's locale, read at the first call and the
-// same for the rest of the program (call it once at start and pass it on to
-// the core). Inside a DecimalSeparatorOverride the overriding one instead.
-notation::DecimalSeparator LocaleDecimalSeparator();
-
-// For tests: while alive, LocaleDecimalSeparator() returns `separator`.
-// Overrides nest; each restores the one before it.
-class DecimalSeparatorOverride {
- public:
-  explicit DecimalSeparatorOverride(notation::DecimalSeparator separator);
-  ~DecimalSeparatorOverride();
-  DecimalSeparatorOverride(const DecimalSeparatorOverride&) = delete;
-  DecimalSeparatorOverride& operator=(const DecimalSeparatorOverride&) = delete;
-
- private:
-  notation::DecimalSeparator separator_;
-  const notation::DecimalSeparator* previous_;
-};
 
 // A font of the classic window designs with its height in pixels (the test
 // display reports 100 dpi, so point sizes would come out wrong). The classic

@@ -4,21 +4,16 @@
 #include <QKeyEvent>
 #include <QStringView>
 
-#include "forms/error_box.h"
 #include "forms/keys.h"
 #include "forms/text.h"
 
 namespace forms {
 
-Edit::Edit(QWidget* parent, const QString& text) : QLineEdit(text, parent) {
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    if (change_) Guard(change_);
-  });
-}
+Edit::Edit(QWidget* parent, const QString& text) : QLineEdit(text, parent) {}
 
 bool Edit::FilterKey(char32_t& key) {
-  if (!key_press_) return true;
-  return Guard([&] { key_press_(key); }) && key != 0;
+  if (key_press_) key_press_(key);
+  return key != 0;
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {
@@ -63,12 +58,6 @@ void Edit::inputMethodEvent(QInputMethodEvent* event) {
   QInputMethodEvent replaced(event->preeditString(), event->attributes());
   replaced.setCommitString(filtered, event->replacementStart(), event->replacementLength());
   QLineEdit::inputMethodEvent(&replaced);
-}
-
-void Edit::SetText(const QString& text) {
-  detail::ProgramWrite write;
-  setText(text);
-  write.RethrowHandlerError();
 }
 
 }  // namespace forms

@@ -5,7 +5,6 @@
 #include <QPolygon>
 #include <QStyleOptionButton>
 
-#include "forms/error_box.h"
 
 namespace forms {
 
@@ -90,7 +89,7 @@ bool SpinButton::Fire(const QAbstractButton* arrow) {
   const ClickHandler& handler = arrow == up_arrow_ ? up_ : down_;
   if (!handler) return true;
   firing_ = true;
-  const bool completed = Guard(handler);
+  const bool completed = handler();
   firing_ = false;
   return completed;
 }

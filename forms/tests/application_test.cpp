@@ -23,21 +23,6 @@ TEST(DecimalSeparator, IsTheFirstCharacterOfTheLocalesDecimalPoint) {
   }
 }
 
-TEST(DecimalSeparator, ReadOnceFromTheUsersLocaleAndOverriddenInTests) {
-  const notation::DecimalSeparator from_locale = LocaleDecimalSeparator();
-  EXPECT_EQ(from_locale, DecimalSeparatorOf(QLocale::system()));
-  {
-    DecimalSeparatorOverride comma(notation::DecimalSeparator(U','));
-    EXPECT_EQ(LocaleDecimalSeparator().CodePoint(), U',');
-    {
-      DecimalSeparatorOverride dot(notation::DecimalSeparator(U'.'));
-      EXPECT_EQ(LocaleDecimalSeparator().CodePoint(), U'.');
-    }
-    EXPECT_EQ(LocaleDecimalSeparator().CodePoint(), U',');
-  }
-  EXPECT_EQ(LocaleDecimalSeparator(), from_locale);
-}
-
 TEST(Font, ClassicNamesMapToTheLiberationFontsInPixels) {
   struct Case {
     const char* family;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <QWidget>
+
+#include "formmodel/form_model.h"
+#include "forms/form.h"
+
+namespace forms {
+
+// A tool's window over its formmodel::FormModel: it builds one widget for
+// each control of the model's design (in table order, which is the stacking
+// order within each parent), mirrors the model into the widgets after every
+// event, and turns what the user does into the model's events:
+//   typing, pasting, undo  -> FormModel::UserEdit (keys through FilterKey)
+//   a radio button         -> Click        a radio group's item -> ChooseItem
+//   a spin button's arrows -> ClickUp/Down the window's keys     -> FormKeyDown/Press
+// A widget is written only where it differs from the model, so the edit the
+// user types in keeps its cursor, selection and undo. The error boxes the
+// model raised during an event show after the widgets took the new state.
+// The tool's window derives from it and adds only what is its own (a picture
+// to draw, the clipboard).
+class ModelForm : public Form {
+ public:
+  // Builds the window and its controls from `model`'s design and state. The
+  // model must outlive the window; nothing runs yet (see RunEvent).
+  explicit ModelForm(formmodel::FormModel& model, QWidget* parent = nullptr);
+
+  // The widget of a control, by id or name; nullptr for an unknown name.
+  QWidget* Widget(formmodel::ControlId control) const;
+  QWidget* Widget(std::string_view name) const;
+  template <class T>
+  T* WidgetAs(std::string_view name) const {
+    return dynamic_cast<T*>(Widget(name));
+  }
+
+  // Runs one event of the model (FormCreate, or any handler), then mirrors and
+  // shows its error box, if any. Returns whether it ran to its end.
+  //   RunEvent([this] { core_.FormCreate(); });
+  bool RunEvent(const formmodel::FormModel::Handler& handler);
+
+ protected:
+  formmodel::FormModel& Model() const { return model_; }
+
+  // Writes every change of the model into the widgets, then shows the error
+  // boxes raised since the last call. `completed` is passed through.
+  bool Finish(bool completed);
+
+ private:
+  void Build(formmodel::ControlId control);
+  void Bind(formmodel::ControlId control);
+  void ChainTabs();
+  void Mirror(formmodel::ControlId control, std::uint16_t aspects);
+  void ShowNewErrorBoxes();
+
+  formmodel::FormModel& model_;
+  std::vector<QWidget*> widgets_;
+};
+
+}  // namespace forms
