@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "hvdivider/hv_form_logic.h"
+#include "hvdivider/hv_divider_form.h"
 #include "hvdivider/hv_solver.h"
 #include "hvdivider/hv_solver_detail.h"
 #include "notation/standard_series.h"
@@ -76,11 +76,14 @@ BENCHMARK(BM_SolveHvDividerLongChain);
 // E24 pairs and writing the eight label texts.
 void BM_RecalculateHvE24AllPairs(benchmark::State& state) {
   hvdivider::HvDividerForm form(notation::DecimalSeparator(U','));
-  form.FormCreate();
-  form.RadioGroupEClick(2);
+  formmodel::FormModel& model = form.Model();
+  model.Run([&] { form.FormCreate(); });
+  model.ChooseItem(model.Id("RadioGroupE"), 2);
+  model.UserEdit(model.Id("EditU1"), "1");
+  model.UserEdit(model.Id("EditU2"), "2");
   for (auto _ : state) {
-    const hvdivider::HvDisplay display = form.RecalculateHv({"1", "2", "100", "200"});
-    benchmark::DoNotOptimize(display);
+    form.RecalculateHv();
+    benchmark::DoNotOptimize(form.Text("LabelR2"));
   }
 }
 BENCHMARK(BM_RecalculateHvE24AllPairs);

@@ -54,8 +54,10 @@ QStringList ToQStringList(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-ModelForm::ModelForm(formmodel::FormModel& model, QWidget* parent)
-    : Form(parent), model_(model) {
+ModelForm::ModelForm(QWidget* parent) : Form(parent) {}
+
+void ModelForm::Build(formmodel::FormModel& model) {
+  model_ = &model;
   const formmodel::FormDesign& design = model.Design();
   setObjectName(ToQString(design.name));
   SetBorder(design.sizeable ? Border::kSizeable : Border::kSingle);
@@ -67,8 +69,8 @@ ModelForm::ModelForm(formmodel::FormModel& model, QWidget* parent)
   if (!design.font.family.empty()) SetDefaultFont(ToQFont(design.font));
 
   widgets_.reserve(static_cast<std::size_t>(model.Count()));
-  for (ControlId control = 0; control < model.Count(); ++control) Build(control);
-  for (ControlId control = 0; control < model.Count(); ++control) Bind(control);
+  for (ControlId control = 0; control < model.Count(); ++control) BuildControl(control);
+  for (ControlId control = 0; control < model.Count(); ++control) BindControl(control);
   ChainTabs();
   if (!design.focused.empty()) Widget(design.focused)->setFocus();
 
@@ -77,10 +79,10 @@ ModelForm::ModelForm(formmodel::FormModel& model, QWidget* parent)
                             .shift = (key.modifiers & Qt::ShiftModifier) != 0,
                             .alt = (key.modifiers & Qt::AltModifier) != 0,
                             .ctrl = (key.modifiers & Qt::ControlModifier) != 0};
-    Finish(model_.FormKeyDown(down));
+    Finish(model_->FormKeyDown(down));
     key.consumed = down.consumed;
   });
-  OnKeyPress([this](char32_t& key) { Finish(model_.FormKeyPress(key)); });
+  OnKeyPress([this](char32_t& key) { Finish(model_->FormKeyPress(key)); });
 
   // The widgets show the model as it is now; older changes are no news.
   model.TakeChanges([](ControlId, std::uint16_t) {});
@@ -99,16 +101,16 @@ QWidget* ModelForm::Widget(ControlId control) const {
 }
 
 QWidget* ModelForm::Widget(std::string_view name) const {
-  for (ControlId control = 0; control < model_.Count(); ++control) {
-    if (model_.DesignOf(control).name == name) return Widget(control);
+  for (ControlId control = 0; control < model_->Count(); ++control) {
+    if (model_->DesignOf(control).name == name) return Widget(control);
   }
   return nullptr;
 }
 
-void ModelForm::Build(ControlId control) {
-  const ControlDesign& design = model_.DesignOf(control);
+void ModelForm::BuildControl(ControlId control) {
+  const ControlDesign& design = model_->DesignOf(control);
   QWidget* parent = design.parent.empty() ? this : Widget(design.parent);
-  const QString text = ToQString(model_.Text(control));
+  const QString text = ToQString(model_->Text(control));
   QWidget* widget = nullptr;
   switch (design.kind) {
     case Kind::kLabel: {
@@ -135,15 +137,15 @@ void ModelForm::Build(ControlId control) {
       break;
     case Kind::kRadioButton: {
       auto* button = new RadioButton(parent, text);
-      button->SetChecked(model_.Checked(control));
+      button->SetChecked(model_->Checked(control));
       widget = button;
       break;
     }
     case Kind::kRadioGroup: {
       auto* group = new RadioGroup(parent, text);
       group->setGeometry(design.left, design.top, design.width, design.height);
-      group->SetItems(ToQStringList(model_.Items(control)));
-      group->SetItemIndex(model_.ItemIndex(control));
+      group->SetItems(ToQStringList(model_->Items(control)));
+      group->SetItemIndex(model_->ItemIndex(control));
       widget = group;
       break;
     }
@@ -151,8 +153,8 @@ void ModelForm::Build(ControlId control) {
       auto* list = new ListBox(parent);
       list->SetBorder(design.border);
       list->SetSorted(design.sorted);
-      list->SetItems(ToQStringList(model_.Items(control)));
-      list->SetItemIndex(model_.ItemIndex(control));
+      list->SetItems(ToQStringList(model_->Items(control)));
+      list->SetItemIndex(model_->ItemIndex(control));
       widget = list;
       break;
     }
@@ -167,8 +169,8 @@ void ModelForm::Build(ControlId control) {
     }
     case Kind::kRectangle:
     case Kind::kCircle: {
-      auto* shape = new Shape(parent, design.kind == Kind::kCircle ? Shape::Kind::kCircle
-                                                                   : Shape::Kind::kRectangle);
+      auto* shape = new Shape(
+          parent, design.kind == Kind::kCircle ? Shape::Kind::kCircle : Shape::Kind::kRectangle);
       if (IsSet(design.background)) shape->SetBrushColor(ToQColor(design.background));
       if (IsSet(design.pen_color)) shape->SetPenColor(ToQColor(design.pen_color));
       shape->SetPenWidth(design.pen_width);
@@ -186,45 +188,39 @@ void ModelForm::Build(ControlId control) {
   }
   if (!design.accessible_name.empty()) widget->setAccessibleName(ToQString(design.accessible_name));
   if (!design.hint.empty()) widget->setToolTip(ToQString(design.hint));
-  widget->setVisible(model_.Visible(control));
-  widget->setEnabled(model_.Enabled(control));
+  widget->setVisible(model_->Visible(control));
+  widget->setEnabled(model_->Enabled(control));
   widgets_.push_back(widget);
 }
 
-void ModelForm::Bind(ControlId control) {
+void ModelForm::BindControl(ControlId control) {
   QWidget* widget = Widget(control);
-  switch (model_.DesignOf(control).kind) {
+  switch (model_->DesignOf(control).kind) {
     case Kind::kEdit: {
       auto* edit = static_cast<Edit*>(widget);
       edit->OnKeyPress([this, control](char32_t& key) {
-        model_.FilterKey(control, key);
+        model_->FilterKey(control, key);
         ShowNewErrorBoxes();
       });
       QObject::connect(edit, &QLineEdit::textEdited, this, [this, control](const QString& text) {
-        Finish(model_.UserEdit(control, ToUtf8(text)));
+        Finish(model_->UserEdit(control, ToUtf8(text)));
       });
       break;
     }
     case Kind::kRadioButton:
       static_cast<RadioButton*>(widget)->OnClick(
-          [this, control] { Finish(model_.Click(control)); });
+          [this, control] { Finish(model_->Click(control)); });
       break;
     case Kind::kRadioGroup: {
       auto* group = static_cast<RadioGroup*>(widget);
       group->OnClick(
-          [this, control, group] { Finish(model_.ChooseItem(control, group->ItemIndex())); });
+          [this, control, group] { Finish(model_->ChooseItem(control, group->ItemIndex())); });
       break;
     }
     case Kind::kSpinButton: {
       auto* spin = static_cast<SpinButton*>(widget);
-      spin->OnUpClick([this, control] { return Finish(model_.ClickUp(control)); });
-      spin->OnDownClick([this, control] { return Finish(model_.ClickDown(control)); });
-      break;
-    }
-    case Kind::kListBox: {
-      auto* list = static_cast<ListBox*>(widget);
-      QObject::connect(list, &QListWidget::currentRowChanged, this,
-                       [this, control](int row) { model_.SetItemIndex(control, row); });
+      spin->OnUpClick([this, control] { return Finish(model_->ClickUp(control)); });
+      spin->OnDownClick([this, control] { return Finish(model_->ClickDown(control)); });
       break;
     }
     default:
@@ -234,8 +230,8 @@ void ModelForm::Bind(ControlId control) {
 
 void ModelForm::ChainTabs() {
   std::vector<std::pair<int, ControlId>> order;
-  for (ControlId control = 0; control < model_.Count(); ++control) {
-    const int place = model_.DesignOf(control).tab_order;
+  for (ControlId control = 0; control < model_->Count(); ++control) {
+    const int place = model_->DesignOf(control).tab_order;
     if (place > 0) order.emplace_back(place, control);
   }
   std::sort(order.begin(), order.end());
@@ -255,11 +251,11 @@ void ModelForm::ChainTabs() {
 }
 
 bool ModelForm::RunEvent(const formmodel::FormModel::Handler& handler) {
-  return Finish(model_.Run(handler));
+  return Finish(model_->Run(handler));
 }
 
 bool ModelForm::Finish(bool completed) {
-  model_.TakeChanges(
+  model_->TakeChanges(
       [this](ControlId control, std::uint16_t aspects) { Mirror(control, aspects); });
   ShowNewErrorBoxes();
   return completed;
@@ -268,14 +264,14 @@ bool ModelForm::Finish(bool completed) {
 void ModelForm::Mirror(ControlId control, std::uint16_t aspects) {
   using namespace formmodel;
   if (control < 0) {
-    if (aspects & kTextAspect) SetCaption(ToQString(model_.Caption()));
-    if (aspects & kPositionAspect) SetClientSize(model_.ClientWidth(), model_.ClientHeight());
+    if (aspects & kTextAspect) SetCaption(ToQString(model_->Caption()));
+    if (aspects & kPositionAspect) SetClientSize(model_->ClientWidth(), model_->ClientHeight());
     return;
   }
   QWidget* widget = Widget(control);
-  const Kind kind = model_.DesignOf(control).kind;
+  const Kind kind = model_->DesignOf(control).kind;
   if (aspects & kTextAspect) {
-    const QString text = ToQString(model_.Text(control));
+    const QString text = ToQString(model_->Text(control));
     if (kind == Kind::kLabel) {
       auto* label = static_cast<Label*>(widget);
       if (label->text() != text) label->SetText(text);
@@ -288,33 +284,33 @@ void ModelForm::Mirror(ControlId control, std::uint16_t aspects) {
       static_cast<QGroupBox*>(widget)->setTitle(text);
     }
   }
-  if (aspects & kVisibleAspect) widget->setVisible(model_.Visible(control));
-  if (aspects & kEnabledAspect) widget->setEnabled(model_.Enabled(control));
+  if (aspects & kVisibleAspect) widget->setVisible(model_->Visible(control));
+  if (aspects & kEnabledAspect) widget->setEnabled(model_->Enabled(control));
   if ((aspects & kCheckedAspect) && kind == Kind::kRadioButton) {
-    static_cast<RadioButton*>(widget)->SetChecked(model_.Checked(control));
+    static_cast<RadioButton*>(widget)->SetChecked(model_->Checked(control));
   }
   if (aspects & (kItemsAspect | kItemIndexAspect)) {
     if (auto* list = dynamic_cast<ListBox*>(widget)) {
-      if (aspects & kItemsAspect) list->SetItems(ToQStringList(model_.Items(control)));
-      if (list->ItemIndex() != model_.ItemIndex(control)) {
-        list->SetItemIndex(model_.ItemIndex(control));
+      if (aspects & kItemsAspect) list->SetItems(ToQStringList(model_->Items(control)));
+      if (list->ItemIndex() != model_->ItemIndex(control)) {
+        list->SetItemIndex(model_->ItemIndex(control));
       }
     } else if (auto* group = dynamic_cast<RadioGroup*>(widget)) {
-      if (aspects & kItemsAspect) group->SetItems(ToQStringList(model_.Items(control)));
-      if (group->ItemIndex() != model_.ItemIndex(control)) {
-        group->SetItemIndex(model_.ItemIndex(control));
+      if (aspects & kItemsAspect) group->SetItems(ToQStringList(model_->Items(control)));
+      if (group->ItemIndex() != model_->ItemIndex(control)) {
+        group->SetItemIndex(model_->ItemIndex(control));
       }
     }
   }
-  if (aspects & kPositionAspect) widget->move(model_.Left(control), model_.Top(control));
+  if (aspects & kPositionAspect) widget->move(model_->Left(control), model_->Top(control));
   if ((aspects & kFontColorAspect) && kind == Kind::kLabel) {
-    const Color color = model_.FontColor(control);
+    const Color color = model_->FontColor(control);
     static_cast<Label*>(widget)->SetFontColor(IsSet(color) ? ToQColor(color) : QColor(Qt::black));
   }
 }
 
 void ModelForm::ShowNewErrorBoxes() {
-  for (const std::string& text : model_.TakeErrorBoxTexts()) ShowErrorBoxText(text);
+  for (const std::string& text : model_->TakeErrorBoxTexts()) ShowErrorBoxText(text);
 }
 
 }  // namespace forms

@@ -20,13 +20,15 @@ namespace forms {
 // A widget is written only where it differs from the model, so the edit the
 // user types in keeps its cursor, selection and undo. The error boxes the
 // model raised during an event show after the widgets took the new state.
-// The tool's window derives from it and adds only what is its own (a picture
-// to draw, the clipboard).
+// The tool's window derives from it, holds its core (which holds the model)
+// and adds only what is its own (a picture to draw, the clipboard):
+//   TFormVeRaridi(separator) : core_(separator) {
+//     Build(core_.Model());
+//     RunEvent([this] { core_.FormCreate(); });
+//   }
 class ModelForm : public Form {
  public:
-  // Builds the window and its controls from `model`'s design and state. The
-  // model must outlive the window; nothing runs yet (see RunEvent).
-  explicit ModelForm(formmodel::FormModel& model, QWidget* parent = nullptr);
+  explicit ModelForm(QWidget* parent = nullptr);
 
   // The widget of a control, by id or name; nullptr for an unknown name.
   QWidget* Widget(formmodel::ControlId control) const;
@@ -42,20 +44,24 @@ class ModelForm : public Form {
   bool RunEvent(const formmodel::FormModel::Handler& handler);
 
  protected:
-  formmodel::FormModel& Model() const { return model_; }
+  // Builds the window and its controls from `model`'s design and state, once.
+  // The model must live as long as the window's widgets can raise events.
+  void Build(formmodel::FormModel& model);
+
+  formmodel::FormModel& Model() const { return *model_; }
 
   // Writes every change of the model into the widgets, then shows the error
   // boxes raised since the last call. `completed` is passed through.
   bool Finish(bool completed);
 
  private:
-  void Build(formmodel::ControlId control);
-  void Bind(formmodel::ControlId control);
+  void BuildControl(formmodel::ControlId control);
+  void BindControl(formmodel::ControlId control);
   void ChainTabs();
   void Mirror(formmodel::ControlId control, std::uint16_t aspects);
   void ShowNewErrorBoxes();
 
-  formmodel::FormModel& model_;
+  formmodel::FormModel* model_ = nullptr;
   std::vector<QWidget*> widgets_;
 };
 

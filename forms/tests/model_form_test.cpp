@@ -7,14 +7,14 @@
 
 #include <QTest>
 
+#include "formmodel/form_model.h"
 #include "forms/edit.h"
+#include "forms/error_box.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
 #include "forms/radio.h"
 #include "forms/spin_button.h"
-#include "formmodel/form_model.h"
 #include "notation/errors.h"
-#include "forms/error_box.h"
 
 namespace forms {
 namespace {
@@ -23,23 +23,62 @@ using formmodel::ControlDesign;
 using formmodel::Kind;
 
 constexpr ControlDesign kControls[] = {
-    {.name = "EditIn", .kind = Kind::kEdit, .left = 10, .top = 10, .width = 60, .text = "1,5",
-     .localized = true, .tab_order = 2, .accessible_name = "Eingabe"},
+    {.name = "EditIn",
+     .kind = Kind::kEdit,
+     .left = 10,
+     .top = 10,
+     .width = 60,
+     .text = "1,5",
+     .localized = true,
+     .tab_order = 2,
+     .accessible_name = "Eingabe"},
     {.name = "EditOut", .kind = Kind::kEdit, .left = 10, .top = 40, .width = 60, .tab_order = 1},
-    {.name = "LabelSum", .kind = Kind::kLabel, .left = 100, .top = 10, .text = "0",
+    {.name = "LabelSum",
+     .kind = Kind::kLabel,
+     .left = 100,
+     .top = 10,
+     .text = "0",
      .font_color = formmodel::kRed},
-    {.name = "LabelRight", .kind = Kind::kLabel, .left = 100, .top = 30, .width = 40,
-     .height = 13, .text = "1W", .align = formmodel::Align::kRight},
-    {.name = "Box", .kind = Kind::kGroupBox, .left = 150, .top = 10, .width = 100,
-     .height = 80, .text = "Modus"},
-    {.name = "One", .kind = Kind::kRadioButton, .parent = "Box", .left = 8, .top = 20,
-     .width = 80, .height = 17, .text = "eins", .checked = true},
-    {.name = "Two", .kind = Kind::kRadioButton, .parent = "Box", .left = 8, .top = 44,
-     .width = 80, .height = 17, .text = "zwei"},
-    {.name = "Spin", .kind = Kind::kSpinButton, .left = 80, .top = 60, .width = 20,
-     .height = 41},
-    {.name = "List", .kind = Kind::kListBox, .left = 10, .top = 110, .width = 65,
-     .height = 80, .items = "10R\n12R"},
+    {.name = "LabelRight",
+     .kind = Kind::kLabel,
+     .left = 100,
+     .top = 30,
+     .width = 40,
+     .height = 13,
+     .text = "1W",
+     .align = formmodel::Align::kRight},
+    {.name = "Box",
+     .kind = Kind::kGroupBox,
+     .left = 150,
+     .top = 10,
+     .width = 100,
+     .height = 80,
+     .text = "Modus"},
+    {.name = "One",
+     .kind = Kind::kRadioButton,
+     .parent = "Box",
+     .left = 8,
+     .top = 20,
+     .width = 80,
+     .height = 17,
+     .text = "eins",
+     .checked = true},
+    {.name = "Two",
+     .kind = Kind::kRadioButton,
+     .parent = "Box",
+     .left = 8,
+     .top = 44,
+     .width = 80,
+     .height = 17,
+     .text = "zwei"},
+    {.name = "Spin", .kind = Kind::kSpinButton, .left = 80, .top = 60, .width = 20, .height = 41},
+    {.name = "List",
+     .kind = Kind::kListBox,
+     .left = 10,
+     .top = 110,
+     .width = 65,
+     .height = 80,
+     .items = "10R\n12R"},
 };
 
 constexpr formmodel::FormDesign kDesign = {.name = "FormTest",
@@ -52,7 +91,8 @@ constexpr formmodel::FormDesign kDesign = {.name = "FormTest",
 // over it.
 class ModelFormTest : public testing::Test {
  protected:
-  ModelFormTest() : model_(kDesign, notation::DecimalSeparator(U',')), window_(model_) {
+  ModelFormTest() : model_(kDesign, notation::DecimalSeparator(U',')) {
+    window_.Build(model_);
     in_ = model_.Id("EditIn");
     out_ = model_.Id("EditOut");
     model_.OnChange(in_, [this] {
@@ -70,8 +110,13 @@ class ModelFormTest : public testing::Test {
 
   Edit* EditIn() const { return window_.WidgetAs<Edit>("EditIn"); }
 
+  // Build is the windows' own step; the test builds from outside.
+  struct Window : ModelForm {
+    using ModelForm::Build;
+  };
+
   formmodel::FormModel model_;
-  ModelForm window_;
+  Window window_;
   formmodel::ControlId in_ = 0;
   formmodel::ControlId out_ = 0;
 };
@@ -112,6 +157,9 @@ TEST_F(ModelFormTest, ClicksAndSpinsRunTheirHandlers) {
   EXPECT_TRUE(model_.Checked(model_.Id("Two")));
   EXPECT_FALSE(window_.WidgetAs<RadioButton>("One")->isChecked());
   EXPECT_EQ(window_.WidgetAs<ListBox>("List")->Items(), QStringList{"1K"});
+  EXPECT_EQ(window_.WidgetAs<ListBox>("List")->ItemIndex(), 0);
+  // New lines with the same line selected: the new list shows the selection.
+  QTest::mouseClick(window_.WidgetAs<RadioButton>("Two"), Qt::LeftButton);
   EXPECT_EQ(window_.WidgetAs<ListBox>("List")->ItemIndex(), 0);
   QTest::mouseClick(window_.WidgetAs<SpinButton>("Spin")->UpArrow(), Qt::LeftButton);
   EXPECT_FALSE(window_.Widget("List")->isVisible());
