@@ -205,7 +205,9 @@ int FormModel::Width(ControlId control) const {
 }
 
 FormModel::TextWidth FormModel::FixedPitch(int pixels) {
-  return [pixels](ControlId, std::string_view text) { return pixels * static_cast<int>(notation::CodePointCount(text)); };
+  return [pixels](ControlId, std::string_view text) {
+    return pixels * static_cast<int>(notation::CodePointCount(text));
+  };
 }
 
 void FormModel::SetFontColor(ControlId control, Color color) {

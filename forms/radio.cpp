@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 
-
 namespace forms {
 
 namespace {

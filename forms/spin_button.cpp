@@ -5,7 +5,6 @@
 #include <QPolygon>
 #include <QStyleOptionButton>
 
-
 namespace forms {
 
 namespace detail {

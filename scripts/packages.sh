@@ -8,6 +8,9 @@
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
                 fonts-liberation)
 
+# Checking the formatting of the sources (./test).
+FORMAT_PACKAGES=(clang-format)
+
 # Making the Debian package: dpkg-shlibdeps (dpkg-dev) names the shared
 # libraries the programs need. Checking it: the validators of desktop entries
 # and of AppStream metadata.

@@ -1,9 +1,9 @@
 #include "testing/golden_tsv.h"
 
+#include <locale.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <locale.h>
 #include <sstream>
 
 namespace testing_support {
@@ -17,11 +17,22 @@ std::string Unescape(std::string_view field) {
     if (field[i] == '\\' && i + 1 < field.size()) {
       const char next = field[++i];
       switch (next) {
-        case 't': out += '\t'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case '\\': out += '\\'; break;
-        default: out += '\\'; out += next; break;
+        case 't':
+          out += '\t';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        default:
+          out += '\\';
+          out += next;
+          break;
       }
     } else {
       out += field[i];
@@ -47,22 +58,19 @@ locale_t CLocale() {
   return c_locale;
 }
 
-
 }  // namespace
 
 const std::string& GoldenRow::operator[](std::string_view column) const {
   const auto it = fields.find(column);
   if (it == fields.end()) {
-    std::fprintf(stderr, "no column '%.*s' in %s\n", static_cast<int>(column.size()),
-                 column.data(), Describe().c_str());
+    std::fprintf(stderr, "no column '%.*s' in %s\n", static_cast<int>(column.size()), column.data(),
+                 Describe().c_str());
     std::abort();
   }
   return it->second;
 }
 
-std::string GoldenRow::Describe() const {
-  return "line " + std::to_string(line) + ": " + raw;
-}
+std::string GoldenRow::Describe() const { return "line " + std::to_string(line) + ": " + raw; }
 
 std::vector<GoldenRow> ReadGoldenTable(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -29,9 +29,11 @@ constexpr ControlDesign kControls[] = {
     {.name = "List", .kind = Kind::kListBox},
 };
 
-constexpr FormDesign kDesign = {
-    .name = "Test", .caption = "Test", .client_width = 200, .client_height = 100,
-    .controls = kControls};
+constexpr FormDesign kDesign = {.name = "Test",
+                                .caption = "Test",
+                                .client_width = 200,
+                                .client_height = 100,
+                                .controls = kControls};
 
 // A model with a few controls and a log of the handlers that ran.
 struct Fixture {
@@ -72,7 +74,8 @@ TEST(FormModel, AChangedEditTextRaisesItsHandlerNestedInTheWriter) {
 
   EXPECT_TRUE(f.model.UserEdit(a, "2"));
   EXPECT_EQ(f.log, (std::vector<std::string>{"A:2", "B:from A", "A done"}));
-  EXPECT_EQ(writes, (std::vector<std::pair<std::string, int>>{{"EditA=2", 0}, {"EditB=from A", 1}}));
+  EXPECT_EQ(writes,
+            (std::vector<std::pair<std::string, int>>{{"EditA=2", 0}, {"EditB=from A", 1}}));
 
   // The same text again raises nothing, neither typed nor written.
   f.log.clear();
@@ -171,8 +174,7 @@ TEST(FormModel, KeyFiltersReplaceOrDropTypedAndPastedCharacters) {
   EXPECT_EQ(f.model.FilterText(a, "-4k7\xC2\xB5"), "4K7\xC2\xB5");
   // A failing filter drops its character and shows its box.
   EXPECT_EQ(f.model.FilterText(a, "1!2"), "12");
-  EXPECT_EQ(f.model.TakeErrorBoxTexts(),
-            std::vector<std::string>{"Fehler bei Bereichsprüfung."});
+  EXPECT_EQ(f.model.TakeErrorBoxTexts(), std::vector<std::string>{"Fehler bei Bereichsprüfung."});
   // An edit without a filter takes every character but control characters.
   EXPECT_EQ(f.model.FilterText(f.Id("EditB"), "a\tb-"), "ab-");
 }
@@ -210,18 +212,16 @@ TEST(FormModel, ReportsEachChangedControlOnceWithWhatChanged) {
   f.model.SetClientSize(200, 150);
 
   std::vector<std::pair<ControlId, std::uint16_t>> seen;
-  f.model.TakeChanges([&](ControlId control, std::uint16_t aspects) {
-    seen.emplace_back(control, aspects);
-  });
+  f.model.TakeChanges(
+      [&](ControlId control, std::uint16_t aspects) { seen.emplace_back(control, aspects); });
   EXPECT_EQ(seen, (std::vector<std::pair<ControlId, std::uint16_t>>{
                       {-1, kPositionAspect},
                       {a, kTextAspect},
                       {label, kVisibleAspect | kTextAspect | kPositionAspect},
                       {list, kItemsAspect | kItemIndexAspect}}));
   seen.clear();
-  f.model.TakeChanges([&](ControlId control, std::uint16_t aspects) {
-    seen.emplace_back(control, aspects);
-  });
+  f.model.TakeChanges(
+      [&](ControlId control, std::uint16_t aspects) { seen.emplace_back(control, aspects); });
   EXPECT_TRUE(seen.empty());
 }
 

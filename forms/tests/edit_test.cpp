@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QWidget>
 
-
 namespace forms {
 namespace {
 
