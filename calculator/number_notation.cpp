@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "notation/errors.h"
 #include "notation/utf8.h"
@@ -41,8 +42,7 @@ std::string_view TrimControl(std::string_view text) {
 
 }  // namespace
 
-Extended SplitAtLetter(std::string_view text, std::size_t position,
-                       DecimalSeparator separator) {
+Extended SplitAtLetter(std::string_view text, std::size_t position, DecimalSeparator separator) {
   const Extended integer_part = notation::TextToReal(text.substr(0, position - 1), separator);
   const std::string_view after = text.substr(position);
   std::string fraction_text = "0";
@@ -56,13 +56,25 @@ Extended SplitAtLetter(std::string_view text, std::size_t position,
 
 Extended TextToNumber(std::string_view text, DecimalSeparator separator) {
   text = TrimControl(text);
-  Extended value = notation::TryTextToReal(text, separator).value_or(0);
+  Extended value = 0;
+  // A text that is no number reads as 0; one in number form that TextToReal
+  // refuses (1e5000) is out of range, an error like an unreadable suffix
+  // entry, unless a suffix letter makes it one of those.
+  bool beyond_range = false;
+  if (const std::optional<Extended> plain = notation::TryTextToReal(text, separator)) {
+    value = *plain;
+  } else {
+    beyond_range = notation::HasNumberForm(text, separator);
+  }
+  bool has_letter = false;
   for (const SuffixLetter& suffix : kSuffixLetters) {
     const std::size_t index = text.find(suffix.letter);
     if (index == std::string_view::npos) continue;
+    has_letter = true;
     value = SplitAtLetter(text, index + 1, separator);
     if (suffix.factor != 1) value = notation::CheckedMul(value, suffix.factor);
   }
+  if (beyond_range && !has_letter) throw notation::ConversionError(text);
   return value;
 }
 

@@ -30,8 +30,11 @@ bool IsDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
 
 bool IsSuffixLetter(char32_t ch) { return kSuffixLetters.find(ch) != std::u32string_view::npos; }
 
-// √(1 − x²), the cosine of the arcsine of x; invalid beyond ±1.
-Extended Cathetus(Extended x) { return CheckedSqrt(CheckedSub(1, CheckedMul(x, x))); }
+// √(1 − x²), the cosine of the arcsine of x; invalid beyond ±1. Taken as
+// (1 − x)(1 + x): next to ±1, 1 − x² would lose the digits that x holds.
+Extended Cathetus(Extended x) {
+  return CheckedSqrt(CheckedMul(CheckedSub(1, x), notation::CheckedAdd(1, x)));
+}
 
 // The one-key functions that replace the current value by f(value); the
 // caller makes sure ch is one of them.

@@ -1,11 +1,11 @@
 #include "notation/number_text.h"
 
+#include <locale.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 
 #include "notation/errors.h"
 #include "notation/utf8.h"
@@ -220,44 +220,79 @@ DecimalSeparator::DecimalSeparator(char32_t code_point) : code_point_(code_point
   size_ = static_cast<unsigned char>(text.size());
 }
 
-std::optional<Extended> TryTextToReal(std::string_view text, DecimalSeparator separator) {
+namespace {
+
+// The pieces of a text in number form: blanks, a sign, digits with at most
+// one separator, an exponent, blanks. The exponent is read as TextToReal
+// reads it, up to the digit that brings it to 500 or more; `exponent_cut`
+// tells that more digits follow, which TextToReal refuses.
+struct NumberForm {
+  bool negative = false;
+  std::string_view integer_digits;
+  std::string_view fraction_digits;
+  int exponent = 0;  // without its sign
+  bool exponent_negative = false;
+  bool exponent_cut = false;
+};
+
+std::optional<NumberForm> ScanNumberForm(std::string_view text, DecimalSeparator separator) {
+  NumberForm form;
   const std::size_t n = text.size();
   std::size_t i = 0;
   while (i < n && text[i] == ' ') ++i;
-  bool negative = false;
   if (i < n && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
+    form.negative = text[i] == '-';
     ++i;
   }
   const std::size_t integer_begin = i;
   while (i < n && IsDigit(text[i])) ++i;
-  const std::string_view integer_digits = text.substr(integer_begin, i - integer_begin);
-  std::string_view fraction_digits;
+  form.integer_digits = text.substr(integer_begin, i - integer_begin);
   bool has_separator = false;
   if (text.substr(i).starts_with(separator.Text())) {
     has_separator = true;
     i += separator.Text().size();
     const std::size_t fraction_begin = i;
     while (i < n && IsDigit(text[i])) ++i;
-    fraction_digits = text.substr(fraction_begin, i - fraction_begin);
+    form.fraction_digits = text.substr(fraction_begin, i - fraction_begin);
   }
-  if (integer_digits.empty() && !has_separator) return std::nullopt;
+  if (form.integer_digits.empty() && !has_separator) return std::nullopt;
 
-  int exponent = 0;
-  bool exponent_negative = false;
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-      exponent_negative = text[i] == '-';
+      form.exponent_negative = text[i] == '-';
       ++i;
     }
-    while (i < n && IsDigit(text[i]) && exponent < 500) {
-      exponent = exponent * 10 + (text[i] - '0');
+    while (i < n && IsDigit(text[i])) {
+      if (form.exponent < 500) {
+        form.exponent = form.exponent * 10 + (text[i] - '0');
+      } else {
+        form.exponent_cut = true;
+      }
       ++i;
     }
   }
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return std::nullopt;
+  return form;
+}
+
+}  // namespace
+
+bool HasNumberForm(std::string_view text, DecimalSeparator separator) {
+  return ScanNumberForm(text, separator).has_value();
+}
+
+std::optional<Extended> TryTextToReal(std::string_view text, DecimalSeparator separator) {
+  const std::optional<NumberForm> form = ScanNumberForm(text, separator);
+  // Exponent digits after the one that brought it to 500 or more are left
+  // over, like any other character after the number.
+  if (!form || form->exponent_cut) return std::nullopt;
+  const bool negative = form->negative;
+  const std::string_view integer_digits = form->integer_digits;
+  const std::string_view fraction_digits = form->fraction_digits;
+  const int exponent = form->exponent;
+  const bool exponent_negative = form->exponent_negative;
 
   if (integer_digits.size() + fraction_digits.size() > kSignificantDigits) {
     const Extended value =
@@ -297,8 +332,8 @@ Extended TextToReal(std::string_view text, DecimalSeparator separator) {
   return *value;
 }
 
-void RealToText(std::string& text, Extended value, FloatStyle style, int precision,
-                int decimals, DecimalSeparator separator) {
+void RealToText(std::string& text, Extended value, FloatStyle style, int precision, int decimals,
+                DecimalSeparator separator) {
   text.clear();
   if (std::isnan(value)) {
     text = "NAN";
@@ -311,9 +346,8 @@ void RealToText(std::string& text, Extended value, FloatStyle style, int precisi
   precision = std::clamp(precision, 2, 18);
 
   DecimalExpansion e = Expand(value);
-  const int keep = style == FloatStyle::kGeneral
-                       ? precision
-                       : std::min(precision, e.exponent + decimals);
+  const int keep =
+      style == FloatStyle::kGeneral ? precision : std::min(precision, e.exponent + decimals);
   RoundTo(e, keep);
   // Rounding up next to the largest value can step beyond the range, into a
   // text that no reading accepts: that value is cut instead, so that every

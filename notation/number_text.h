@@ -45,6 +45,13 @@ Extended TextToReal(std::string_view text, DecimalSeparator separator);
 // callers that treat an unreadable text as an ordinary case.
 std::optional<Extended> TryTextToReal(std::string_view text, DecimalSeparator separator);
 
+// Whether text has the form that TextToReal reads, with an exponent of any
+// number of digits: also true for the numbers that TextToReal refuses because
+// they lie beyond the extended range, or their exponent beyond what it reads.
+//   HasNumberForm("1e5000", ',') and HasNumberForm(" -2,5e-7000 ", ',')
+//   not HasNumberForm("1.5", ','), HasNumberForm("1 234", ','), HasNumberForm("-", ',')
+bool HasNumberForm(std::string_view text, DecimalSeparator separator);
+
 enum class FloatStyle {
   kGeneral,  // shortest of plain or exponent notation with `precision` digits
   kFixed,    // `decimals` digits after the separator
@@ -67,7 +74,7 @@ std::string RealToText(Extended value, FloatStyle style, int precision, int deci
 
 // The same, written into `text` (its old content replaced, its capacity kept),
 // for callers that must not allocate per call.
-void RealToText(std::string& text, Extended value, FloatStyle style, int precision,
-                int decimals, DecimalSeparator separator);
+void RealToText(std::string& text, Extended value, FloatStyle style, int precision, int decimals,
+                DecimalSeparator separator);
 
 }  // namespace notation
