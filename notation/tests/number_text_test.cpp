@@ -34,11 +34,20 @@ struct ReadCase {
 
 TEST(TextToReal, ReadsTheNumberSyntax) {
   const ReadCase cases[] = {
-      {" 12,5 ", 12.5L},  {",", 0},           {"-,", -0.0L},   {"5,", 5},
-      {"1e", 1},          {"1E-3", 0.001L},   {"1e+3", 1000}, {"+,5", 0.5L},
-      {"007", 7},         {"2e0000000000007", 2e7L},
+      {" 12,5 ", 12.5L},
+      {",", 0},
+      {"-,", -0.0L},
+      {"5,", 5},
+      {"1e", 1},
+      {"1E-3", 0.001L},
+      {"1e+3", 1000},
+      {"+,5", 0.5L},
+      {"007", 7},
+      {"2e0000000000007", 2e7L},
       // Extended range: readable, though a double would overflow.
-      {"1e600", 1e600L},  {"1e3000", 1e3000L}, {"1e-4000", 1e-4000L},
+      {"1e600", 1e600L},
+      {"1e3000", 1e3000L},
+      {"1e-4000", 1e-4000L},
       // Underflow is quiet.
       {"1e-4999", 0},
   };
@@ -49,14 +58,35 @@ TEST(TextToReal, ReadsTheNumberSyntax) {
 }
 
 TEST(TextToReal, RejectsWhatIsNoNumber) {
-  const char* cases[] = {"",      "-",     "+",      "12.5",  "1.000,5", "1,2,3", "abc",
-                         "- 1",   "e5",    "1e5000", "\t1",   "1 e5",    "1e5,",  "1x",
-                         "1e-5000", "1e4933"};
+  const char* cases[] = {"",   "-",      "+",   "12.5", "1.000,5", "1,2,3", "abc",     "- 1",
+                         "e5", "1e5000", "\t1", "1 e5", "1e5,",    "1x",    "1e-5000", "1e4933"};
   for (const char* text : cases) {
     EXPECT_EQ(ConversionMessage(text, kComma),
               std::string("'").append(text).append("' ist kein gültiger Gleitkommawert"))
         << '"' << text << '"';
   }
+}
+
+TEST(HasNumberForm, TellsNumbersBeyondTheRangeFromTextsThatAreNone) {
+  const std::string digits(6000, '9');
+  const std::pair<std::string, bool> cases[] = {
+      {" 12,5 ", true},     {",", true},       {"2e", true},
+      {"-1e5000", true},    {"1e-5000", true}, {"1e4933", true},
+      {"1e99999999", true}, {digits, true},    {"1" + digits + ",5e-3", true},
+      {"", false},          {"-", false},      {"12.5", false},
+      {"1.000,5", false},   {"1 234", false},  {"1,2,3", false},
+      {"1e5000x", false},   {"\t1", false},    {"e5", false},
+      {"1e5000,", false},   {"1k5", false},    {"1e--5", false},
+  };
+  for (const auto& [text, form] : cases) {
+    EXPECT_EQ(HasNumberForm(text, kComma), form) << '"' << text.substr(0, 40) << '"';
+    // Whatever TextToReal reads has the form.
+    if (TryTextToReal(text, kComma)) {
+      EXPECT_TRUE(form) << '"' << text.substr(0, 40) << '"';
+    }
+  }
+  EXPECT_TRUE(HasNumberForm("1.5e9999", kDot));
+  EXPECT_FALSE(HasNumberForm("1,5e9999", kDot));
 }
 
 TEST(TextToReal, AnySingleCharacterSeparates) {
@@ -164,8 +194,8 @@ TEST(RealToText, WritesInfinityAndNaN) {
   const long double inf = std::numeric_limits<long double>::infinity();
   EXPECT_EQ(RealToText(inf, FloatStyle::kGeneral, 15, 0, kComma), "INF");
   EXPECT_EQ(RealToText(-inf, FloatStyle::kFixed, 7, 2, kComma), "-INF");
-  EXPECT_EQ(RealToText(-std::numeric_limits<long double>::quiet_NaN(), FloatStyle::kGeneral,
-                       15, 0, kComma),
+  EXPECT_EQ(RealToText(-std::numeric_limits<long double>::quiet_NaN(), FloatStyle::kGeneral, 15, 0,
+                       kComma),
             "NAN");
 }
 
@@ -180,8 +210,7 @@ void ReplayNumberText(const std::string& file) {
     const std::string& expected = row["expected"];
     if (row["op"] == "TextToReal") {
       if (expected.starts_with("FAIL:")) {
-        EXPECT_EQ(ConversionMessage(row["input"], separator), expected.substr(5))
-            << row.Describe();
+        EXPECT_EQ(ConversionMessage(row["input"], separator), expected.substr(5)) << row.Describe();
       } else {
         long double value = 0;
         EXPECT_NO_THROW(value = TextToReal(row["input"], separator)) << row.Describe();
@@ -191,10 +220,9 @@ void ReplayNumberText(const std::string& file) {
     } else {
       ASSERT_EQ(row["op"], "RealToText") << row.Describe();
       const long double value = testing_support::ParseHexExtended(row["input_hex"]);
-      const FloatStyle style =
-          row["style"] == "fixed" ? FloatStyle::kFixed : FloatStyle::kGeneral;
-      EXPECT_EQ(RealToText(value, style, std::stoi(row["precision"]),
-                           std::stoi(row["decimals"]), separator),
+      const FloatStyle style = row["style"] == "fixed" ? FloatStyle::kFixed : FloatStyle::kGeneral;
+      EXPECT_EQ(RealToText(value, style, std::stoi(row["precision"]), std::stoi(row["decimals"]),
+                           separator),
                 expected)
           << row.Describe();
     }
