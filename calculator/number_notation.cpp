@@ -1,8 +1,8 @@
 #include "calculator/number_notation.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 
 #include "notation/errors.h"
 #include "notation/utf8.h"
@@ -34,6 +34,12 @@ constexpr std::array<SuffixLetter, 11> kSuffixLetters = {{
 
 constexpr std::size_t kMaxFractionCharacters = 999;
 
+bool IsSuffixLetter(char32_t ch) {
+  return std::any_of(
+      kSuffixLetters.begin(), kSuffixLetters.end(),
+      [ch](const SuffixLetter& suffix) { return ch == static_cast<char32_t>(suffix.letter); });
+}
+
 std::string_view TrimControl(std::string_view text) {
   while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) text.remove_prefix(1);
   while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
@@ -56,25 +62,24 @@ Extended SplitAtLetter(std::string_view text, std::size_t position, DecimalSepar
 
 Extended TextToNumber(std::string_view text, DecimalSeparator separator) {
   text = TrimControl(text);
-  Extended value = 0;
-  // A text that is no number reads as 0; one in number form that TextToReal
-  // refuses (1e5000) is out of range, an error like an unreadable suffix
-  // entry, unless a suffix letter makes it one of those.
-  bool beyond_range = false;
-  if (const std::optional<Extended> plain = notation::TryTextToReal(text, separator)) {
-    value = *plain;
-  } else {
-    beyond_range = notation::HasNumberForm(text, separator);
-  }
+  const notation::RealReading plain = notation::ReadReal(text, separator);
+  Extended value = plain.value.value_or(0);
+  // A text in number form holds only blanks, signs, digits, e and the
+  // separator: no suffix letter to look for, unless the separator is one.
   bool has_letter = false;
-  for (const SuffixLetter& suffix : kSuffixLetters) {
-    const std::size_t index = text.find(suffix.letter);
-    if (index == std::string_view::npos) continue;
-    has_letter = true;
-    value = SplitAtLetter(text, index + 1, separator);
-    if (suffix.factor != 1) value = notation::CheckedMul(value, suffix.factor);
+  if (!plain.number_form || IsSuffixLetter(separator.CodePoint())) {
+    for (const SuffixLetter& suffix : kSuffixLetters) {
+      const std::size_t index = text.find(suffix.letter);
+      if (index == std::string_view::npos) continue;
+      has_letter = true;
+      value = SplitAtLetter(text, index + 1, separator);
+      if (suffix.factor != 1) value = notation::CheckedMul(value, suffix.factor);
+    }
   }
-  if (beyond_range && !has_letter) throw notation::ConversionError(text);
+  // A plain number that TextToReal refuses lies beyond what it reads
+  // (1e5000): an error like an unreadable suffix entry, where a text that is
+  // no number at all reads as 0.
+  if (plain.number_form && !plain.value && !has_letter) throw notation::ConversionError(text);
   return value;
 }
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "notation/errors.h"
@@ -235,6 +237,24 @@ struct NumberForm {
   bool exponent_cut = false;
 };
 
+// The number of digits that text starts with. A long entry is read again on
+// every key, so the digits are taken eight at a time where they can be.
+std::size_t DigitRun(std::string_view text) {
+  // Eight bytes are all digits when each has the high nibble 3 and adding 6
+  // does not carry out of its low nibble (0x39 + 6 = 0x3F, 0x3A + 6 = 0x40).
+  constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
+  constexpr std::uint64_t kSixes = 0x0606060606060606;
+  constexpr std::uint64_t kAllDigits = 0x3333333333333333;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, text.data() + i, 8);
+    if (((bytes & kHighNibbles) | (((bytes + kSixes) & kHighNibbles) >> 4)) != kAllDigits) break;
+  }
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return i;
+}
+
 std::optional<NumberForm> ScanNumberForm(std::string_view text, DecimalSeparator separator) {
   NumberForm form;
   const std::size_t n = text.size();
@@ -244,16 +264,14 @@ std::optional<NumberForm> ScanNumberForm(std::string_view text, DecimalSeparator
     form.negative = text[i] == '-';
     ++i;
   }
-  const std::size_t integer_begin = i;
-  while (i < n && IsDigit(text[i])) ++i;
-  form.integer_digits = text.substr(integer_begin, i - integer_begin);
+  form.integer_digits = text.substr(i, DigitRun(text.substr(i)));
+  i += form.integer_digits.size();
   bool has_separator = false;
   if (text.substr(i).starts_with(separator.Text())) {
     has_separator = true;
     i += separator.Text().size();
-    const std::size_t fraction_begin = i;
-    while (i < n && IsDigit(text[i])) ++i;
-    form.fraction_digits = text.substr(fraction_begin, i - fraction_begin);
+    form.fraction_digits = text.substr(i, DigitRun(text.substr(i)));
+    i += form.fraction_digits.size();
   }
   if (form.integer_digits.empty() && !has_separator) return std::nullopt;
 
@@ -277,22 +295,16 @@ std::optional<NumberForm> ScanNumberForm(std::string_view text, DecimalSeparator
   return form;
 }
 
-}  // namespace
-
-bool HasNumberForm(std::string_view text, DecimalSeparator separator) {
-  return ScanNumberForm(text, separator).has_value();
-}
-
-std::optional<Extended> TryTextToReal(std::string_view text, DecimalSeparator separator) {
-  const std::optional<NumberForm> form = ScanNumberForm(text, separator);
+// The value of a text in number form; nullopt beyond the extended range.
+std::optional<Extended> ValueOf(const NumberForm& form) {
   // Exponent digits after the one that brought it to 500 or more are left
   // over, like any other character after the number.
-  if (!form || form->exponent_cut) return std::nullopt;
-  const bool negative = form->negative;
-  const std::string_view integer_digits = form->integer_digits;
-  const std::string_view fraction_digits = form->fraction_digits;
-  const int exponent = form->exponent;
-  const bool exponent_negative = form->exponent_negative;
+  if (form.exponent_cut) return std::nullopt;
+  const bool negative = form.negative;
+  const std::string_view integer_digits = form.integer_digits;
+  const std::string_view fraction_digits = form.fraction_digits;
+  const int exponent = form.exponent;
+  const bool exponent_negative = form.exponent_negative;
 
   if (integer_digits.size() + fraction_digits.size() > kSignificantDigits) {
     const Extended value =
@@ -324,6 +336,18 @@ std::optional<Extended> TryTextToReal(std::string_view text, DecimalSeparator se
   const Extended value = strtold_l(buffer, nullptr, CLocale());
   if (std::isinf(value)) return std::nullopt;  // beyond the extended range
   return negative ? -value : value;
+}
+
+}  // namespace
+
+RealReading ReadReal(std::string_view text, DecimalSeparator separator) {
+  const std::optional<NumberForm> form = ScanNumberForm(text, separator);
+  if (!form) return {};
+  return {ValueOf(*form), true};
+}
+
+std::optional<Extended> TryTextToReal(std::string_view text, DecimalSeparator separator) {
+  return ReadReal(text, separator).value;
 }
 
 Extended TextToReal(std::string_view text, DecimalSeparator separator) {

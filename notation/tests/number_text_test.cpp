@@ -67,26 +67,68 @@ TEST(TextToReal, RejectsWhatIsNoNumber) {
   }
 }
 
-TEST(HasNumberForm, TellsNumbersBeyondTheRangeFromTextsThatAreNone) {
+TEST(ReadReal, TellsNumbersBeyondTheRangeFromTextsThatAreNone) {
   const std::string digits(6000, '9');
-  const std::pair<std::string, bool> cases[] = {
-      {" 12,5 ", true},     {",", true},       {"2e", true},
-      {"-1e5000", true},    {"1e-5000", true}, {"1e4933", true},
-      {"1e99999999", true}, {digits, true},    {"1" + digits + ",5e-3", true},
-      {"", false},          {"-", false},      {"12.5", false},
-      {"1.000,5", false},   {"1 234", false},  {"1,2,3", false},
-      {"1e5000x", false},   {"\t1", false},    {"e5", false},
-      {"1e5000,", false},   {"1k5", false},    {"1e--5", false},
+  struct FormCase {
+    std::string text;
+    bool readable;
+    bool number_form;
   };
-  for (const auto& [text, form] : cases) {
-    EXPECT_EQ(HasNumberForm(text, kComma), form) << '"' << text.substr(0, 40) << '"';
-    // Whatever TextToReal reads has the form.
-    if (TryTextToReal(text, kComma)) {
-      EXPECT_TRUE(form) << '"' << text.substr(0, 40) << '"';
+  const FormCase cases[] = {
+      {" 12,5 ", true, true},
+      {",", true, true},
+      {"2e", true, true},
+      {"1e-4999", true, true},
+      {digits + "e-4999", true, true},
+      {"-1e5000", false, true},
+      {"1e-5000", false, true},
+      {"1e4933", false, true},
+      {"1e99999999", false, true},
+      {digits, false, true},
+      {"1" + digits + ",5e-3", false, true},
+      {"", false, false},
+      {"-", false, false},
+      {"12.5", false, false},
+      {"1.000,5", false, false},
+      {"1 234", false, false},
+      {"1,2,3", false, false},
+      {"1e5000x", false, false},
+      {"\t1", false, false},
+      {"e5", false, false},
+      {"1e5000,", false, false},
+      {"1k5", false, false},
+      {"1e--5", false, false},
+      {digits + "x", false, false},
+  };
+  for (const FormCase& c : cases) {
+    const RealReading reading = ReadReal(c.text, kComma);
+    EXPECT_EQ(reading.value.has_value(), c.readable) << '"' << c.text.substr(0, 40) << '"';
+    EXPECT_EQ(reading.number_form, c.number_form) << '"' << c.text.substr(0, 40) << '"';
+    if (reading.value) {
+      EXPECT_EQ(Hex(*reading.value), Hex(TextToReal(c.text, kComma)));
     }
   }
-  EXPECT_TRUE(HasNumberForm("1.5e9999", kDot));
-  EXPECT_FALSE(HasNumberForm("1,5e9999", kDot));
+  EXPECT_TRUE(ReadReal("1.5e9999", kDot).number_form);
+  EXPECT_FALSE(ReadReal("1,5e9999", kDot).number_form);
+}
+
+// Digits are taken eight at a time: any other byte ends them, at any place
+// in a block of eight.
+TEST(TextToReal, DigitRunsEndAtTheFirstOtherByte) {
+  for (std::size_t length = 1; length <= 20; ++length) {
+    const std::string digits(length, '7');
+    for (int other = 0; other < 256; ++other) {
+      const char c = static_cast<char>(other);
+      if (c >= '0' && c <= '9') continue;
+      const std::string text = digits + c + "12";
+      const RealReading reading = ReadReal(text, kComma);
+      EXPECT_EQ(reading.number_form, c == ',' || c == 'e' || c == 'E')
+          << length << " digits, then byte " << other;
+      if (c == ',') {
+        EXPECT_EQ(reading.value, std::stold(digits + ".12")) << length;
+      }
+    }
+  }
 }
 
 TEST(TextToReal, AnySingleCharacterSeparates) {
