@@ -306,6 +306,16 @@ std::optional<Extended> ValueOf(const NumberForm& form) {
   const int exponent = form.exponent;
   const bool exponent_negative = form.exponent_negative;
 
+  // With the value written 0.d1d2... x 10^E, an E above that of the largest
+  // extended value is beyond the range whatever the digits: a long entry of
+  // digits is not converted again on every key to find that out.
+  const std::size_t lead = integer_digits.find_first_not_of('0');
+  if (lead != std::string_view::npos && static_cast<long long>(integer_digits.size() - lead) +
+                                                (exponent_negative ? -exponent : exponent) >
+                                            kTopExponent) {
+    return std::nullopt;
+  }
+
   if (integer_digits.size() + fraction_digits.size() > kSignificantDigits) {
     const Extended value =
         ReadLongMantissa(integer_digits, fraction_digits, exponent_negative ? -exponent : exponent);

@@ -48,6 +48,10 @@ TEST(TextToReal, ReadsTheNumberSyntax) {
       {"1e600", 1e600L},
       {"1e3000", 1e3000L},
       {"1e-4000", 1e-4000L},
+      // Next to the top of the range.
+      {"0001e4932", 1e4932L},
+      {"11e4931", 1.1e4932L},
+      {"118973149535723176502e4912", std::numeric_limits<long double>::max()},
       // Underflow is quiet.
       {"1e-4999", 0},
   };
@@ -58,8 +62,9 @@ TEST(TextToReal, ReadsTheNumberSyntax) {
 }
 
 TEST(TextToReal, RejectsWhatIsNoNumber) {
-  const char* cases[] = {"",   "-",      "+",   "12.5", "1.000,5", "1,2,3", "abc",     "- 1",
-                         "e5", "1e5000", "\t1", "1 e5", "1e5,",    "1x",    "1e-5000", "1e4933"};
+  const char* cases[] = {"",        "-",      "+",       "12.5",     "1.000,5", "1,2,3", "abc",
+                         "- 1",     "e5",     "1e5000",  "\t1",      "1 e5",    "1e5,",  "1x",
+                         "1e-5000", "1e4933", "10e4932", "0,1e4934", "2e4932"};
   for (const char* text : cases) {
     EXPECT_EQ(ConversionMessage(text, kComma),
               std::string("'").append(text).append("' ist kein gültiger Gleitkommawert"))
