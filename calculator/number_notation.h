@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,13 @@ using notation::Extended;
 // large or too small in size for TextToReal: " 1e5000" -> '1e5000',
 // "1e-5000" -> '1e-5000'.
 Extended TextToNumber(std::string_view text, DecimalSeparator separator);
+
+// TextToNumber for a caller that drops the error's message (a key that shows
+// "ERROR" instead): nullopt where TextToNumber throws ConversionError, without
+// copying the unreadable part into a message. An overflow of the scaling still
+// throws OverflowError.
+//   TryTextToNumber("4k7", ',') == 4700   TryTextToNumber("1k5k", ',') == nullopt
+std::optional<Extended> TryTextToNumber(std::string_view text, DecimalSeparator separator);
 
 // The value of text split at the suffix letter at 1-based byte position
 // `position`: the number before it plus 0,<what follows> (at most 999

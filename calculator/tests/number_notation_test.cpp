@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "notation/errors.h"
@@ -112,6 +113,22 @@ TEST(TextToNumber, PlainNumberBeyondTheRangeFailsWithTheWholeText) {
   const DecimalSeparator k(U'k');
   EXPECT_EQ(FailureOf("1k5e5000", k), "'0k5e5000' ist kein gültiger Gleitkommawert");
   EXPECT_EQ(TextToNumber("1k5", k), 1500);
+}
+
+TEST(TryTextToNumber, FailsWhereTextToNumberThrowsTheConversionError) {
+  const std::string long_text = std::string(100'000, '\0') + "1x2k";
+  const std::string texts[] = {"4k7",  "",      "abc",  "1e5000", " 1e-5000 ", "k5",     "1k5k",
+                               "1k2M", "ERROR", "-1k5", "1,5G",   "1e3k",      "2e4932", long_text};
+  for (const std::string& text : texts) {
+    const std::optional<Extended> tried = TryTextToNumber(text, kComma);
+    try {
+      const Extended value = TextToNumber(text, kComma);
+      EXPECT_EQ(tried, value) << text.substr(0, 20);
+    } catch (const notation::ConversionError&) {
+      EXPECT_FALSE(tried) << text.substr(0, 20);
+    }
+  }
+  EXPECT_THROW(TryTextToNumber("1e4932k", kComma), notation::OverflowError);
 }
 
 TEST(TextToNumber, TakesAtMost999FractionCharacters) {

@@ -116,6 +116,8 @@ TEST(TypeKey, FailedFunctionKeyLeavesTheEntryAsItWas) {
       {.keys = U"1e3000q", .display = "ERROR", .entry = "1e3000"},
       // t reads the entry text: an unreadable one fails.
       {.keys = U"1k5kt", .display = "ERROR", .value = "1500", .entry = "1k5k"},
+      {.keys = U"1k5kt5", .display = "ERROR", .value = "1500", .entry = "1k5k5"},
+      {.keys = U"1e5000t5", .display = "ERROR", .value = "1e500", .entry = "1e50005"},
   });
 }
 
