@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <new>
 
 namespace notation {
 
@@ -12,13 +13,13 @@ constexpr std::string_view kReplacementCharacter = "\uFFFD";
 
 }  // namespace
 
-// The message with the text's bytes as they came, and the same with every NUL
-// byte as U+FFFD, made when it is first asked for: what() ends at the first
-// NUL, and a text that the key guard drops never needs it.
+// The message with the text's bytes as they came, and, made when it is first
+// asked for, the same with every NUL byte as U+FFFD (what() ends at the first
+// NUL): making the error costs no more than the copy of the text.
 struct ConversionError::Message {
   std::string quoted;
   std::once_flag shown_made;
-  std::string shown;  // empty while quoted holds no NUL
+  std::unique_ptr<char[]> shown;  // null while quoted holds no NUL
 };
 
 ConversionError::ConversionError(std::string_view text)
@@ -34,26 +35,23 @@ const char* ConversionError::what() const noexcept {
   Message& message = *message_;
   std::call_once(message.shown_made, [&message]() noexcept {
     const std::string_view quoted = message.quoted;
-    const std::size_t nuls =
-        static_cast<std::size_t>(std::count(quoted.begin(), quoted.end(), '\0'));
+    const auto nuls = static_cast<std::size_t>(std::count(quoted.begin(), quoted.end(), '\0'));
     if (nuls == 0) return;
-    try {
-      std::string& shown = message.shown;
-      shown.resize(quoted.size() + nuls * (kReplacementCharacter.size() - 1));
-      char* out = shown.data();
-      for (const char c : quoted) {
-        if (c == '\0') {
-          out = std::copy(kReplacementCharacter.begin(), kReplacementCharacter.end(), out);
-        } else {
-          *out++ = c;
-        }
+    // Out of memory, the message ends at the first NUL.
+    char* out =
+        new (std::nothrow) char[quoted.size() + nuls * (kReplacementCharacter.size() - 1) + 1];
+    if (out == nullptr) return;
+    message.shown.reset(out);
+    for (const char c : quoted) {
+      if (c == '\0') {
+        out = std::copy(kReplacementCharacter.begin(), kReplacementCharacter.end(), out);
+      } else {
+        *out++ = c;
       }
-    } catch (...) {
-      // Out of memory: the message up to the first NUL.
-      message.shown.clear();
     }
+    *out = '\0';
   });
-  return message.shown.empty() ? message.quoted.c_str() : message.shown.c_str();
+  return message.shown ? message.shown.get() : message.quoted.c_str();
 }
 
 ZeroDivideError::ZeroDivideError() : MathError("Gleitkommadivision durch Null") {}
