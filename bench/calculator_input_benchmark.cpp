@@ -1,6 +1,7 @@
-// Huge input into the calculator: a paste of 10 MB from the clipboard, and
-// 100 000 typed digits in one entry. Both must stay responsive; the costs
-// grow linearly with the size of the entry text.
+// Huge input into the calculator: a paste of 10 MB from the clipboard, keys
+// typed into a long entry that reads or fails to read, and 100 000 typed
+// digits in one entry. All must stay responsive; the costs grow linearly with
+// the size of the entry text.
 
 #include <benchmark/benchmark.h>
 

@@ -52,10 +52,15 @@ std::string_view TrimControl(std::string_view text) {
 // the message does not pay for copying the text into one.
 enum class Unreadable { kThrow, kReport };
 
+std::nullopt_t Fail(std::string_view part, Unreadable unreadable) {
+  if (unreadable == Unreadable::kThrow) throw notation::ConversionError(part);
+  return std::nullopt;
+}
+
 std::optional<Extended> ReadPart(std::string_view part, DecimalSeparator separator,
                                  Unreadable unreadable) {
   std::optional<Extended> value = notation::TryTextToReal(part, separator);
-  if (!value && unreadable == Unreadable::kThrow) throw notation::ConversionError(part);
+  if (!value) return Fail(part, unreadable);
   return value;
 }
 
@@ -96,8 +101,7 @@ std::optional<Extended> Read(std::string_view text, DecimalSeparator separator,
   // A plain number that TextToReal refuses lies beyond what it reads
   // (1e5000): an error like an unreadable suffix entry, where a text that is
   // no number at all reads as 0.
-  if (plain.number_form && !plain.value && !has_letter)
-    return ReadPart(text, separator, unreadable);
+  if (plain.number_form && !plain.value && !has_letter) return Fail(text, unreadable);
   return value;
 }
 
