@@ -1,6 +1,5 @@
 #include "notation/number_text.h"
 
-#include <locale.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#include <locale.h>
 
 #include "notation/errors.h"
 #include "notation/utf8.h"
@@ -309,11 +310,11 @@ std::optional<Extended> ValueOf(const NumberForm& form) {
   // With the value written 0.d1d2... x 10^E, an E above that of the largest
   // extended value is beyond the range whatever the digits: a long entry of
   // digits is not converted again on every key to find that out.
-  const std::size_t lead = integer_digits.find_first_not_of('0');
-  if (lead != std::string_view::npos && static_cast<long long>(integer_digits.size() - lead) +
-                                                (exponent_negative ? -exponent : exponent) >
-                                            kTopExponent) {
-    return std::nullopt;
+  if (const std::size_t lead = integer_digits.find_first_not_of('0');
+      lead != std::string_view::npos) {
+    const long long decimal_exponent = static_cast<long long>(integer_digits.size() - lead) +
+                                       (exponent_negative ? -exponent : exponent);
+    if (decimal_exponent > kTopExponent) return std::nullopt;
   }
 
   if (integer_digits.size() + fraction_digits.size() > kSignificantDigits) {

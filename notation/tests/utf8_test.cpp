@@ -7,8 +7,8 @@ namespace {
 
 TEST(Utf8, AppendsCodePoints) {
   std::string text;
-  for (char32_t c :
-       {U'a', U'\u00DF', U'\u20AC', U'\U0001F600', char32_t{0xD800}, char32_t{0x110000}}) {
+  for (char32_t c : {U'a', U'\u00DF', U'\u20AC', U'\U0001F600', char32_t{0xD800},
+                     char32_t{0x110000}}) {
     AppendUtf8(text, c);
   }
   EXPECT_EQ(text, "a\u00DF\u20AC\U0001F600\uFFFD\uFFFD");
@@ -19,12 +19,8 @@ TEST(Utf8, RemovesWholeCharacters) {
     std::string before, after;
   };
   const Case cases[] = {
-      {"", ""},
-      {"12", "1"},
-      {"1,5\u00B5", "1,5"},
-      {"\u20AC", ""},
-      {"x\U0001F600", "x"},
-      {"a\xB5", "a"},  // stray continuation byte
+      {"", ""},           {"12", "1"},        {"1,5\u00B5", "1,5"},
+      {"\u20AC", ""},     {"x\U0001F600", "x"}, {"a\xB5", "a"},  // stray continuation byte
       {"\x80\x80\x80\x80", "\x80\x80\x80"},
   };
   for (auto c : cases) {
