@@ -1,6 +1,7 @@
-// Huge input into the calculator: a paste of 10 MB from the clipboard, and
-// 100 000 typed digits in one entry. Both must stay responsive; the costs
-// grow linearly with the size of the entry text.
+// Huge input into the calculator: a paste of 10 MB from the clipboard, keys
+// typed into a long entry that reads or fails to read, and 100 000 typed
+// digits in one entry. All must stay responsive; the costs grow linearly with
+// the size of the entry text.
 
 #include <benchmark/benchmark.h>
 
@@ -48,9 +49,10 @@ std::string TextOf(PasteText kind) {
     case PasteText::kDigits:
       return Repeated("1234567890", kPasteBytes);
     case PasteText::kDigitsWithSeparator: {
-      // One '.' in the middle, which the paste turns into the separator.
+      // One '.' after the first digit, which the paste turns into the
+      // separator: a number of 10 MB of digits within the extended range.
       std::string text = Repeated("1234567890", kPasteBytes);
-      text[kPasteBytes / 2] = '.';
+      text[1] = '.';
       return text;
     }
     case PasteText::kLetters:
@@ -145,13 +147,13 @@ BENCHMARK(BM_Paste10MbAgain)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// One more digit typed into an open entry of range(0) bytes (digits around
-// one separator, pasted while typing): the key reads the whole entry again,
-// so its time grows with the entry's length.
+// One more digit typed into an open entry of range(0) bytes (digits with a
+// separator after the first, pasted while typing): the key reads the whole
+// entry again, so its time grows with the entry's length.
 void BM_TypeDigitIntoLongEntry(benchmark::State& state) {
   const auto bytes = static_cast<std::size_t>(state.range(0));
   std::string text = Repeated("1234567890", bytes);
-  text[bytes / 2] = '.';
+  text[1] = '.';
   ClipboardWithText platform(text);
   CalculatorState calculator(DecimalSeparator(U','));
   calculator.TypeKey(U'1');  // typing: the entry stays open after the paste
@@ -167,6 +169,82 @@ void BM_TypeDigitIntoLongEntry(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeDigitIntoLongEntry)
     ->Arg(100'000)
+    ->Arg(kPasteBytes)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// An open entry that cannot be read, as a paste leaves it: every digit typed
+// into it fails again and shows "ERROR".
+enum class FailingEntry {
+  // "<digits>x<digits>k": the number before the k is unreadable, and the
+  // error names all of it.
+  kUnreadableIntegerPart,
+  // "1\01\0...1k": the same with every second byte a NUL, which the message
+  // shows as U+FFFD.
+  kNulBytes,
+  // Digits only, 10^size: beyond the extended range.
+  kDigitsBeyondRange,
+};
+
+std::string FailingEntryText(FailingEntry kind, std::size_t bytes) {
+  switch (kind) {
+    case FailingEntry::kUnreadableIntegerPart: {
+      std::string text = Repeated("1234567890", bytes - 1);
+      text[text.size() / 2] = 'x';
+      return text + 'k';
+    }
+    case FailingEntry::kNulBytes:
+      return Repeated(std::string_view("1\0", 2), bytes - 1) + 'k';
+    case FailingEntry::kDigitsBeyondRange:
+      return Repeated("1234567890", bytes);
+  }
+  return {};
+}
+
+// One digit typed into an open entry of range(0) bytes that fails to read:
+// the key reads the entry and builds the error that the key's guard turns
+// into "ERROR". Backspace, outside the timing, takes the digit off again.
+void BM_TypeDigitIntoLongFailingEntry(benchmark::State& state, FailingEntry kind) {
+  const auto bytes = static_cast<std::size_t>(state.range(0));
+  ClipboardWithText platform(FailingEntryText(kind, bytes));
+  CalculatorState calculator(DecimalSeparator(U','));
+  calculator.TypeKey(U'1');  // typing: the entry stays open after the paste
+  try {
+    calculator::PasteEntryFromClipboard(calculator, platform);
+  } catch (const notation::ConversionError&) {
+    // The error box of the paste; the entry is in place.
+  }
+  for (auto _ : state) {
+    calculator.TypeKey(U'7');
+    benchmark::DoNotOptimize(calculator.DisplayText.data());
+    state.PauseTiming();
+    try {
+      calculator.TypeKey(U'\b');
+    } catch (const notation::ConversionError&) {
+      // Backspace re-reads outside the guard.
+    }
+    state.ResumeTiming();
+  }
+  if (calculator.EntryText.size() != bytes) state.SkipWithError("the entry changed its length");
+  if (calculator.DisplayText != "ERROR") state.SkipWithError("the entry was read");
+}
+BENCHMARK_CAPTURE(BM_TypeDigitIntoLongFailingEntry, unreadable_integer_part,
+                  FailingEntry::kUnreadableIntegerPart)
+    ->Arg(128 * 1024)
+    ->Arg(kPasteBytes)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_TypeDigitIntoLongFailingEntry, nul_bytes, FailingEntry::kNulBytes)
+    ->Arg(128 * 1024)
+    ->Arg(kPasteBytes)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_TypeDigitIntoLongFailingEntry, digits_beyond_range,
+                  FailingEntry::kDigitsBeyondRange)
+    ->Arg(128 * 1024)
     ->Arg(kPasteBytes)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)

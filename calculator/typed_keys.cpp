@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "calculator/calculator_state.h"
@@ -30,8 +31,11 @@ bool IsDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
 
 bool IsSuffixLetter(char32_t ch) { return kSuffixLetters.find(ch) != std::u32string_view::npos; }
 
-// √(1 − x²), the cosine of the arcsine of x; invalid beyond ±1.
-Extended Cathetus(Extended x) { return CheckedSqrt(CheckedSub(1, CheckedMul(x, x))); }
+// √(1 − x²), the cosine of the arcsine of x; invalid beyond ±1. Taken as
+// (1 − x)(1 + x): next to ±1, 1 − x² would lose the digits that x holds.
+Extended Cathetus(Extended x) {
+  return CheckedSqrt(CheckedMul(CheckedSub(1, x), notation::CheckedAdd(1, x)));
+}
 
 // The one-key functions that replace the current value by f(value); the
 // caller makes sure ch is one of them.
@@ -90,6 +94,20 @@ char PushedOperator(char32_t ch) {
   return 0;
 }
 
+// Reads the entry text into `value` for a key under the guard; false, with
+// "ERROR" shown as the guard shows it, when the entry cannot be read. The
+// guard would drop the conversion error's message, so none is made: a pasted
+// entry may be megabytes long, and every key typed into it would copy it.
+bool ReadEntry(CalculatorState& state, Extended& value) {
+  const std::optional<Extended> read = TryTextToNumber(state.EntryText, state.Separator);
+  if (!read) {
+    state.ShowError();
+    return false;
+  }
+  value = *read;
+  return true;
+}
+
 }  // namespace
 
 void CalculatorState::TypeKey(char32_t ch) {
@@ -132,7 +150,7 @@ void CalculatorState::ApplyTypedKey(char32_t ch) {
       EntryText.clear();
     }
     EntryText += static_cast<char>(ch);
-    CurrentValue = TextToNumber(EntryText, Separator);
+    ReadEntry(*this, CurrentValue);
     return;
   }
   // The separator and the suffix letters extend even a finished value, so a
@@ -140,7 +158,7 @@ void CalculatorState::ApplyTypedKey(char32_t ch) {
   if (ch == Separator.CodePoint() || IsSuffixLetter(ch)) {
     notation::AppendUtf8(EntryText, ch);
     EntryDone = false;
-    CurrentValue = TextToNumber(EntryText, Separator);
+    ReadEntry(*this, CurrentValue);
     return;
   }
   if (IsFunctionKey(ch)) {
@@ -151,9 +169,9 @@ void CalculatorState::ApplyTypedKey(char32_t ch) {
         TapeText += " 1/x ";
       }
       // t and T read their operand from the entry text, the others take the
-      // current value.
-      const Extended x =
-          ch == U't' || ch == U'T' ? TextToNumber(EntryText, Separator) : CurrentValue;
+      // current value. An unreadable entry fails the key: EntryDone stays.
+      Extended x = CurrentValue;
+      if ((ch == U't' || ch == U'T') && !ReadEntry(*this, x)) return;
       ShowResult(FunctionOf(ch, x));
     }
     EntryDone = true;

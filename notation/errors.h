@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,10 +16,17 @@ class Error : public std::runtime_error {
 
 // A text that is not a number: "'abc' ist kein gültiger Gleitkommawert". A
 // NUL byte in the text is shown as U+FFFD, so that what() holds the whole
-// message.
+// message. Making one costs a single copy of the text, however long: the
+// U+FFFD are put in by the first what(), and copies share the message.
 class ConversionError : public Error {
  public:
   explicit ConversionError(std::string_view text);
+
+  const char* what() const noexcept override;
+
+ private:
+  struct Message;
+  std::shared_ptr<Message> message_;
 };
 
 // Floating-point failures: division by zero, invalid operation, overflow.

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+
 #include <locale.h>
 
 #include "notation/errors.h"
@@ -220,44 +223,99 @@ DecimalSeparator::DecimalSeparator(char32_t code_point) : code_point_(code_point
   size_ = static_cast<unsigned char>(text.size());
 }
 
-std::optional<Extended> TryTextToReal(std::string_view text, DecimalSeparator separator) {
+namespace {
+
+// The pieces of a text in number form: blanks, a sign, digits with at most
+// one separator, an exponent, blanks. The exponent is read as TextToReal
+// reads it, up to the digit that brings it to 500 or more; `exponent_cut`
+// tells that more digits follow, which TextToReal refuses.
+struct NumberForm {
+  bool negative = false;
+  std::string_view integer_digits;
+  std::string_view fraction_digits;
+  int exponent = 0;  // without its sign
+  bool exponent_negative = false;
+  bool exponent_cut = false;
+};
+
+// The number of digits that text starts with. A long entry is read again on
+// every key, so the digits are taken eight at a time where they can be.
+std::size_t DigitRun(std::string_view text) {
+  // Eight bytes are all digits when each has the high nibble 3 and adding 6
+  // does not carry out of its low nibble (0x39 + 6 = 0x3F, 0x3A + 6 = 0x40).
+  constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
+  constexpr std::uint64_t kSixes = 0x0606060606060606;
+  constexpr std::uint64_t kAllDigits = 0x3333333333333333;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, text.data() + i, 8);
+    if (((bytes & kHighNibbles) | (((bytes + kSixes) & kHighNibbles) >> 4)) != kAllDigits) break;
+  }
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return i;
+}
+
+std::optional<NumberForm> ScanNumberForm(std::string_view text, DecimalSeparator separator) {
+  NumberForm form;
   const std::size_t n = text.size();
   std::size_t i = 0;
   while (i < n && text[i] == ' ') ++i;
-  bool negative = false;
   if (i < n && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
+    form.negative = text[i] == '-';
     ++i;
   }
-  const std::size_t integer_begin = i;
-  while (i < n && IsDigit(text[i])) ++i;
-  const std::string_view integer_digits = text.substr(integer_begin, i - integer_begin);
-  std::string_view fraction_digits;
+  form.integer_digits = text.substr(i, DigitRun(text.substr(i)));
+  i += form.integer_digits.size();
   bool has_separator = false;
   if (text.substr(i).starts_with(separator.Text())) {
     has_separator = true;
     i += separator.Text().size();
-    const std::size_t fraction_begin = i;
-    while (i < n && IsDigit(text[i])) ++i;
-    fraction_digits = text.substr(fraction_begin, i - fraction_begin);
+    form.fraction_digits = text.substr(i, DigitRun(text.substr(i)));
+    i += form.fraction_digits.size();
   }
-  if (integer_digits.empty() && !has_separator) return std::nullopt;
+  if (form.integer_digits.empty() && !has_separator) return std::nullopt;
 
-  int exponent = 0;
-  bool exponent_negative = false;
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-      exponent_negative = text[i] == '-';
+      form.exponent_negative = text[i] == '-';
       ++i;
     }
-    while (i < n && IsDigit(text[i]) && exponent < 500) {
-      exponent = exponent * 10 + (text[i] - '0');
+    while (i < n && IsDigit(text[i])) {
+      if (form.exponent < 500) {
+        form.exponent = form.exponent * 10 + (text[i] - '0');
+      } else {
+        form.exponent_cut = true;
+      }
       ++i;
     }
   }
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return std::nullopt;
+  return form;
+}
+
+// The value of a text in number form; nullopt beyond the extended range.
+std::optional<Extended> ValueOf(const NumberForm& form) {
+  // Exponent digits after the one that brought it to 500 or more are left
+  // over, like any other character after the number.
+  if (form.exponent_cut) return std::nullopt;
+  const bool negative = form.negative;
+  const std::string_view integer_digits = form.integer_digits;
+  const std::string_view fraction_digits = form.fraction_digits;
+  const int exponent = form.exponent;
+  const bool exponent_negative = form.exponent_negative;
+
+  // With the value written 0.d1d2... x 10^E, an E above that of the largest
+  // extended value is beyond the range whatever the digits: a long entry of
+  // digits is not converted again on every key to find that out.
+  if (const std::size_t lead = integer_digits.find_first_not_of('0');
+      lead != std::string_view::npos) {
+    const long long decimal_exponent = static_cast<long long>(integer_digits.size() - lead) +
+                                       (exponent_negative ? -exponent : exponent);
+    if (decimal_exponent > kTopExponent) return std::nullopt;
+  }
 
   if (integer_digits.size() + fraction_digits.size() > kSignificantDigits) {
     const Extended value =
@@ -291,14 +349,26 @@ std::optional<Extended> TryTextToReal(std::string_view text, DecimalSeparator se
   return negative ? -value : value;
 }
 
+}  // namespace
+
+RealReading ReadReal(std::string_view text, DecimalSeparator separator) {
+  const std::optional<NumberForm> form = ScanNumberForm(text, separator);
+  if (!form) return {};
+  return {ValueOf(*form), true};
+}
+
+std::optional<Extended> TryTextToReal(std::string_view text, DecimalSeparator separator) {
+  return ReadReal(text, separator).value;
+}
+
 Extended TextToReal(std::string_view text, DecimalSeparator separator) {
   const std::optional<Extended> value = TryTextToReal(text, separator);
   if (!value) throw ConversionError(text);
   return *value;
 }
 
-void RealToText(std::string& text, Extended value, FloatStyle style, int precision,
-                int decimals, DecimalSeparator separator) {
+void RealToText(std::string& text, Extended value, FloatStyle style, int precision, int decimals,
+                DecimalSeparator separator) {
   text.clear();
   if (std::isnan(value)) {
     text = "NAN";
@@ -311,9 +381,8 @@ void RealToText(std::string& text, Extended value, FloatStyle style, int precisi
   precision = std::clamp(precision, 2, 18);
 
   DecimalExpansion e = Expand(value);
-  const int keep = style == FloatStyle::kGeneral
-                       ? precision
-                       : std::min(precision, e.exponent + decimals);
+  const int keep =
+      style == FloatStyle::kGeneral ? precision : std::min(precision, e.exponent + decimals);
   RoundTo(e, keep);
   // Rounding up next to the largest value can step beyond the range, into a
   // text that no reading accepts: that value is cut instead, so that every

@@ -45,6 +45,22 @@ Extended TextToReal(std::string_view text, DecimalSeparator separator);
 // callers that treat an unreadable text as an ordinary case.
 std::optional<Extended> TryTextToReal(std::string_view text, DecimalSeparator separator);
 
+// What TextToReal makes of a text, without an exception.
+struct RealReading {
+  std::optional<Extended> value;  // empty where TextToReal throws
+  // The text has the form of a number (TextToReal's, with an exponent of any
+  // number of digits), also where TextToReal refuses it because the number
+  // lies beyond the extended range or its exponent beyond what it reads.
+  bool number_form = false;
+};
+
+// TextToReal without an exception, telling a number out of range from a text
+// that is none:
+//   ReadReal("2,5", ',')    -> value 2,5, number form
+//   ReadReal("1e5000", ',') -> no value, number form
+//   ReadReal("1.5", ',')    -> no value, no number form (nor "1 234", "-", "")
+RealReading ReadReal(std::string_view text, DecimalSeparator separator);
+
 enum class FloatStyle {
   kGeneral,  // shortest of plain or exponent notation with `precision` digits
   kFixed,    // `decimals` digits after the separator
@@ -67,7 +83,7 @@ std::string RealToText(Extended value, FloatStyle style, int precision, int deci
 
 // The same, written into `text` (its old content replaced, its capacity kept),
 // for callers that must not allocate per call.
-void RealToText(std::string& text, Extended value, FloatStyle style, int precision,
-                int decimals, DecimalSeparator separator);
+void RealToText(std::string& text, Extended value, FloatStyle style, int precision, int decimals,
+                DecimalSeparator separator);
 
 }  // namespace notation

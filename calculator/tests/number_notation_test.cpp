@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "notation/errors.h"
@@ -16,9 +17,9 @@ const DecimalSeparator kComma(U',');
 
 using testing_support::Hex;
 
-std::string FailureOf(std::string_view text) {
+std::string FailureOf(std::string_view text, DecimalSeparator separator = kComma) {
   try {
-    TextToNumber(text, kComma);
+    TextToNumber(text, separator);
   } catch (const notation::ConversionError& e) {
     return e.what();
   }
@@ -32,34 +33,102 @@ struct ReadCase {
 
 TEST(TextToNumber, ReadsSuffixAndResistorNotation) {
   const ReadCase cases[] = {
-      {" 4k7 ", 4700},     {"4K7", 4700},      {"2M2", 2200000},   {"2m2", 0.0022L},
-      {"1R5", 1.5L},       {"1r5", 1.5L},      {"100n", 1e-7L},    {"4,7u", 4.7e-6L},
-      {"4k", 4000},        {"4k07", 4070},     {"1,5k25", 1750},   {"1e3k", 1e6L},
-      {"1k5e2", 51000},    {"", 0},            {"abc", 0},         {",", 0},
-      {"-", 0},            {"12.5", 0},        {"1,5G", 1.5e9L},   {"3T", 3e12L},
+      {" 4k7 ", 4700},
+      {"4K7", 4700},
+      {"2M2", 2200000},
+      {"2m2", 0.0022L},
+      {"1R5", 1.5L},
+      {"1r5", 1.5L},
+      {"100n", 1e-7L},
+      {"4,7u", 4.7e-6L},
+      {"4k", 4000},
+      {"4k07", 4070},
+      {"1,5k25", 1750},
+      {"1e3k", 1e6L},
+      {"1k5e2", 51000},
+      {"", 0},
+      {"abc", 0},
+      {",", 0},
+      {"-", 0},
+      {"12.5", 0},
+      {"1,5G", 1.5e9L},
+      {"3T", 3e12L},
       {"\t\r\n12,5\n", 12.5L},
+      // Texts that are no plain number read as 0, however long their digits.
+      {"1.234,5", 0},
+      {"1 234", 0},
+      {"1,5,", 0},
+      {"1e5000x", 0},
+      {"--1e5000", 0},
+      {"1e5000 1", 0},
+      // Plain numbers next to the ends of the range still read.
+      {"1e4932", 1e4932L},
+      {"-1e4932", -1e4932L},
+      {"1e-4951", 0},
+      {"1e-5000e", 0},
       // The sign belongs to the whole number.
-      {"-1k5", -1500},     {"-1,5k", -1500},   {"-0k5", -500},     {"+1k5", 1500},
+      {"-1k5", -1500},
+      {"-1,5k", -1500},
+      {"-0k5", -500},
+      {"+1k5", 1500},
   };
   for (const auto& c : cases) {
     long double value = -12345;
     EXPECT_NO_THROW(value = TextToNumber(c.text, kComma)) << '"' << c.text << '"';
     // 4,7u is (4 + 0,7) * 1e-6: compare to 16 digits like the display.
-    EXPECT_EQ(NumberToText(value, kComma), NumberToText(c.value, kComma))
-        << '"' << c.text << '"';
+    EXPECT_EQ(NumberToText(value, kComma), NumberToText(c.value, kComma)) << '"' << c.text << '"';
   }
   EXPECT_EQ(TextToNumber("4k7", kComma), (4 + 0.7L) * 1000);
 }
 
 TEST(TextToNumber, NamesTheUnreadablePart) {
   const std::pair<const char*, const char*> cases[] = {
-      {"k5", "''"},      {"R47", "''"},           {"1k5k", "'0,5k'"},
-      {"1k2M", "'1k2'"}, {"ERROR", "'E'"},        {"1xk5", "'1x'"},
+      {"k5", "''"},      {"R47", "''"},    {"1k5k", "'0,5k'"},
+      {"1k2M", "'1k2'"}, {"ERROR", "'E'"}, {"1xk5", "'1x'"},
   };
   for (const auto& [text, quoted] : cases) {
-    EXPECT_EQ(FailureOf(text), std::string(quoted) + " ist kein gültiger Gleitkommawert")
-        << text;
+    EXPECT_EQ(FailureOf(text), std::string(quoted) + " ist kein gültiger Gleitkommawert") << text;
   }
+}
+
+TEST(TextToNumber, PlainNumberBeyondTheRangeFailsWithTheWholeText) {
+  const std::string digits(5000, '7');
+  const std::pair<std::string, std::string> cases[] = {
+      {" 1e5000\t", "1e5000"},
+      {"-1e5000", "-1e5000"},
+      {"1e-5000", "1e-5000"},  // an exponent TextToReal stops reading
+      {"0e5000", "0e5000"},
+      {"2e4932", "2e4932"},
+      {",5e99999", ",5e99999"},
+      {digits, digits},
+      {digits + "," + digits, digits + "," + digits},
+      // With a suffix letter the parts fail as they do.
+      {"1e5000k", "1e5000"},
+      {"1k5e5000", "0,5e5000"},
+  };
+  for (const auto& [text, quoted] : cases) {
+    EXPECT_EQ(FailureOf(text), "'" + quoted + "' ist kein gültiger Gleitkommawert") << text;
+  }
+  // Where the separator is itself a suffix letter, the letter decides.
+  const DecimalSeparator k(U'k');
+  EXPECT_EQ(FailureOf("1k5e5000", k), "'0k5e5000' ist kein gültiger Gleitkommawert");
+  EXPECT_EQ(TextToNumber("1k5", k), 1500);
+}
+
+TEST(TryTextToNumber, FailsWhereTextToNumberThrowsTheConversionError) {
+  const std::string long_text = std::string(100'000, '\0') + "1x2k";
+  const std::string texts[] = {"4k7",  "",      "abc",  "1e5000", " 1e-5000 ", "k5",     "1k5k",
+                               "1k2M", "ERROR", "-1k5", "1,5G",   "1e3k",      "2e4932", long_text};
+  for (const std::string& text : texts) {
+    const std::optional<Extended> tried = TryTextToNumber(text, kComma);
+    try {
+      const Extended value = TextToNumber(text, kComma);
+      EXPECT_EQ(tried, value) << text.substr(0, 20);
+    } catch (const notation::ConversionError&) {
+      EXPECT_FALSE(tried) << text.substr(0, 20);
+    }
+  }
+  EXPECT_THROW(TryTextToNumber("1e4932k", kComma), notation::OverflowError);
 }
 
 TEST(TextToNumber, TakesAtMost999FractionCharacters) {

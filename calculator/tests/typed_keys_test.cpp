@@ -41,6 +41,15 @@ TEST(TypeKey, EntryKeys) {
       {.keys = U"1e3k", .display = "1e3k", .value = "1000000"},
       // An unreadable entry fails but stays; the value is the last readable one.
       {.keys = U"1k5k", .display = "ERROR", .value = "1500", .entry = "1k5k"},
+      // So does a number beyond the extended range, at the key that takes it
+      // there; a text that is no number at all reads as 0.
+      {.keys = U"1e5000", .display = "ERROR", .value = "1e500", .entry = "1e5000"},
+      {.keys = U"1e-5000", .display = "ERROR", .value = "1e-500", .entry = "1e-5000"},
+      {.keys = U"1e5000+2\r", .display = "ERROR", .value = "1e500", .entry = "1e500"},
+      {.keys = U"1e4900*10\r", .display = "1e4901", .value = "1e4901"},
+      {.keys = U"1e4932", .display = "1e4932", .value = "1e4932"},
+      {.keys = U"2e4932", .display = "ERROR", .value = "2e493", .entry = "2e4932"},
+      {.keys = U"1,5,", .display = "1,5,", .value = "0", .entry = "1,5,"},
   });
   ExpectKeyCases({{.keys = U"1,5+1.5\r", .display = "3", .tape = "1.5+1.5="},
                   {.keys = U"2,5k", .display = "2.5k", .value = "2500"}},
@@ -71,6 +80,14 @@ TEST(TypeKey, FunctionKeys) {
       {.keys = U"1S", .display = "1,570796326794897"},
       {.keys = U"0c", .display = "1"},
       {.keys = U"0,5C", .display = "1,047197551196598"},
+      // Next to ±1 the cathetus is (1 - x)(1 + x): 1 - x*x would keep only
+      // the first digits of 1 - x.
+      {.keys = U"0,99999999993C", .display = "1,183215956553672e-5"},
+      {.keys = U"0,99999999993S", .display = "1,570784494635331"},
+      {.keys = U"0,99999999993_C", .display = "3,141580821430228"},
+      {.keys = U"1C", .display = "0"},
+      {.keys = U"1_C", .display = "3,141592653589793"},
+      {.keys = U"1_S", .display = "-1,570796326794897"},
       {.keys = U"1t", .display = "1,557407724654902"},
       {.keys = U"1t+1\r", .display = "2,557407724654902"},
       {.keys = U"1T", .display = "0,7853981633974483"},
@@ -93,10 +110,14 @@ TEST(TypeKey, FailedFunctionKeyLeavesTheEntryAsItWas) {
       {.keys = U"2_l", .display = "ERROR", .value = "-2", .entry = "-2"},
       {.keys = U"2S", .display = "ERROR", .value = "2", .entry = "2"},
       {.keys = U"2_C", .display = "ERROR"},
+      {.keys = U"1,0000000000000000001S", .display = "ERROR"},
+      {.keys = U"1e3000S", .display = "ERROR", .entry = "1e3000"},
       {.keys = U"20000E", .display = "ERROR", .entry = "20000"},
       {.keys = U"1e3000q", .display = "ERROR", .entry = "1e3000"},
       // t reads the entry text: an unreadable one fails.
       {.keys = U"1k5kt", .display = "ERROR", .value = "1500", .entry = "1k5k"},
+      {.keys = U"1k5kt5", .display = "ERROR", .value = "1500", .entry = "1k5k5"},
+      {.keys = U"1e5000t5", .display = "ERROR", .value = "1e500", .entry = "1e50005"},
   });
 }
 
@@ -148,23 +169,37 @@ TEST(TypeKey, HelpKeysToggleTheLegendOnly) {
 }
 
 TEST(TypeKey, BackspaceRereadFailureLeavesTheKey) {
-  CalculatorState state(kComma);
-  TypeKeys(state, U"1\bk55");  // k5.. cannot be read: "ERROR"
-  EXPECT_EQ(state.DisplayText, "ERROR");
-  state.ErrorShown = false;
-  state.DisplayText = "k55";
-  const Extended value = state.CurrentValue;
-  try {
-    state.TypeKey(8);
-    ADD_FAILURE() << "no error";
-  } catch (const notation::ConversionError& e) {
-    EXPECT_STREQ(e.what(), "'' ist kein gültiger Gleitkommawert");
+  struct Case {
+    std::u32string_view keys;  // end in an entry that fails to read: "ERROR"
+    const char* shortened;
+    const char* message;
+  };
+  const Case cases[] = {
+      {U"1\bk55", "k5", "'' ist kein gültiger Gleitkommawert"},
+      {U"1e50000", "1e5000", "'1e5000' ist kein gültiger Gleitkommawert"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shortened);
+    CalculatorState state(kComma);
+    TypeKeys(state, c.keys);
+    EXPECT_EQ(state.DisplayText, "ERROR");
+    state.ErrorShown = false;
+    state.DisplayText = state.EntryText;
+    const std::string display = state.DisplayText;
+    const std::string tape = state.TapeText;
+    const Extended value = state.CurrentValue;
+    try {
+      state.TypeKey(8);
+      ADD_FAILURE() << "no error";
+    } catch (const notation::ConversionError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_EQ(state.EntryText, c.shortened);  // shortened
+    EXPECT_EQ(state.CurrentValue, value);     // not re-read
+    EXPECT_EQ(state.TapeText, tape);          // not shortened
+    EXPECT_EQ(state.DisplayText, display);    // not refreshed
+    EXPECT_FALSE(state.ErrorShown);
   }
-  EXPECT_EQ(state.EntryText, "k5");      // shortened
-  EXPECT_EQ(state.CurrentValue, value);  // not re-read
-  EXPECT_EQ(state.TapeText, "k55");      // not shortened
-  EXPECT_EQ(state.DisplayText, "k55");   // not refreshed
-  EXPECT_FALSE(state.ErrorShown);
 }
 
 }  // namespace

@@ -34,11 +34,24 @@ struct ReadCase {
 
 TEST(TextToReal, ReadsTheNumberSyntax) {
   const ReadCase cases[] = {
-      {" 12,5 ", 12.5L},  {",", 0},           {"-,", -0.0L},   {"5,", 5},
-      {"1e", 1},          {"1E-3", 0.001L},   {"1e+3", 1000}, {"+,5", 0.5L},
-      {"007", 7},         {"2e0000000000007", 2e7L},
+      {" 12,5 ", 12.5L},
+      {",", 0},
+      {"-,", -0.0L},
+      {"5,", 5},
+      {"1e", 1},
+      {"1E-3", 0.001L},
+      {"1e+3", 1000},
+      {"+,5", 0.5L},
+      {"007", 7},
+      {"2e0000000000007", 2e7L},
       // Extended range: readable, though a double would overflow.
-      {"1e600", 1e600L},  {"1e3000", 1e3000L}, {"1e-4000", 1e-4000L},
+      {"1e600", 1e600L},
+      {"1e3000", 1e3000L},
+      {"1e-4000", 1e-4000L},
+      // Next to the top of the range.
+      {"0001e4932", 1e4932L},
+      {"11e4931", 1.1e4932L},
+      {"118973149535723176502e4912", std::numeric_limits<long double>::max()},
       // Underflow is quiet.
       {"1e-4999", 0},
   };
@@ -49,13 +62,77 @@ TEST(TextToReal, ReadsTheNumberSyntax) {
 }
 
 TEST(TextToReal, RejectsWhatIsNoNumber) {
-  const char* cases[] = {"",      "-",     "+",      "12.5",  "1.000,5", "1,2,3", "abc",
-                         "- 1",   "e5",    "1e5000", "\t1",   "1 e5",    "1e5,",  "1x",
-                         "1e-5000", "1e4933"};
+  const char* cases[] = {"",        "-",      "+",       "12.5",     "1.000,5", "1,2,3", "abc",
+                         "- 1",     "e5",     "1e5000",  "\t1",      "1 e5",    "1e5,",  "1x",
+                         "1e-5000", "1e4933", "10e4932", "0,1e4934", "2e4932"};
   for (const char* text : cases) {
     EXPECT_EQ(ConversionMessage(text, kComma),
               std::string("'").append(text).append("' ist kein gültiger Gleitkommawert"))
         << '"' << text << '"';
+  }
+}
+
+TEST(ReadReal, TellsNumbersBeyondTheRangeFromTextsThatAreNone) {
+  const std::string digits(6000, '9');
+  struct FormCase {
+    std::string text;
+    bool readable;
+    bool number_form;
+  };
+  const FormCase cases[] = {
+      {" 12,5 ", true, true},
+      {",", true, true},
+      {"2e", true, true},
+      {"1e-4999", true, true},
+      {digits + "e-4999", true, true},
+      {"-1e5000", false, true},
+      {"1e-5000", false, true},
+      {"1e4933", false, true},
+      {"1e99999999", false, true},
+      {digits, false, true},
+      {"1" + digits + ",5e-3", false, true},
+      {"", false, false},
+      {"-", false, false},
+      {"12.5", false, false},
+      {"1.000,5", false, false},
+      {"1 234", false, false},
+      {"1,2,3", false, false},
+      {"1e5000x", false, false},
+      {"\t1", false, false},
+      {"e5", false, false},
+      {"1e5000,", false, false},
+      {"1k5", false, false},
+      {"1e--5", false, false},
+      {digits + "x", false, false},
+  };
+  for (const FormCase& c : cases) {
+    const RealReading reading = ReadReal(c.text, kComma);
+    EXPECT_EQ(reading.value.has_value(), c.readable) << '"' << c.text.substr(0, 40) << '"';
+    EXPECT_EQ(reading.number_form, c.number_form) << '"' << c.text.substr(0, 40) << '"';
+    if (reading.value) {
+      EXPECT_EQ(Hex(*reading.value), Hex(TextToReal(c.text, kComma)));
+    }
+  }
+  EXPECT_TRUE(ReadReal("1.5e9999", kDot).number_form);
+  EXPECT_FALSE(ReadReal("1,5e9999", kDot).number_form);
+}
+
+// Digits are taken eight at a time: any other byte ends them, at any place
+// in a block of eight.
+TEST(TextToReal, DigitRunsEndAtTheFirstOtherByte) {
+  for (std::size_t length = 1; length <= 20; ++length) {
+    const std::string digits(length, '7');
+    for (int other = 0; other < 256; ++other) {
+      const char c = static_cast<char>(other);
+      if (c >= '0' && c <= '9') continue;
+      const std::string text = digits + c + "12";
+      const RealReading reading = ReadReal(text, kComma);
+      EXPECT_EQ(reading.number_form, c == ',' || c == 'e' || c == 'E')
+          << length << " digits, then byte " << other;
+      if (c == ',') {
+        EXPECT_EQ(reading.value, std::stold(digits + ".12")) << length;
+      }
+    }
   }
 }
 
@@ -164,8 +241,8 @@ TEST(RealToText, WritesInfinityAndNaN) {
   const long double inf = std::numeric_limits<long double>::infinity();
   EXPECT_EQ(RealToText(inf, FloatStyle::kGeneral, 15, 0, kComma), "INF");
   EXPECT_EQ(RealToText(-inf, FloatStyle::kFixed, 7, 2, kComma), "-INF");
-  EXPECT_EQ(RealToText(-std::numeric_limits<long double>::quiet_NaN(), FloatStyle::kGeneral,
-                       15, 0, kComma),
+  EXPECT_EQ(RealToText(-std::numeric_limits<long double>::quiet_NaN(), FloatStyle::kGeneral, 15, 0,
+                       kComma),
             "NAN");
 }
 
@@ -180,8 +257,7 @@ void ReplayNumberText(const std::string& file) {
     const std::string& expected = row["expected"];
     if (row["op"] == "TextToReal") {
       if (expected.starts_with("FAIL:")) {
-        EXPECT_EQ(ConversionMessage(row["input"], separator), expected.substr(5))
-            << row.Describe();
+        EXPECT_EQ(ConversionMessage(row["input"], separator), expected.substr(5)) << row.Describe();
       } else {
         long double value = 0;
         EXPECT_NO_THROW(value = TextToReal(row["input"], separator)) << row.Describe();
@@ -191,10 +267,9 @@ void ReplayNumberText(const std::string& file) {
     } else {
       ASSERT_EQ(row["op"], "RealToText") << row.Describe();
       const long double value = testing_support::ParseHexExtended(row["input_hex"]);
-      const FloatStyle style =
-          row["style"] == "fixed" ? FloatStyle::kFixed : FloatStyle::kGeneral;
-      EXPECT_EQ(RealToText(value, style, std::stoi(row["precision"]),
-                           std::stoi(row["decimals"]), separator),
+      const FloatStyle style = row["style"] == "fixed" ? FloatStyle::kFixed : FloatStyle::kGeneral;
+      EXPECT_EQ(RealToText(value, style, std::stoi(row["precision"]), std::stoi(row["decimals"]),
+                           separator),
                 expected)
           << row.Describe();
     }
