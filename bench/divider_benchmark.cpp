@@ -11,13 +11,17 @@ using divider::Control;
 
 const notation::DecimalSeparator kComma(U',');
 
-// A started window in mode "U1, U2" with E24, U1 = 5 V and U2 = 2 V.
+constexpr int kE24 = 2;
+constexpr int kE192 = 5;
+
+// A started window in mode "U1, U2" with E24 (or another series), U1 = 5 V and
+// U2 = 2 V.
 struct PairSearchWindow {
-  PairSearchWindow()
+  explicit PairSearchWindow(int series = kE24)
       : model(kComma, divider::DividerTextModel::FixedPitch(6)), solver(model, kComma) {
     model.Bind(solver);
     model.Create();
-    model.ClickSeries(2);
+    model.ClickSeries(series);
     model.ClickRadioButton(2);
     model.SetText(Control::EditU1, "5");
     model.SetText(Control::EditU2, "2");  // 20K and 30K
@@ -84,6 +88,45 @@ BENCHMARK(BM_FindBestPairE24)
     ->Arg(1)
     ->Arg(2)
     ->ArgName("fast_plain_checked")
+    ->Unit(benchmark::kMicrosecond);
+
+// The same typed change with E192: three fast searches over 1728 × 1728
+// pairs, where full walks would visit nine million pairs.
+void BM_RecalculatePairSearchE192WithNestedRuns(benchmark::State& state) {
+  PairSearchWindow window(kE192);
+  const char* const u2_texts[] = {"2,5", "2"};  // 24K9/24K9, 19K6/29K4
+  int flip = 0;
+  const int before = window.model.Recalculations();
+  for (auto _ : state) {
+    window.model.SetText(Control::EditU2, u2_texts[flip]);
+    flip ^= 1;
+  }
+  const auto runs = window.model.Recalculations() - before;
+  if (runs != 3 * static_cast<int>(state.iterations())) {
+    state.SkipWithError("each change must run three nested recalculations");
+  }
+  if (window.model.Text(Control::LabelR1) != (flip ? "24K9" : "19K6")) {
+    state.SkipWithError("wrong pair");
+  }
+}
+BENCHMARK(BM_RecalculatePairSearchE192WithNestedRuns)->Unit(benchmark::kMicrosecond);
+
+// The E192 search alone: 0 the fast search, 1 the plain walk over all pairs.
+void BM_FindBestPairE192(benchmark::State& state) {
+  PairSearchWindow window(kE192);
+  const notation::StandardValueTable& table = window.solver.StandardValues();
+  std::optional<divider::ResistorPair> pair;
+  for (auto _ : state) {
+    pair = state.range(0) == 0 ? divider::FindBestPairFast(table, 5, 2, {0.1, 5}, true)
+                               : divider::FindBestPair(table, 5, 2, {0.1, 5}, true);
+    benchmark::DoNotOptimize(pair);
+  }
+  if (!pair || table.Entry(pair->r1_index) != 19600) state.SkipWithError("wrong pair");
+}
+BENCHMARK(BM_FindBestPairE192)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("fast_plain")
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

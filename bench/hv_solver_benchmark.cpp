@@ -7,11 +7,14 @@
 
 namespace {
 
-notation::StandardValueTable E24() {
+notation::StandardValueTable Series(int series_index) {
   notation::StandardValueTable table;
-  notation::BuildStandardValueTable(table, 2, 0);
+  notation::BuildStandardValueTable(table, series_index, 0);
   return table;
 }
+
+notation::StandardValueTable E24() { return Series(2); }
+notation::StandardValueTable E192() { return Series(5); }
 
 // The solver as the window calls it (argument 0, the fast pair search) and
 // with the walk over every pair (argument 1).
@@ -87,5 +90,60 @@ void BM_RecalculateHvE24AllPairs(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecalculateHvE24AllPairs);
+
+// E192 from 10 Ω, 1344 entries: the search as the window runs it (argument
+// 0) and the walk over every pair (argument 1), side by side.
+// U2 above U1: the walk tries all 1344 × 1344 = 1 806 336 pairs.
+void BM_SolveHvDividerE192AllPairs(benchmark::State& state) {
+  const notation::StandardValueTable table = E192();
+  for (auto _ : state) {
+    const hvdivider::HvDividerResult r = Solve(state, 1, 2, 1500, table);
+    benchmark::DoNotOptimize(r);
+  }
+  if (Solve(state, 1, 2, 1500, table).status != hvdivider::HvDividerStatus::Solved) {
+    state.SkipWithError("not solved");
+  }
+  state.counters["pairs"] = 1344.0 * 1344.0;
+}
+BENCHMARK(BM_SolveHvDividerE192AllPairs)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("full")
+    ->Unit(benchmark::kMicrosecond);
+
+// The window's start-up inputs with E192.
+void BM_SolveHvDividerE192Defaults(benchmark::State& state) {
+  const notation::StandardValueTable table = E192();
+  for (auto _ : state) {
+    const hvdivider::HvDividerResult r = Solve(state, 1000, 2, 1500, table);
+    benchmark::DoNotOptimize(r);
+  }
+  const hvdivider::HvDividerResult r = Solve(state, 1000, 2, 1500, table);
+  if (r.R1 != 66500 || r.R2 != 73200) state.SkipWithError("wrong pair");
+}
+BENCHMARK(BM_SolveHvDividerE192Defaults)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("full")
+    ->Unit(benchmark::kMicrosecond);
+
+// One keystroke in a number field with E192: the start-up inputs (argument 0)
+// or U1 below U2, where every pair is in reach (argument 1).
+void BM_RecalculateHvE192(benchmark::State& state) {
+  hvdivider::HvDividerForm form(notation::DecimalSeparator(U','));
+  formmodel::FormModel& model = form.Model();
+  model.Run([&] { form.FormCreate(); });
+  model.ChooseItem(model.Id("RadioGroupE"), 5);
+  if (state.range(0) != 0) {
+    model.UserEdit(model.Id("EditU1"), "1");
+    model.UserEdit(model.Id("EditU2"), "2");
+  }
+  for (auto _ : state) {
+    form.RecalculateHv();
+    benchmark::DoNotOptimize(form.Text("LabelR2"));
+  }
+  if (form.LastStatus() != hvdivider::HvRecalculation::Solved) state.SkipWithError("not solved");
+}
+BENCHMARK(BM_RecalculateHvE192)->Arg(0)->Arg(1)->ArgName("all_pairs");
 
 }  // namespace

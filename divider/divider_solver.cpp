@@ -15,7 +15,7 @@ namespace {
 using notation::Checked;
 using notation::Extended;
 
-constexpr int kFirstDecadeExponent = -3;  // the table starts at 10 mΩ
+constexpr int kFirstDecadeExponent = -3;  // from 10 mΩ (E48 to E192 from 0,1 Ω)
 constexpr int kStartSeries = 1;           // E12
 constexpr double kStartCurrentMax = 5;    // mA
 constexpr double kStartCurrentMin = 0.1;  // mA

@@ -20,6 +20,7 @@
 #include "fuzz/fuzz_support.h"
 #include "notation/errors.h"
 #include "notation/resistor_notation.h"
+#include "notation/standard_series.h"
 #include "notation/utf8.h"
 
 namespace {
@@ -52,13 +53,13 @@ constexpr std::array<std::string_view, 16> kEdgeTexts = {"0",
                                                          "1e-3",
                                                          "1e9"};
 
-// The texts of the resistances of all three series, which LabelR1 and
-// LabelR2 show. (Entries below 10 Ω are not always the doubles their texts
-// read as: 12 x 0.1 is 1.2000000000000002, written "1R2".)
+// The texts of the resistances of all six series, which LabelR1 and
+// LabelR2 show. (Entries of E6 to E24 below 10 Ω are not always the doubles
+// their texts read as: 12 x 0.1 is 1.2000000000000002, written "1R2".)
 const std::set<std::string>& StandardValueTexts() {
   static const std::set<std::string> texts = [] {
     std::set<std::string> all;
-    for (int series = 0; series < 3; ++series) {
+    for (int series = 0; series < notation::kStandardSeriesCount; ++series) {
       notation::StandardValueTable table;
       const notation::StandardValueList list = notation::BuildStandardValueTable(table, series, -3);
       all.insert(list.texts.begin(), list.texts.end());
@@ -112,7 +113,7 @@ class Session {
           break;
         }
         case 4: {
-          const int series = input_.IntInRange(0, 2);
+          const int series = input_.IntInRange(0, notation::kStandardSeriesCount - 1);
           description = "series " + std::to_string(series);
           model_.ClickSeries(series);
           break;
@@ -236,6 +237,7 @@ class Session {
 };
 
 // The plain pair search gives what the checked one gives, failures included.
+// On E6 to E24: the checked walk over E192 takes a fifth of a second.
 void ComparePairSearches(fuzz::FuzzInput& input) {
   notation::StandardValueTable table;
   notation::BuildStandardValueTable(table, input.IntInRange(0, 2), -3);

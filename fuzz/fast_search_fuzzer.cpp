@@ -6,9 +6,11 @@
 //
 // Input layout (an exhausted input reads as zeros, so every byte string is an
 // input): one byte picks the tool (bit 0) and the walk order (bit 1); then the
-// table: a kind byte (0 to 5: E6, E12, E24 from 10 mΩ or 10 Ω, with a start
-// and a length byte cutting a run out of it; 6 and 7: up to 40 entries, each
-// the previous one times 1 + byte/32, or a value of its own for byte 255);
+// table: a kind byte modulo 14 (0 to 11: E6 to E192 as the tools build them
+// from 10 mΩ, then from 10 Ω, with a start and a length byte cutting a run out
+// of it, the start two bytes for tables of more than 256 entries; 12 and 13:
+// up to 40 entries, each the previous one times 1 + byte/32, or a value of its
+// own for byte 255);
 // then the inputs of the tool, each a Value or, for the target, the window
 // bounds and the power limit, derived from a pair of the table (its output,
 // current or power, moved by up to three ulps) so that exact ties are common.
@@ -99,10 +101,11 @@ std::string Hex(double v) {
 
 notation::StandardValueTable ReadTable(Bytes& in) {
   notation::StandardValueTable table;
-  const int kind = in.Byte() % 8;
-  if (kind < 6) {
-    notation::BuildStandardValueTable(table, kind % 3, kind < 3 ? -3 : 0);
-    const int start = in.Byte() % table.count;
+  constexpr int kSeries = notation::kStandardSeriesCount;
+  const int kind = in.Byte() % (2 * kSeries + 2);
+  if (kind < 2 * kSeries) {
+    notation::BuildStandardValueTable(table, kind % kSeries, kind < kSeries ? -3 : 0);
+    const int start = (table.count > 256 ? in.Uint16() : in.Byte()) % table.count;
     const int length = 1 + in.Byte() % (table.count - start);
     for (int i = 0; i < length; ++i) {
       table.values[std::size_t(i)] = table.values[std::size_t(start + i)];

@@ -17,6 +17,7 @@
 #include "hvdivider/hv_solver.h"
 #include "hvdivider/tests/hv_reference_design.h"
 #include "notation/checked_math.h"
+#include "notation/standard_series.h"
 
 namespace {
 
@@ -55,8 +56,10 @@ bool IsEntry(const notation::StandardValueTable& table, double value) {
 
 void Solve(fuzz::FuzzInput& input) {
   notation::StandardValueTable table;
-  const int series = input.IntInRange(0, 3);
-  if (series < 3) notation::BuildStandardValueTable(table, series, input.IntInRange(-3, 0));
+  const int series = input.IntInRange(0, notation::kStandardSeriesCount);
+  if (series < notation::kStandardSeriesCount) {
+    notation::BuildStandardValueTable(table, series, input.IntInRange(-3, 0));
+  }
   Inputs in{input.FiniteDouble(), input.FiniteDouble(), input.FiniteDouble(),
             input.FiniteDouble(), input.FiniteDouble(), hvdivider::kChainResistorLimit};
   if (input.Byte() < 32) in.limit = input.FiniteDouble();
@@ -97,7 +100,7 @@ void Recalculate(fuzz::FuzzInput& input) {
   hvdivider::HvDividerForm form(separator);
   formmodel::FormModel& model = form.Model();
   model.Run([&] { form.FormCreate(); });
-  if (input.Bool()) model.ChooseItem(model.Id("RadioGroupE"), input.IntInRange(0, 2));
+  if (input.Bool()) model.ChooseItem(model.Id("RadioGroupE"), input.IntInRange(0, notation::kStandardSeriesCount - 1));
   const std::string load = input.Text(16);
   model.UserEdit(model.Id("EditRlast"), load);
   std::string fields[4];

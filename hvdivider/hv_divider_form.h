@@ -43,7 +43,7 @@ class HvDividerForm {
   // The text of EditRlast changed: a readable load replaces LoadResistance and
   // recomputes; an unreadable one, or one beyond the double range, is ignored.
   void EditRlastChange();
-  // Another item of RadioGroupE: the table of that series (E6, E12, E24) from
+  // Another item of RadioGroupE: the table of that series (E6 ... E192) from
   // 10 Ω into ListBoxR1 (100K selected), then RecalculateHv.
   void RadioGroupEClick();
   // The arrows of SpinButtonR2: EditRlast becomes the next larger (smaller)

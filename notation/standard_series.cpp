@@ -3,27 +3,31 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <span>
 
 #include "notation/checked_math.h"
 #include "notation/errors.h"
+#include "notation/iec60063.h"
 #include "notation/resistor_notation.h"
 
 namespace notation {
 
 namespace {
 
-// Ten times the mantissas of the series (IEC 60063).
-constexpr int kE6[] = {10, 15, 22, 33, 47, 68};
-constexpr int kE12[] = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
-constexpr int kE24[] = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                        33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
-constexpr std::span<const int> kSeries[] = {kE6, kE12, kE24};
-// The first value of the fifth decade, in list items counted from 0.
-constexpr int kPreselected[] = {24, 48, 96};
+struct Series {
+  std::span<const int> mantissas;  // one decade
+  int digits;                      // significant digits of the mantissas
+};
+
+constexpr Series kSeries[] = {{iec60063::kE6, 2},  {iec60063::kE12, 2}, {iec60063::kE24, 2},
+                              {iec60063::kE48, 3}, {iec60063::kE96, 3}, {iec60063::kE192, 3}};
+static_assert(std::size(kSeries) == kStandardSeriesCount);
 
 constexpr int kLastExponent = 6;
+// The three-digit entries are mantissa × 10^(e-1) within NearestDouble's range.
+static_assert(kLowestThreeDigitExponent - 1 >= -22 && kLastExponent - 1 <= 22);
 
 // A value within this distance of an entry counts as the entry: reading an
 // entry's own text may land an ulp away from the stored product.
@@ -38,6 +42,16 @@ double PowerOfTen(int exponent) {
   return value;
 }
 
+// The double nearest to mantissa × 10^exponent for |exponent| ≤ 22, where
+// 10^|exponent| is an exact double, so that one correctly rounded product or
+// quotient of exact operands gives it: NearestDouble(102, -3) == 0.102,
+// whereas 102 × PowerOfTen(-3) is 0.10200000000000001.
+double NearestDouble(int mantissa, int exponent) {
+  double power = 1;
+  for (int i = 0; i < std::abs(exponent); ++i) power *= 10;
+  return exponent >= 0 ? mantissa * power : mantissa / power;
+}
+
 }  // namespace
 
 double StandardValueTable::Entry(int i) const {
@@ -48,29 +62,37 @@ double StandardValueTable::Entry(int i) const {
 StandardValueList BuildStandardValueTable(StandardValueTable& table, int series_index,
                                           int first_exponent) {
   StandardValueList list;
-  if (series_index < 0 || series_index >= static_cast<int>(std::size(kSeries))) {
+  if (series_index < 0 || series_index >= kStandardSeriesCount) {
     table = StandardValueTable{};
     return list;
   }
-  const std::span<const int> mantissas = kSeries[series_index];
-  const std::int64_t decades =
-      std::max<std::int64_t>(0, std::int64_t{kLastExponent} + 1 - first_exponent);
-  if (decades * static_cast<std::int64_t>(mantissas.size()) > StandardValueTable::kCapacity) {
-    throw RangeCheckError();
-  }
+  const Series& series = kSeries[series_index];
+  const int first =
+      series.digits == 3 ? std::max(first_exponent, kLowestThreeDigitExponent) : first_exponent;
+  const std::int64_t decades = std::max<std::int64_t>(0, std::int64_t{kLastExponent} + 1 - first);
+  const auto per_decade = static_cast<std::int64_t>(series.mantissas.size());
+  if (decades * per_decade > StandardValueTable::kCapacity) throw RangeCheckError();
 
   table = StandardValueTable{};
-  list.texts.reserve(static_cast<std::size_t>(decades) * mantissas.size());
-  for (int e = first_exponent; e <= kLastExponent; ++e) {
-    const double decade = PowerOfTen(e);
-    for (const int mantissa : mantissas) {
-      const double entry = mantissa * decade;
+  list.texts.reserve(static_cast<std::size_t>(decades * per_decade));
+  for (int e = first; e <= kLastExponent; ++e) {
+    const double power_of_ten = PowerOfTen(e);
+    for (const int mantissa : series.mantissas) {
+      // Two digits: the product, as the tools have always built it; three:
+      // the value itself, so that 0R102 and the like read back exactly.
+      const double entry =
+          series.digits == 2 ? mantissa * power_of_ten : NearestDouble(mantissa, e - 1);
       table.values[static_cast<std::size_t>(table.count)] = entry;
       ++table.count;
       list.texts.push_back(ResistanceToText(entry));
     }
   }
-  if (kPreselected[series_index] < table.count) list.selected_index = kPreselected[series_index];
+  // The first entry of decade first_exponent + 4, when the table has it; the
+  // comparison in 64 bits, since first_exponent may be any int.
+  const std::int64_t preselected_decade = std::int64_t{first_exponent} + 4;
+  if (preselected_decade >= first && preselected_decade <= kLastExponent) {
+    list.selected_index = static_cast<int>((preselected_decade - first) * per_decade);
+  }
   return list;
 }
 

@@ -12,7 +12,8 @@ namespace notation {
 // The standard resistor values of one series over a span of decades, strictly
 // ascending, in ohms. Entries are numbered from 1 to count.
 struct StandardValueTable {
-  static constexpr int kCapacity = 240;
+  // Room for E192 over nine decades, the largest table a tool builds.
+  static constexpr int kCapacity = 1728;
 
   std::array<double, kCapacity> values{};
   int count = 0;
@@ -28,17 +29,33 @@ struct StandardValueList {
   int selected_index = -1;
 };
 
-// Rebuilds `table` with the series E6, E12 or E24 (series_index 0, 1, 2) over
-// the decades 10^first_exponent up to 10^6: each entry is the mantissa (10..91)
-// times 10^e, where 10^e is the nearest double and the product is rounded to
-// double, so entries below 10 Ω are not always the doubles nearest to their
-// written value (12 × 0,1 gives 1.2000000000000002). Returns the entries as
-// resistor texts and preselects the first value of the fifth decade (index 24,
-// 48 or 96), or -1 when the list is shorter. Another series index leaves the
-// table and the list empty.
+// The series a table can hold, by index: E6, E12, E24, E48, E96, E192.
+inline constexpr int kStandardSeriesCount = 6;
+
+// The lowest decade of the three-digit series E48, E96 and E192: their tables
+// never start below 0,1 Ω. The resistor notation resolves 1 mΩ, too coarse for
+// three digits below that (0,0102 Ω and 0,0105 Ω would both be "0R01").
+inline constexpr int kLowestThreeDigitExponent = -2;
+
+// Rebuilds `table` with one series (series_index 0 to 5: E6, E12, E24, E48,
+// E96, E192) over the decades e from first_exponent up to 6, in which the
+// two-digit mantissas run from 10 × 10^e to 91 × 10^e and the three-digit
+// ones from 100 × 10^(e-1) to 988 × 10^(e-1); the three-digit series start
+// at kLowestThreeDigitExponent when first_exponent is lower.
+//  - E6, E12, E24: each entry is the mantissa times the double nearest to
+//    10^e, rounded to double, so entries below 10 Ω are not always the doubles
+//    nearest to their written value (12 × 0,1 gives 1.2000000000000002).
+//  - E48, E96, E192: each entry is the double nearest to its decimal value
+//    (0,102 Ω is the double nearest to 0.102), so it reads back exactly from
+//    its resistor text.
+// Returns the entries as resistor texts and preselects the entry
+// 10^(first_exponent + 5) Ω, the first of the fifth decade from first_exponent
+// ("100R" from -3, "100K" from 0), or -1 when the table does not hold it.
+// Another series index leaves the table and the list empty.
 // Throws RangeCheckError, leaving the table as it was, when the span needs more
-// than kCapacity entries (a first exponent below -3 with E24).
+// than kCapacity entries (a first exponent below -65 with E24).
 //   E24 from -3: 240 entries "0R01", "0R011" ... "91M", selected 96 ("100R")
+//   E96 from -3: 864 entries "0R1", "0R102" ... "97M6", selected 288 ("100R")
 //   E12 from 0: 84 entries "10R" ... "82M", selected 48 ("100K")
 StandardValueList BuildStandardValueTable(StandardValueTable& table, int series_index,
                                           int first_exponent);

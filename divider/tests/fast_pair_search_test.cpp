@@ -69,15 +69,23 @@ struct Case {
 // Random inputs aimed at the places where a search could slip: targets that
 // are exactly a pair's output voltage or a few ulps beside it, or half-way
 // between two outputs; window bounds exactly on a pair's current or next to
-// it; empty, degenerate, unbounded and NaN windows; the three series, slices
-// of them and odd tables (near-equal and equal neighbours, huge and tiny
-// entries, a few that are not ascending or not positive); tiny and huge
-// magnitudes up to where the plain arithmetic is given up.
+// it; empty, degenerate, unbounded and NaN windows; the six series over both
+// spans, slices of them and odd tables (near-equal and equal neighbours, huge
+// and tiny entries, a few that are not ascending or not positive); tiny and
+// huge magnitudes up to where the plain arithmetic is given up.
+// With only_series from 0 to 5 every table is that whole series, from 10 mΩ
+// (0,1 Ω) or from 10 Ω.
 class CaseMaker : testing_support::RandomInputs {
  public:
-  explicit CaseMaker(std::uint64_t seed)
-      : RandomInputs(seed), series_{Table(0),    Table(1),    Table(2),
-                                    Table(0, 0), Table(1, 0), Table(2, 0)} {}
+  CaseMaker(std::uint64_t seed, int only_series)
+      : RandomInputs(seed),
+        only_series_(only_series >= 0 && only_series < notation::kStandardSeriesCount ? only_series
+                                                                                      : -1) {
+    for (int i = 0; i < notation::kStandardSeriesCount; ++i) {
+      series_[i] = Table(i);
+      series_[notation::kStandardSeriesCount + i] = Table(i, 0);
+    }
+  }
 
   Case Next() {
     Case c;
@@ -99,16 +107,34 @@ class CaseMaker : testing_support::RandomInputs {
     return table.values[static_cast<std::size_t>(Pick(table.count))];
   }
 
+  // A whole series from either span.
+  const StandardValueTable& Whole(int series_index) {
+    return series_[series_index + (Chance(0.5) ? 0 : notation::kStandardSeriesCount)];
+  }
+
   void MakeTable(StandardValueTable& table) {
+    if (only_series_ >= 0) {
+      table = Whole(only_series_);
+      return;
+    }
+    // The full walk over a whole series costs count² pairs: 57 600 for E24,
+    // up to three million for E192 (milliseconds), hence the smaller shares
+    // of the larger series.
     const double kind = Unit();
     if (kind < 0.03) {
-      table = series_[Chance(0.5) ? 2 : 5];  // E24 in full: 57 600 pairs for the full walk
+      table = Whole(2);
     } else if (kind < 0.12) {
-      table = series_[Chance(0.5) ? 1 : 4];
+      table = Whole(1);
     } else if (kind < 0.25) {
-      table = series_[Chance(0.5) ? 0 : 3];
+      table = Whole(0);
+    } else if (kind < 0.27) {
+      table = Whole(3);
+    } else if (kind < 0.285) {
+      table = Whole(4);
+    } else if (kind < 0.295) {
+      table = Whole(5);
     } else if (kind < 0.65) {  // a run of entries of one series
-      const StandardValueTable& whole = series_[Pick(6)];
+      const StandardValueTable& whole = series_[Pick(2 * notation::kStandardSeriesCount)];
       const int length = 1 + Pick(std::min(whole.count, 80));
       const int start = Pick(whole.count - length + 1);
       table.count = length;
@@ -121,7 +147,7 @@ class CaseMaker : testing_support::RandomInputs {
   }
 
   void MakeOddTable(StandardValueTable& table) {
-    table.count = 1 + Pick(Chance(0.9) ? 30 : StandardValueTable::kCapacity);
+    table.count = 1 + Pick(Chance(0.9) ? 30 : kLongOddTable);
     const bool wide = Chance(0.2);
     const double low = wide ? LogUniform(1e-300, 1e300) : LogUniform(1e-3, 1e6);
     const double high = low * (wide ? LogUniform(1, 1e8) : LogUniform(1, 1e4));
@@ -210,15 +236,22 @@ class CaseMaker : testing_support::RandomInputs {
     return wide[Pick(8)];
   }
 
-  StandardValueTable series_[6];
+  // As long as E24 over ten decades; longer odd tables would only add walk time.
+  static constexpr int kLongOddTable = 240;
+
+  int only_series_;
+  // Each series from 10 mΩ (the three-digit ones from 0,1 Ω), then from 10 Ω.
+  StandardValueTable series_[2 * notation::kStandardSeriesCount];
 };
 
 // The fast search against the exhaustive walk, input by input: the same pair,
 // "none" or error. FAST_SEARCH_INPUTS and FAST_SEARCH_SEED set the count and
-// the seed of a long run by hand.
+// the seed of a long run by hand, FAST_SEARCH_SERIES (0 to 5) one whole series
+// for every input.
 TEST(FindBestPairFast, SameOutcomeAsTheFullWalk) {
   const std::int64_t inputs = IntegerFromEnvironment("FAST_SEARCH_INPUTS", 100'000);
-  CaseMaker maker(static_cast<std::uint64_t>(IntegerFromEnvironment("FAST_SEARCH_SEED", 20240611)));
+  CaseMaker maker(static_cast<std::uint64_t>(IntegerFromEnvironment("FAST_SEARCH_SEED", 20240611)),
+                  static_cast<int>(IntegerFromEnvironment("FAST_SEARCH_SERIES", -1)));
   std::int64_t found = 0;
   std::int64_t exact = 0;
   std::int64_t mismatches = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,9 +88,11 @@ inline void RunGoldenAction(GoldenDriver& driver, const std::string& action) {
 }
 
 // Everything after start-up: the series, tolerance and current limits, the
-// mode, the four inputs, then the actions. Returns whether every final text
-// and the error boxes match, reporting each mismatch.
-inline bool ReplayGoldenCase(GoldenDriver& driver, const testing_support::GoldenRow& row) {
+// mode, the four inputs, then the actions. Returns whether the final texts of
+// `outputs` (all by default) and the error boxes match, reporting each
+// mismatch.
+inline bool ReplayGoldenCase(GoldenDriver& driver, const testing_support::GoldenRow& row,
+                             std::span<const Control> outputs = kGoldenOutputs) {
   if (row["series"] != "1") driver.ClickSeries(std::stoi(row["series"]));
   driver.SetEditText(Control::EditToleranz, row["tol"]);
   driver.SetEditText(Control::EditStromMax, row["imax"]);
@@ -102,7 +105,7 @@ inline bool ReplayGoldenCase(GoldenDriver& driver, const testing_support::Golden
   for (const std::string& action : SplitActions(row["actions"])) RunGoldenAction(driver, action);
 
   bool matches = true;
-  for (const Control control : kGoldenOutputs) {
+  for (const Control control : outputs) {
     const std::string name(ControlName(control));
     const std::string text = driver.Text(control);
     EXPECT_EQ(text, row[name]) << name << (row["fragile"] == "1" ? " (fragile)" : "");

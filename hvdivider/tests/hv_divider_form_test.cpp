@@ -215,9 +215,11 @@ std::string Joined(const std::vector<std::string>& parts) {
   return text;
 }
 
-TEST(HvDividerForm, ReferenceCases) {
-  const auto rows = testing_support::ReadGoldenTable(TEST_DATA_DIR "/hvdivider.tsv");
-  ASSERT_GT(rows.size(), 100u);
+// Start-up, the series, the five fields, then the actions; the final labels,
+// load text, status and error boxes must match.
+void ReplayReferenceCases(const std::string& file, std::size_t at_least) {
+  const auto rows = testing_support::ReadGoldenTable(TEST_DATA_DIR "/" + file);
+  ASSERT_GE(rows.size(), at_least);
   for (const auto& row : rows) {
     const std::string& sep = row["sep"];
     ASSERT_EQ(sep.size(), 1u) << row.Describe();  // the cases use ASCII separators
@@ -235,6 +237,8 @@ TEST(HvDividerForm, ReferenceCases) {
         window.Type("EditU2", action.substr(3));
       } else if (action.starts_with("RL=")) {
         window.Type("EditRlast", action.substr(3));
+      } else if (action.starts_with("series=")) {
+        window.RadioGroupEClick(std::stoi(action.substr(7)));
       } else {
         FAIL() << "unknown action " << action << " in " << row.Describe();
       }
@@ -249,6 +253,14 @@ TEST(HvDividerForm, ReferenceCases) {
                                Joined(window.Errors());
     EXPECT_EQ(actual, expected) << row.Describe();
   }
+}
+
+TEST(HvDividerForm, ReferenceCases) { ReplayReferenceCases("hvdivider.tsv", 100); }
+
+// The same with E48, E96 and E192 (series 3, 4, 5), switching series between
+// steps of the load.
+TEST(HvDividerForm, PrecisionSeriesReferenceCases) {
+  ReplayReferenceCases("hvdivider_precision.tsv", 25);
 }
 
 }  // namespace

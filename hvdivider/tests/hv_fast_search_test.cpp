@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -83,14 +84,22 @@ struct Case {
 // targets that are exactly a pair's output or a few ulps beside it, or half-way
 // between two outputs of a row; power limits at the edge of the first chain
 // resistor, exactly on a pair's power, or so low that many pairs fail (the
-// test is not monotone, so rows are walked); the three series, slices and odd
-// tables; chains up to 2^31 − 1; tiny and huge magnitudes, zero, negative,
-// infinite and NaN inputs, where the full walk must take over.
+// test is not monotone, so rows are walked); the six series over both spans,
+// slices and odd tables; chains up to 2^31 − 1; tiny and huge magnitudes,
+// zero, negative, infinite and NaN inputs, where the full walk must take over.
+// With only_series from 0 to 5 every table is that whole series, mostly from
+// 10 Ω as in the tool.
 class CaseMaker : testing_support::RandomInputs {
  public:
-  explicit CaseMaker(std::uint64_t seed)
+  CaseMaker(std::uint64_t seed, int only_series)
       : RandomInputs(seed),
-        series_{Table(0, 0), Table(1, 0), Table(2, 0), Table(1, -3), Table(2, -3)} {}
+        only_series_(only_series >= 0 && only_series < notation::kStandardSeriesCount ? only_series
+                                                                                      : -1) {
+    for (int i = 0; i < notation::kStandardSeriesCount; ++i) {
+      series_[i] = Table(i, 0);
+      series_[notation::kStandardSeriesCount + i] = Table(i, -3);
+    }
+  }
 
   Case Next() {
     Case c;
@@ -132,28 +141,44 @@ class CaseMaker : testing_support::RandomInputs {
     return c.search.U1 > 0 && c.search.U1 < 1e300 && c.search.RL > 0 && c.search.n > 0;
   }
 
+  // A whole series, from 10 Ω or, less often, from 10 mΩ (0,1 Ω).
+  const StandardValueTable* Whole(int series_index) {
+    return &series_[series_index + (Chance(0.7) ? 0 : notation::kStandardSeriesCount)];
+  }
+
   void MakeTable(std::vector<double>& t) {
+    // The full walk costs up to count² pairs: 28 224 for E24 from 10 Ω, nearly
+    // two million for E192 (milliseconds), hence the smaller shares of the
+    // larger series.
     const double kind = Unit();
     const StandardValueTable* whole = nullptr;
-    if (kind < 0.04) {
-      whole = &series_[Chance(0.7) ? 2 : 4];  // E24 in full
+    if (only_series_ >= 0) {
+      whole = Whole(only_series_);
+    } else if (kind < 0.04) {
+      whole = Whole(2);
     } else if (kind < 0.12) {
-      whole = &series_[Chance(0.7) ? 1 : 3];
+      whole = Whole(1);
     } else if (kind < 0.20) {
       whole = &series_[0];
+    } else if (kind < 0.22) {
+      whole = Whole(3);
+    } else if (kind < 0.235) {
+      whole = Whole(4);
+    } else if (kind < 0.245) {
+      whole = Whole(5);
     }
     if (whole != nullptr) {
       t.assign(whole->values.begin(), whole->values.begin() + whole->count);
       return;
     }
     if (kind < 0.65) {  // a run of entries of one series
-      const StandardValueTable& from = series_[Pick(5)];
+      const StandardValueTable& from = series_[Pick(2 * notation::kStandardSeriesCount)];
       const int length = 1 + Pick(std::min(from.count, 60));
       const int start = Pick(from.count - length + 1);
       t.assign(from.values.begin() + start, from.values.begin() + start + length);
       return;
     }
-    t.resize(std::size_t(1 + Pick(Chance(0.9) ? 30 : StandardValueTable::kCapacity)));
+    t.resize(std::size_t(1 + Pick(Chance(0.9) ? 30 : kLongOddTable)));
     // Clusters far apart make rows where the output saturates: many chain
     // resistors with the very same Uout and a power that grows along them.
     const int clusters = Chance(0.3) ? 2 + Pick(2) : 1;
@@ -271,16 +296,23 @@ class CaseMaker : testing_support::RandomInputs {
     return wild[Pick(5)];
   }
 
-  StandardValueTable series_[5];
+  // As long as E24 over ten decades; longer odd tables would only add walk time.
+  static constexpr int kLongOddTable = 240;
+
+  int only_series_;
+  // Each series from 10 Ω, then from 10 mΩ (the three-digit ones from 0,1 Ω).
+  StandardValueTable series_[2 * notation::kStandardSeriesCount];
 };
 
 // The fast search against the walk over every pair, input by input: the same
 // best pair to the last bit of its deviation, or the same error.
 // FAST_SEARCH_INPUTS and FAST_SEARCH_SEED set the count and the seed of a
-// long run by hand.
+// long run by hand, FAST_SEARCH_SERIES (0 to 5) one whole series for every
+// input.
 TEST(SearchPairsFast, SameOutcomeAsTheFullWalk) {
   const std::int64_t inputs = IntegerFromEnvironment("FAST_SEARCH_INPUTS", 100'000);
-  CaseMaker maker(static_cast<std::uint64_t>(IntegerFromEnvironment("FAST_SEARCH_SEED", 20240611)));
+  CaseMaker maker(static_cast<std::uint64_t>(IntegerFromEnvironment("FAST_SEARCH_SEED", 20240611)),
+                  static_cast<int>(IntegerFromEnvironment("FAST_SEARCH_SERIES", -1)));
   std::int64_t found = 0;
   std::int64_t exact = 0;
   std::int64_t mismatches = 0;
@@ -309,14 +341,23 @@ TEST(SearchPairsFast, SameOutcomeAsTheFullWalk) {
 }
 
 // The whole solver with the fast search against the solver with the full
-// walk, on inputs as the window passes them.
+// walk, on inputs as the window passes them: a thousand for each of E6 to E24
+// and, as a full walk over E192 costs milliseconds, 300 for each of E48 to
+// E192.
 TEST(SearchPairsFast, SolverSameAsWithTheFullWalk) {
   testing_support::RandomInputs random(7);
-  const StandardValueTable tables[] = {Table(0, 0), Table(1, 0), Table(2, 0)};
+  constexpr int kCasesPerSeries[notation::kStandardSeriesCount] = {1000, 1000, 1000, 300, 300, 300};
+  StandardValueTable tables[notation::kStandardSeriesCount];
+  std::vector<int> order;
+  for (int i = 0; i < notation::kStandardSeriesCount; ++i) {
+    tables[i] = Table(i, 0);
+    order.insert(order.end(), std::size_t(kCasesPerSeries[i]), i);
+  }
+  std::shuffle(order.begin(), order.end(), std::mt19937_64(7));
   int solved = 0;
-  constexpr int kCases = 3000;
+  const int kCases = static_cast<int>(order.size());
   for (int i = 0; i < kCases; ++i) {
-    const StandardValueTable& table = tables[i % 3];
+    const StandardValueTable& table = tables[order[std::size_t(i)]];
     const double U1 = random.LogUniform(1, 1e6);
     const double U2 = random.Chance(0.1) ? U1 * 2 : U1 * random.LogUniform(1e-6, 1);
     const double Umax = random.LogUniform(1, 1e4);

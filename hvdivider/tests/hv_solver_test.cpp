@@ -170,7 +170,8 @@ TEST(SolveHvDivider, EmptyTableHasNoCandidate) {
   const StandardValueTable empty;
   EXPECT_EQ(SolveHvDivider(1000, 2, 100, 200, 1500, empty).status, HvDividerStatus::NoCandidate);
   // An unknown series index leaves the table empty as well.
-  EXPECT_EQ(SolveHvDivider(1000, 2, 100, 200, 1500, Table(3)).status, HvDividerStatus::NoCandidate);
+  EXPECT_EQ(SolveHvDivider(1000, 2, 100, 200, 1500, Table(notation::kStandardSeriesCount)).status,
+            HvDividerStatus::NoCandidate);
 }
 
 TEST(SolveHvDivider, Failures) {

@@ -180,15 +180,25 @@ TEST(TextToResistance, PutsTheGivenSeparatorInPlaceOfTheLetter) {
   EXPECT_EQ(ReadError("1m5k", arabic), "'1\u066B5\u066B' ist kein gültiger Gleitkommawert");
 }
 
-// Reference cases computed independently: writing, reading and stepping.
-TEST(ResistorReference, ReplaysEveryCase) {
-  const auto rows = testing_support::ReadGoldenTable(TEST_DATA_DIR "/resistor.tsv");
+// Reference cases computed independently: writing, reading and stepping. The
+// column first_exp names the tool's span: -3 from 10 mΩ (the three-digit
+// series from 0,1 Ω), 0 from 10 Ω.
+void ReplayResistorReference(const std::string& file) {
+  const auto rows = testing_support::ReadGoldenTable(TEST_DATA_DIR "/" + file);
   ASSERT_FALSE(rows.empty());
-  StandardValueTable tables[3][2];
-  for (int series = 0; series < 3; ++series) {
+  StandardValueTable tables[kStandardSeriesCount][2];
+  for (int series = 0; series < kStandardSeriesCount; ++series) {
     BuildStandardValueTable(tables[series][0], series, -3);
     BuildStandardValueTable(tables[series][1], series, 0);
   }
+  // E24 holds every E6 and E12 value, E192 every E48 and E96 value.
+  const auto is_entry = [&](double ohms) {
+    for (const StandardValueTable* table : {&tables[2][0], &tables[5][0]}) {
+      const auto end = table->values.begin() + table->count;
+      if (std::find(table->values.begin(), end, ohms) != end) return true;
+    }
+    return false;
+  };
   for (const auto& row : rows) {
     ASSERT_EQ(row["sep"].size(), 1u) << row.Describe();
     const DecimalSeparator separator(static_cast<char32_t>(row["sep"][0]));
@@ -198,9 +208,7 @@ TEST(ResistorReference, ReplaysEveryCase) {
       const double ohms = testing_support::ParseHexDouble(row["input_hex"]);
       EXPECT_EQ(ResistanceToText(ohms), expected) << row.Describe();
       if (row["series"] == "table") {
-        const auto& values = tables[2][0].values;  // E24 holds every E6 and E12 value
-        EXPECT_NE(std::find(values.begin(), values.end(), ohms), values.end())
-            << "not built as a table entry: " << row.Describe();
+        EXPECT_TRUE(is_entry(ohms)) << "not built as a table entry: " << row.Describe();
       }
       continue;
     }
@@ -212,6 +220,7 @@ TEST(ResistorReference, ReplaysEveryCase) {
         ASSERT_EQ(op, "NextStandardValueDown") << row.Describe();
         const int series = std::stoi(row["series"]);
         const int first_exponent = std::stoi(row["first_exp"]);
+        ASSERT_TRUE(series >= 0 && series < kStandardSeriesCount) << row.Describe();
         ASSERT_TRUE(first_exponent == -3 || first_exponent == 0) << row.Describe();
         result = NextStandardValueDown(tables[series][first_exponent == 0 ? 1 : 0], row["input"],
                                        separator);
@@ -226,6 +235,13 @@ TEST(ResistorReference, ReplaysEveryCase) {
       EXPECT_EQ(result, expected) << row.Describe();
     }
   }
+}
+
+TEST(ResistorReference, ReplaysEveryCase) { ReplayResistorReference("resistor.tsv"); }
+
+// The same for E48, E96 and E192 (series 3, 4, 5).
+TEST(ResistorReference, ReplaysEveryPrecisionSeriesCase) {
+  ReplayResistorReference("resistor_precision.tsv");
 }
 
 }  // namespace

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <set>
+#include <span>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "notation/errors.h"
+#include "notation/iec60063.h"
 #include "notation/resistor_notation.h"
 #include "testing/golden_tsv.h"
 
@@ -28,9 +35,11 @@ std::int64_t UlpDistance(double a, double b) {
   return ia > ib ? ia - ib : ib - ia;
 }
 
-// The two spans in use: ten decades from 10 mΩ and seven from 10 Ω.
+// The two spans in use: ten decades from 10 mΩ (nine from 0,1 Ω for the
+// three-digit series) and seven from 10 Ω.
 constexpr int kFirstExponents[] = {-3, 0};
-const char* const kSeriesNames[] = {"E6", "E12", "E24"};
+const char* const kSeriesNames[] = {"E6", "E12", "E24", "E48", "E96", "E192"};
+constexpr int kSeriesCount = kStandardSeriesCount;
 
 struct Built {
   StandardValueTable table;
@@ -52,9 +61,12 @@ TEST(BuildStandardValueTable, FillsTheSpanOfEachSeries) {
     const char* last;
     const char* selected;
   } cases[] = {
-      {0, -3, 60, "0R01", "68M", "100R"},  {1, -3, 120, "0R01", "82M", "100R"},
-      {2, -3, 240, "0R01", "91M", "100R"}, {0, 0, 42, "10R", "68M", "100K"},
-      {1, 0, 84, "10R", "82M", "100K"},    {2, 0, 168, "10R", "91M", "100K"},
+      {0, -3, 60, "0R01", "68M", "100R"},   {1, -3, 120, "0R01", "82M", "100R"},
+      {2, -3, 240, "0R01", "91M", "100R"},  {0, 0, 42, "10R", "68M", "100K"},
+      {1, 0, 84, "10R", "82M", "100K"},     {2, 0, 168, "10R", "91M", "100K"},
+      {3, -3, 432, "0R1", "95M3", "100R"},  {4, -3, 864, "0R1", "97M6", "100R"},
+      {5, -3, 1728, "0R1", "98M8", "100R"}, {3, 0, 336, "10R", "95M3", "100K"},
+      {4, 0, 672, "10R", "97M6", "100K"},   {5, 0, 1344, "10R", "98M8", "100K"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(kSeriesNames[c.series_index]) + " from 10^" +
@@ -98,6 +110,57 @@ TEST(BuildStandardValueTable, ListsTheEndsAndDecadeBoundaries) {
   EXPECT_EQ(e6.back(), "68M");
 }
 
+// Three digits below 1 Ω need all three fraction digits of the R form.
+TEST(BuildStandardValueTable, ListsTheThreeDigitSeriesFromATenthOfAnOhm) {
+  const std::vector<std::string> e96 = Build(4, -3).list.texts;
+  EXPECT_EQ(std::vector<std::string>(e96.begin(), e96.begin() + 5),
+            (std::vector<std::string>{"0R1", "0R102", "0R105", "0R107", "0R11"}));
+  EXPECT_EQ(std::vector<std::string>(e96.end() - 4, e96.end()),
+            (std::vector<std::string>{"90M9", "93M1", "95M3", "97M6"}));
+  const auto around = [](const std::vector<std::string>& texts, const std::string& a) {
+    for (std::size_t i = 1; i + 1 < texts.size(); ++i) {
+      if (texts[i] == a) return texts[i - 1] + " " + a + " " + texts[i + 1];
+    }
+    return std::string("(missing)");
+  };
+  EXPECT_EQ(around(e96, "0R976"), "0R953 0R976 1R");
+  EXPECT_EQ(around(e96, "9R76"), "9R53 9R76 10R");
+  EXPECT_EQ(around(e96, "976R"), "953R 976R 1K");
+  EXPECT_EQ(around(e96, "1K02"), "1K 1K02 1K05");
+  EXPECT_EQ(around(e96, "976K"), "953K 976K 1M");
+  EXPECT_EQ(around(e96, "1M02"), "1M 1M02 1M05");
+  const std::vector<std::string> e192 = Build(5, -3).list.texts;
+  EXPECT_EQ(around(e192, "0R92"), "0R909 0R92 0R931");  // the standard's 920, not 919
+  EXPECT_EQ(around(e192, "9M2"), "9M09 9M2 9M31");
+  EXPECT_EQ(around(e192, "0R101"), "0R1 0R101 0R102");
+  EXPECT_EQ(around(e192, "98R8"), "97R6 98R8 100R");
+  const std::vector<std::string> e48 = Build(3, 0).list.texts;
+  EXPECT_EQ(e48.front(), "10R");
+  EXPECT_EQ(e48[1], "10R5");
+  EXPECT_EQ(around(e48, "95R3"), "90R9 95R3 100R");
+}
+
+// Each entry of E48 to E192 is the double nearest to its decimal value, also
+// where the product of mantissa and decade would round elsewhere.
+TEST(BuildStandardValueTable, TakesTheNearestDoubleForThreeDigits) {
+  const StandardValueTable e192 = Build(5, -3).table;
+  EXPECT_EQ(e192.Entry(1), 0.1);
+  EXPECT_EQ(e192.Entry(3), 0.102);
+  EXPECT_EQ(e192.Entry(192), 0.988);
+  EXPECT_EQ(e192.Entry(193), 1.0);
+  EXPECT_EQ(e192.Entry(195), 1.02);
+  EXPECT_EQ(e192.Entry(384), 9.88);
+  EXPECT_EQ(e192.Entry(385), 10.0);
+  EXPECT_EQ(e192.Entry(1728), 98.8e6);
+  // 102 × 0.001 is 0.10200000000000001, one double above 0.102.
+  EXPECT_NE(Hex(102 * 0.001), Hex(0.102));
+  EXPECT_EQ(Hex(e192.Entry(3)), Hex(0.102));
+  const StandardValueTable e96 = Build(4, 0).table;
+  EXPECT_EQ(e96.Entry(1), 10.0);
+  EXPECT_EQ(e96.Entry(2), 10.2);
+  EXPECT_EQ(e96.Entry(672), 97.6e6);
+}
+
 TEST(BuildStandardValueTable, MultipliesTheMantissaByTheDecadeAsDoubles) {
   const StandardValueTable table = Build(1, -3).table;
   // 12 × 0.1: one rounding above the double nearest to 1.2.
@@ -109,7 +172,7 @@ TEST(BuildStandardValueTable, MultipliesTheMantissaByTheDecadeAsDoubles) {
 }
 
 TEST(BuildStandardValueTable, AnotherSeriesIndexGivesAnEmptyTable) {
-  for (const int series_index : {-1, 3, 100}) {
+  for (const int series_index : {-1, 6, 100}) {
     Built built = Build(2, -3);
     built.list = BuildStandardValueTable(built.table, series_index, -3);
     EXPECT_EQ(built.table.count, 0) << series_index;
@@ -120,17 +183,33 @@ TEST(BuildStandardValueTable, AnotherSeriesIndexGivesAnEmptyTable) {
 
 TEST(BuildStandardValueTable, RefusesASpanBeyondTheCapacity) {
   Built built = Build(1, 0);
-  EXPECT_THROW(BuildStandardValueTable(built.table, 2, -4), RangeCheckError);
+  EXPECT_THROW(BuildStandardValueTable(built.table, 2, -66), RangeCheckError);
   EXPECT_THROW(BuildStandardValueTable(built.table, 0, -2'000'000'000), RangeCheckError);
   EXPECT_EQ(built.table.count, 84);  // unchanged
-  // Forty decades of E6 fill it exactly, from the double nearest to 10^-32.
+  // Seventy-two decades of E24 fill it exactly, and so do nine of E192.
+  EXPECT_EQ(Build(2, -65).table.count, StandardValueTable::kCapacity);
+  EXPECT_EQ(Build(5, -3).table.count, StandardValueTable::kCapacity);
+  // Forty decades of E6, from the double nearest to 10^-32.
   EXPECT_EQ(Build(0, -33).table.count, 240);
   EXPECT_EQ(Build(0, -33).table.Entry(1), 1e-32);
-  // A short span has no fifth decade to preselect.
+  // The three-digit series never start below 0,1 Ω, from however low.
+  for (const int first_exponent : {-2, -4, -2'000'000'000}) {
+    const Built e192 = Build(5, first_exponent);
+    EXPECT_EQ(e192.table.count, 1728) << first_exponent;
+    EXPECT_EQ(e192.list.texts.front(), "0R1") << first_exponent;
+  }
+  // A short span has no fifth decade to preselect, nor a span whose fifth
+  // decade from the first exponent lies below 0,1 Ω.
   const Built short_span = Build(1, 3);
   EXPECT_EQ(short_span.table.count, 48);
   EXPECT_EQ(short_span.list.selected_index, -1);
+  EXPECT_EQ(Build(4, 3).table.count, 384);
+  EXPECT_EQ(Build(4, 3).list.selected_index, -1);
+  EXPECT_EQ(Build(4, -7).list.selected_index, -1);
+  const Built from_1_ohm = Build(4, -1);  // preselects 10K, the first of its fifth decade
+  EXPECT_EQ(from_1_ohm.list.texts[static_cast<std::size_t>(from_1_ohm.list.selected_index)], "10K");
   EXPECT_EQ(Build(1, 7).table.count, 0);
+  EXPECT_EQ(Build(5, 7).table.count, 0);
 }
 
 TEST(StandardValueTable, ChecksTheEntryNumber) {
@@ -142,11 +221,11 @@ TEST(StandardValueTable, ChecksTheEntryNumber) {
   EXPECT_THROW(StandardValueTable{}.Entry(1), RangeCheckError);
 }
 
-// Entries of 10 Ω and more are integers and read back exactly; below, the
-// product of mantissa and decade may lie one double away from the value that
-// its text names.
+// Entries of 10 Ω and more are integers and read back exactly, and so do all
+// entries of E48 to E192; below 10 Ω, the E6 to E24 product of mantissa and
+// decade may lie one double away from the value that its text names.
 TEST(StandardValueTable, EveryEntryReadsBackFromItsText) {
-  for (int series_index = 0; series_index < 3; ++series_index) {
+  for (int series_index = 0; series_index < kSeriesCount; ++series_index) {
     for (const int first_exponent : kFirstExponents) {
       const StandardValueTable table = Build(series_index, first_exponent).table;
       for (int i = 1; i <= table.count; ++i) {
@@ -155,7 +234,7 @@ TEST(StandardValueTable, EveryEntryReadsBackFromItsText) {
         const double back = TextToResistance(text, kComma);
         const std::string context = std::string(kSeriesNames[series_index]) + " entry " +
                                     Hex(entry) + " " + text + " -> " + Hex(back);
-        if (entry >= 10) {
+        if (entry >= 10 || series_index >= 3) {
           EXPECT_EQ(back, entry) << context;
         } else {
           EXPECT_LE(UlpDistance(back, entry), 1) << context;
@@ -165,8 +244,20 @@ TEST(StandardValueTable, EveryEntryReadsBackFromItsText) {
   }
 }
 
+// No two entries of a table share a text, so the list names each entry.
+TEST(StandardValueTable, EveryEntryHasATextOfItsOwn) {
+  for (int series_index = 0; series_index < kSeriesCount; ++series_index) {
+    for (const int first_exponent : kFirstExponents) {
+      const Built built = Build(series_index, first_exponent);
+      const std::set<std::string> distinct(built.list.texts.begin(), built.list.texts.end());
+      EXPECT_EQ(distinct.size(), built.list.texts.size())
+          << kSeriesNames[series_index] << " from 10^" << first_exponent;
+    }
+  }
+}
+
 TEST(NextStandardValue, StepsFromEveryEntryToItsNeighbours) {
-  for (int series_index = 0; series_index < 3; ++series_index) {
+  for (int series_index = 0; series_index < kSeriesCount; ++series_index) {
     for (const int first_exponent : kFirstExponents) {
       const StandardValueTable table = Build(series_index, first_exponent).table;
       const int count = table.count;
@@ -236,6 +327,42 @@ TEST(NextStandardValue, LeavesTheTextAloneWithAnEmptyTable) {
   const StandardValueTable empty;
   EXPECT_EQ(NextStandardValueUp(empty, " 4k7 ", kComma), " 4k7 ");
   EXPECT_EQ(NextStandardValueDown(empty, "1,5", kComma), "1,5");
+}
+
+// The mantissas built in agree with the standard's tables, kept as data
+// beside the tests: "series<TAB>count<TAB>mantissas" after '#' comments and
+// a header line.
+TEST(Iec60063, ThreeDigitMantissasMatchTheStandardsTables) {
+  std::ifstream file(TEST_DATA_DIR "/iec60063-e48-e96-e192.tsv");
+  ASSERT_TRUE(file) << "missing table";
+  const struct {
+    const char* name;
+    std::span<const int> mantissas;
+  } built[] = {{"E48", iec60063::kE48}, {"E96", iec60063::kE96}, {"E192", iec60063::kE192}};
+  int rows = 0;
+  std::string line;
+  bool header = true;
+  while (std::getline(file, line)) {
+    if (line.empty() || line.starts_with('#')) continue;
+    if (std::exchange(header, false)) {
+      EXPECT_EQ(line, "series\tcount\tmantissas");
+      continue;
+    }
+    std::istringstream fields(line);
+    std::string name;
+    std::size_t count = 0;
+    ASSERT_TRUE(fields >> name >> count) << line;
+    std::vector<int> mantissas;
+    for (int m = 0; fields >> m;) mantissas.push_back(m);
+    EXPECT_EQ(mantissas.size(), count) << name;
+    const auto* series = std::find_if(std::begin(built), std::end(built),
+                                      [&](const auto& b) { return name == b.name; });
+    ASSERT_NE(series, std::end(built)) << "unknown series " << name;
+    EXPECT_EQ(std::vector<int>(series->mantissas.begin(), series->mantissas.end()), mantissas)
+        << name;
+    ++rows;
+  }
+  EXPECT_EQ(rows, 3);
 }
 
 }  // namespace
