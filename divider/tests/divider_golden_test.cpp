@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "divider/tests/divider_harness.h"
@@ -12,28 +13,30 @@ namespace {
 
 using testing_support::GoldenRow;
 
-// The in-memory window: events as the model raises them.
+// The core form: events as the window raises them in its model.
 class ModelDriver final : public test::GoldenDriver {
  public:
-  explicit ModelDriver(test::Harness& divider) : divider_(divider) {}
+  explicit ModelDriver(test::Divider& divider) : divider_(divider) {}
 
-  void ClickSeries(int series_index) override { divider_.model.ClickSeries(series_index); }
-  void ClickMode(int mode) override { divider_.model.ClickRadioButton(mode); }
-  void SetEditText(Control edit, const std::string& text) override { divider_.Set(edit, text); }
-  void ClickSpin(Control spin_button, bool up) override {
-    up ? divider_.model.ClickSpinUp(spin_button) : divider_.model.ClickSpinDown(spin_button);
+  void ClickSeries(int series_index) override { divider_.ClickSeries(series_index); }
+  void ClickMode(int mode) override { divider_.ClickMode(mode); }
+  void SetEditText(std::string_view edit, const std::string& text) override {
+    divider_.Set(edit, text);
   }
-  std::string Text(Control control) const override { return divider_.Text(control); }
+  void ClickSpin(std::string_view spin_button, bool up) override {
+    up ? divider_.ClickUp(spin_button) : divider_.ClickDown(spin_button);
+  }
+  std::string Text(std::string_view control) const override { return divider_.Text(control); }
   std::string ErrorBoxTexts() const override {
     std::string errors;
-    for (const std::string& text : divider_.model.ErrorBoxTexts()) {
+    for (const std::string& text : divider_.Errors()) {
       errors += (errors.empty() ? "" : " ## ") + text;
     }
     return errors;
   }
 
  private:
-  test::Harness& divider_;
+  test::Divider& divider_;
 };
 
 // Each case starts the window with its design texts, chooses the series,
@@ -46,8 +49,7 @@ TEST(DividerGolden, ReplaysEveryCase) {
   int mismatches = 0;
   for (const GoldenRow& row : rows) {
     SCOPED_TRACE(row.Describe());
-    test::Harness divider{notation::DecimalSeparator(test::GoldenSeparator(row))};
-    divider.model.Create();
+    test::Divider divider{notation::DecimalSeparator(test::GoldenSeparator(row))};
     ModelDriver driver(divider);
     if (!test::ReplayGoldenCase(driver, row)) ++mismatches;
   }
