@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 
@@ -113,12 +114,20 @@ TEST(FormRouting, AFormDeletesItsRoutedControlsSafely) {
   // must not reach the list of routed controls then (the address sanitizer
   // reports it).
   auto* form = new Form;
+  std::vector<std::string> log;
+  form->OnKeyPress([&log](char32_t& key) { log.push_back("press " + std::to_string(key)); });
   auto* first = new ListBox(form);
   form->RouteKeysFrom(first);
-  form->RouteKeysFrom(new ListBox(form));
+  auto* second = new ListBox(form);
+  form->RouteKeysFrom(second);
   delete first;  // a routed control that goes first is forgotten
+  // The one left still sends its keys to the window, once each.
+  form->RouteKeysFrom(second);
+  QTest::keyClick(second, '7');
+  EXPECT_EQ(log, std::vector<std::string>{"press 55"});
+  const QPointer<ListBox> watched(second);
   delete form;
-  SUCCEED();
+  EXPECT_TRUE(watched.isNull());
 }
 
 TEST_F(FormKeys, KeysOfAnEditAreNotTheWindows) {
