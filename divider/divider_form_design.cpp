@@ -13,6 +13,9 @@ using formmodel::Kind;
 
 constexpr std::string_view kClassicFont = "MS Sans Serif";
 
+// The failure mark of a result.
+constexpr std::string_view kNoResult = "-?-";
+
 // The circuit. Resistors: white with a black outline 3 pixels wide; bars:
 // black, 3 pixels thick; nodes: maroon dots without outline.
 enum class Part { kResistor, kBar, kNode };
@@ -153,21 +156,23 @@ constexpr ControlDesign kControls[] = {
     Text(kWindow, "Label6", 168, 224, "R1"),
     Text(kWindow, "Label7", 168, 136, "R2"),
     // The sought resistors, over their edits: red on the window's colour.
+    // Like the deviation, they show the failure mark until a mode writes
+    // them, so that no placeholder is ever read as a result.
     {.name = "LabelR2",
      .left = 168,
      .top = 152,
-     .text = "LabelR2",
+     .text = kNoResult,
      .visible = false,
      .font_color = formmodel::kRed},
     {.name = "LabelR1",
      .left = 168,
      .top = 240,
-     .text = "LabelR2",
+     .text = kNoResult,
      .visible = false,
      .font_color = formmodel::kRed},
     Text(kWindow, "LabelU1V", 85, 188, "V"),
     {.name = "LabelU2V", .left = 333, .top = 244, .text = "V", .visible = false},
-    Text(kWindow, "LabelAbweichung", 272, 280, "Abweichung: 0%"),
+    Text(kWindow, "LabelAbweichung", 272, 280, kNoResult),
     Result(kWindow, "LabelU1ist", 40, 184),
     Power("LabelR2Watt", 136),
     Power("LabelR1Watt", 224),

@@ -104,26 +104,34 @@ void DividerSolver::ApplyModeLayout() {
 void DividerSolver::Recalculate() {
   ++recalculations_;
   ApplyModeLayout();
+  bool solved = true;
   switch (SelectedMode()) {
     case 1:
-      SolveU2();
+      solved = SolveU2();
       break;
     case 2:
-      FindResistorPair();
+      solved = FindResistorPair();
       break;
     case 3:
-      SolveR2();
+      solved = SolveR2();
       break;
     case 4:
-      SolveR1();
+      solved = SolveR1();
       break;
     case 5:
-      SolveU1();
+      solved = SolveU1();
       break;
     default:
       break;
   }
-  UpdatePowerFigures();
+  if (solved) {
+    UpdatePowerFigures();
+    return;
+  }
+  // A failed mode leaves a mix of new and old values that no circuit on screen
+  // carries: no powers from it.
+  model_.SetText(LabelR1Watt_, kFailed);
+  model_.SetText(LabelR2Watt_, kFailed);
 }
 
 // The modes store each value the moment it is read or computed, so that a
@@ -131,7 +139,7 @@ void DividerSolver::Recalculate() {
 // nested recalculations, which read the same inputs and store the same values;
 // the steps after a write therefore read the state again.
 
-void DividerSolver::SolveU2() {
+bool DividerSolver::SolveU2() {
   try {
     state_.U1 = ReadReal(EditU1_);
     state_.R1 = ReadResistance(EditR1_);
@@ -143,18 +151,19 @@ void DividerSolver::SolveU2() {
     model_.SetText(LabelStrom_, notation::CurrentToText(state_.Current, separator_));
     tolerance_.ToleranceRangeU2(state_.Tolerance, state_.U1, state_.U2, state_.R1, state_.R2);
   } catch (const notation::Error&) {
-    ShowModeFailure(1);
+    return ShowModeFailure(1);
   }
+  return true;
 }
 
-void DividerSolver::FindResistorPair() {
+bool DividerSolver::FindResistorPair() {
   try {
     state_.U1 = ReadReal(EditU1_);
     state_.U2 = ReadReal(EditU2_);
     const std::optional<ResistorPair> pair = FindBestPairFast(
         table_, state_.U1, state_.U2, {state_.SearchCurrentMin, state_.SearchCurrentMax},
         state_.SearchAscending);
-    if (!pair) return;  // nothing in the window: the previous results stay
+    if (!pair) return true;  // nothing in the window: the previous results stay
     state_.R1 = table_.Entry(pair->r1_index);
     state_.R2 = table_.Entry(pair->r2_index);
     model_.SetText(EditR1_, notation::ResistanceToText(state_.R1));
@@ -168,11 +177,12 @@ void DividerSolver::FindResistorPair() {
     ShowDeviation(u, state_.U2);
     tolerance_.ToleranceRangeU2(state_.Tolerance, state_.U1, u, state_.R1, state_.R2);
   } catch (const notation::Error&) {
-    ShowModeFailure(2);
+    return ShowModeFailure(2);
   }
+  return true;
 }
 
-void DividerSolver::SolveR2() {
+bool DividerSolver::SolveR2() {
   try {
     state_.U1 = ReadReal(EditU1_);
     state_.U2 = ReadReal(EditU2_);
@@ -183,11 +193,12 @@ void DividerSolver::SolveR2() {
     model_.SetText(LabelR2_, model_.Text(EditR2_));
     ShowChosenResistorResults();
   } catch (const notation::Error&) {
-    ShowModeFailure(3);
+    return ShowModeFailure(3);
   }
+  return true;
 }
 
-void DividerSolver::SolveR1() {
+bool DividerSolver::SolveR1() {
   try {
     state_.U1 = ReadReal(EditU1_);
     state_.U2 = ReadReal(EditU2_);
@@ -199,8 +210,9 @@ void DividerSolver::SolveR1() {
     model_.SetText(LabelR1_, model_.Text(EditR1_));
     ShowChosenResistorResults();
   } catch (const notation::Error&) {
-    ShowModeFailure(4);
+    return ShowModeFailure(4);
   }
+  return true;
 }
 
 void DividerSolver::ShowChosenResistorResults() {
@@ -212,7 +224,7 @@ void DividerSolver::ShowChosenResistorResults() {
   tolerance_.ToleranceRangeU2(state_.Tolerance, state_.U1, u, state_.R1, state_.R2);
 }
 
-void DividerSolver::SolveU1() {
+bool DividerSolver::SolveU1() {
   try {
     state_.U2 = ReadReal(EditU2_);
     state_.R1 = ReadResistance(EditR1_);
@@ -224,8 +236,9 @@ void DividerSolver::SolveU1() {
     model_.SetText(LabelStrom_, notation::CurrentToText(state_.Current, separator_));
     tolerance_.ToleranceRangeU1(state_.Tolerance, state_.U1, state_.U2, state_.R1, state_.R2);
   } catch (const notation::Error&) {
-    ShowModeFailure(5);
+    return ShowModeFailure(5);
   }
+  return true;
 }
 
 double DividerSolver::NearestStandardValue(double ideal) const {
@@ -306,7 +319,7 @@ void DividerSolver::ShowDeviation(double u, double u2) {
   model_.SetText(LabelAbweichung_, text);
 }
 
-void DividerSolver::ShowModeFailure(int mode) {
+bool DividerSolver::ShowModeFailure(int mode) {
   switch (mode) {
     case 1:
       model_.SetText(LabelU2ist_, kFailed);
@@ -322,6 +335,7 @@ void DividerSolver::ShowModeFailure(int mode) {
       break;
   }
   model_.SetText(LabelStrom_, kCurrentFailed);
+  return false;
 }
 
 double DividerSolver::ReadReal(formmodel::ControlId edit) const {

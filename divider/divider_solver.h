@@ -77,15 +77,22 @@ class DividerSolver {
   // moves LabelU2ist to LabelU2istTop(SelectedMode()).
   void ApplyModeLayout();
 
-  // ApplyModeLayout, the selected mode, then UpdatePowerFigures. A mode never
-  // throws; it shows its failure marks. Throws MathError from
-  // UpdatePowerFigures (absurd magnitudes only).
+  // ApplyModeLayout, the selected mode, then the powers: UpdatePowerFigures
+  // when the mode solved (or, in mode 2, found no pair); when it failed, its
+  // state is no circuit on screen, and LabelR1Watt and LabelR2Watt show "-?-"
+  // with its other marks. A mode never throws. Throws MathError from
+  // UpdatePowerFigures (absurd magnitudes after a solved mode only).
+  //   mode 1, R2 "1K5K": LabelU2ist "-?-", LabelStrom "I=-?-", both powers "-?-"
   void Recalculate();
+
+  // The modes return false when they failed and showed their failure marks;
+  // a failure that a nested recalculation raises through a write into an
+  // edit is a failure of the mode that wrote.
 
   // Mode 1: U2 from U1, R1, R2. Writes EditU2 (plain conversion), LabelU2ist,
   // LabelStrom, then the U2 tolerance range. On failure: LabelU2ist "-?-",
   // LabelStrom "I=-?-". U1 "5,0", R1 = R2 = "1K5": "2,5", "2,5V", "I=1,666667mA".
-  void SolveU2();
+  bool SolveU2();
 
   // Mode 2: the best pair for U1 and U2 in the current window (FindBestPairFast,
   // the pair of the exhaustive walk FindBestPair).
@@ -93,23 +100,23 @@ class DividerSolver {
   // LabelAbweichung and the U2 tolerance range; when no pair lies in the window
   // nothing is written. On failure: LabelU2ist, LabelAbweichung, LabelR1,
   // LabelR2 "-?-", LabelStrom "I=-?-". U1 5, U2 2,5, 0.1..5 mA: 22K and 22K.
-  void FindResistorPair();
+  bool FindResistorPair();
 
   // Mode 3: R2 from U1, U2, R1: the standard value nearest to (U1−U2)·R1/U2.
   // Writes EditR2, LabelR2 (the edit's text), LabelStrom, LabelU2ist,
   // LabelAbweichung and the U2 tolerance range; failure marks as in mode 2.
   // U1 5, U2 2, R1 1K5: ideal 2250 Ω, "2K2", "Abweichung: 1,35%".
-  void SolveR2();
+  bool SolveR2();
 
   // Mode 4: R1 from U1, U2, R2: the standard value nearest to U2·R2/(U1−U2);
   // writes as mode 3 with the roles exchanged. U1 = U2 fails (division by zero).
   // U1 5, U2 2, R2 1K5: "1K".
-  void SolveR1();
+  bool SolveR1();
 
   // Mode 5: U1 from U2, R1, R2. Writes EditU1 (plain conversion), LabelU1ist,
   // LabelStrom and the U1 tolerance range. On failure: LabelU1ist "-?-",
   // LabelStrom "I=-?-". U2 2, R1 = R2 = 1K5: "4", "4V".
-  void SolveU1();
+  bool SolveU1();
 
   // The table entry nearest to `ideal` ohms by plain difference, the larger one
   // on a tie; below the table the smallest entry, above it the largest.
@@ -118,8 +125,8 @@ class DividerSolver {
   double NearestStandardValue(double ideal) const;
 
   // LabelR1Watt and LabelR2Watt from Current²·R1 and Current²·R2 as the state
-  // stands, also after a failed mode. Throws OverflowError beyond the double
-  // range. 1/600 A through 1K5: "4,167mW".
+  // stands. Throws OverflowError beyond the double range.
+  // 1/600 A through 1K5: "4,167mW".
   void UpdatePowerFigures();
 
   // --- Current window of the pair search -------------------------------------
@@ -150,7 +157,8 @@ class DividerSolver {
   void ShowStandardValues(int series_index);
   void ShowChosenResistorResults();
   void ShowDeviation(double u, double u2);
-  void ShowModeFailure(int mode);
+  // Writes the failure marks of `mode`; false, for the mode to return.
+  bool ShowModeFailure(int mode);
   double ReadReal(formmodel::ControlId edit) const;
   double ReadResistance(formmodel::ControlId edit) const;
   std::string Plain(double value) const;

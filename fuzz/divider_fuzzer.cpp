@@ -183,7 +183,8 @@ class Session {
             unchanged || text == "-?-" || (text.starts_with("Abweichung: ") && text.ends_with("%")),
             context);
       } else if (name == "LabelR1Watt" || name == "LabelR2Watt") {
-        FUZZ_CHECK(text.ends_with("W"), context);
+        // "-?-" after a failed mode: no powers from the state it left.
+        FUZZ_CHECK(text == "-?-" || text.ends_with("W"), context);
       } else if (name == "LabelU2min" || name == "LabelU2max" || name == "LabelU2Delta") {
         FUZZ_CHECK(unchanged || text.ends_with("V"), context);
       } else {

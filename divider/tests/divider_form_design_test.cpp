@@ -56,7 +56,11 @@ TEST(DoruvovovavorarDesign, DesignTextsUseTheLocalesSeparator) {
       {"EditToleranz", kDot, "1"},
       {"LabelStrom", kDot, "I=1.666666mA"},
       {"LabelU2min", kDot, "2.5"},
-      {"LabelR1", kComma, "LabelR2"},
+      // No placeholder reads as a result before a mode writes it.
+      {"LabelR1", kComma, "-?-"},
+      {"LabelR2", kComma, "-?-"},
+      {"LabelAbweichung", kComma, "-?-"},
+      {"LabelR1Watt", kComma, "1W"},
       {"Label3Punkte", kComma, ". . ."},
       {"Label17", kDot, "R1, R2"},  // a caption, no number
   };

@@ -106,13 +106,17 @@ TEST(DividerForm, NothingIsComputedBeforeFormCreate) {
 }
 
 // A handler's failure ends its event in one error box; the next event starts
-// afresh at the outermost depth, however deep the failure was nested.
+// afresh at the outermost depth, however deep the failure was raised.
 TEST(DividerForm, AFailedEventLeavesNoNestingBehind) {
   Divider divider;
   divider.Set("EditR1", "R01");
   divider.Set("EditR2", "R01");
-  divider.Set("EditU1", "1e300");  // the powers overflow, nested and outside
-  ASSERT_EQ(divider.Errors().size(), 1u);
+  divider.Set("EditU1", "1e300");  // EditU2 becomes 5E299
+  ASSERT_TRUE(divider.Errors().empty());
+  // The same U1 in other words: the run inside the write solves, with powers
+  // beyond the double range, and its error leaves through the user's write.
+  divider.Set("EditU1", "1E300");
+  ASSERT_EQ(divider.Errors(), std::vector<std::string>{"Gleitkommaüberlauf."});
   divider.StartWriteLog();
   divider.Set("EditU1", "5");
   ASSERT_FALSE(divider.WriteLog().empty());
@@ -120,6 +124,25 @@ TEST(DividerForm, AFailedEventLeavesNoNestingBehind) {
   EXPECT_EQ(divider.WriteLog().front().depth, 0);
   EXPECT_EQ(divider.WriteLog().back().depth, 1);
   EXPECT_EQ(divider.Text("LabelU2ist"), "2,5V");
+}
+
+// Before any mode writes them, the sought resistors and the deviation show
+// the failure mark, never their names: mode 2 entered with U1 = 0 finds no
+// pair (every pair carries 0 mA) and writes nothing.
+TEST(DividerForm, NoPlaceholderBeforeAModeWritesItsLabels) {
+  Divider divider;
+  for (const char* label : {"LabelR1", "LabelR2", "LabelAbweichung"}) {
+    EXPECT_EQ(divider.Text(label), "-?-") << label;
+  }
+  divider.Set("EditU1", "0");
+  divider.ClickMode(2);
+  EXPECT_TRUE(divider.Visible("LabelR1"));
+  for (const char* label : {"LabelR1", "LabelR2", "LabelAbweichung"}) {
+    EXPECT_EQ(divider.Text(label), "-?-") << label;
+  }
+  // No pair is no failure: the powers come from the state, 0 A.
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "0fW");
+  EXPECT_TRUE(divider.Errors().empty());
 }
 
 // The R1 and R2 arrows write the edit, whose change handler recalculates; an

@@ -241,6 +241,9 @@ TEST(DividerSolver, FailedModesShowTheirMarks) {
           EXPECT_EQ(divider.Text(label), "-?-") << label;
         }
     }
+    // No powers from what a failed mode left behind.
+    EXPECT_EQ(divider.Text("LabelR1Watt"), "-?-");
+    EXPECT_EQ(divider.Text("LabelR2Watt"), "-?-");
     EXPECT_TRUE(divider.Errors().empty());
   }
 }
@@ -259,7 +262,7 @@ TEST(DividerSolver, FailureKeepsWhatWasWrittenBefore) {
   EXPECT_EQ(divider.Text("LabelDeltaProzent"), "(2,00%)");  // not reached
   EXPECT_EQ(divider.State().U2, 0);
   EXPECT_EQ(divider.State().Current, 0);
-  EXPECT_EQ(divider.Text("LabelR1Watt"), "0fW");
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "-?-");
 }
 
 // The writes of one run, in order: results, tolerance range, marks, powers.
@@ -309,16 +312,23 @@ TEST(DividerSolver, WritesInTheOrderOfTheSteps) {
   }
 }
 
-// A failed mode leaves the state as far as it got; the powers use it.
-TEST(DividerSolver, PowersAfterAFailedModeUseTheStateItLeft) {
+// A failed mode leaves the state as far as it got: after an unreadable R2
+// and a new R1, the state holds the new R1, the previous R2 and the previous
+// current, a circuit that is not on screen. The powers show the failure mark
+// instead, until a mode solves again.
+TEST(DividerSolver, PowersOfAFailedModeShowTheFailureMark) {
   Divider divider;                // R1 = R2 = 1K5, 1/600 A
   divider.Set("EditR2", "1K5K");  // fails: the previous run's R2 and current stay
   divider.Set("EditR1", "6K");    // R1 is stored before R2 fails again
   EXPECT_EQ(divider.Text("LabelU2ist"), "-?-");
   EXPECT_EQ(divider.State().R1, 6000);
   EXPECT_EQ(divider.State().R2, 1500);
-  EXPECT_EQ(divider.Text("LabelR1Watt"), "16,67mW");  // (1/600 A)² · 6 kΩ
-  EXPECT_EQ(divider.Text("LabelR2Watt"), "4,167mW");
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "-?-");
+  EXPECT_EQ(divider.Text("LabelR2Watt"), "-?-");
+  divider.Set("EditR2", "1K5");  // 5 V through 7,5 kΩ
+  EXPECT_EQ(divider.Text("LabelStrom"), "I=666,6667µA");
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "2,667mW");
+  EXPECT_EQ(divider.Text("LabelR2Watt"), "666,7µW");
 }
 
 // Mode 2 without a pair in its window writes nothing, but the powers are
@@ -338,19 +348,46 @@ TEST(DividerSolver, PairSearchWithoutPairKeepsTheResults) {
   EXPECT_EQ(written, (std::vector<std::string>{"EditU2", "LabelR1Watt", "LabelR2Watt"}));
 }
 
-// Powers beyond the double range leave Recalculate. The nested run raised by
-// writing the U2 edit fails first; its error returns to the outer mode, which
-// shows its failure marks, and the outer run's own powers end in one box.
-TEST(DividerSolver, PowerOverflowReachesTheErrorBox) {
+// Powers beyond the double range after a solved mode leave Recalculate and
+// end in one error box. A run nested in a write fails that write's mode like
+// any failure: marks, no powers, no box.
+TEST(DividerSolver, PowerOverflowReachesTheErrorBoxOnlyAfterASolvedMode) {
   Divider divider;
   divider.Set("EditR1", "R01");
   divider.Set("EditR2", "R01");
   ASSERT_TRUE(divider.Errors().empty());
-  divider.Set("EditU1", "1e300");  // 5E301 A through 10 mΩ
+  // 5E301 A through 10 mΩ. The run raised by the new U2 text solves and its
+  // powers overflow; the run that wrote the text fails with it.
+  divider.Set("EditU1", "1e300");
   EXPECT_EQ(divider.Text("EditU2"), "5E299");
   EXPECT_EQ(divider.Text("LabelU2ist"), "-?-");
   EXPECT_EQ(divider.Text("LabelStrom"), "I=-?-");
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "-?-");
+  EXPECT_TRUE(divider.Errors().empty());
+  // Now the U2 text stands: the mode solves, and its powers overflow.
+  divider.ClickMode(1);
+  EXPECT_EQ(divider.Text("LabelU2ist"), "5E296KV");
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "-?-");  // as the failure left it
   EXPECT_EQ(divider.Errors(), (std::vector<std::string>{"Gleitkommaüberlauf."}));
+}
+
+// An absurd U1 no longer traps the user in error boxes: once the input fails,
+// the stale current of the absurd one computes nothing.
+TEST(DividerSolver, ClearingAnAbsurdU1RaisesNoBox) {
+  Divider divider;
+  divider.Set("EditU1", "1e157");  // 3,3E153 A through 3 kΩ
+  divider.ClickMode(1);            // solved, with powers beyond the double range
+  ASSERT_EQ(divider.Errors().size(), 1u);
+  for (const char* text : {"", "5", ""}) {
+    divider.Set("EditU1", text);
+  }
+  EXPECT_EQ(divider.Errors().size(), 1u);
+  EXPECT_EQ(divider.Text("LabelU2ist"), "-?-");
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "-?-");
+  EXPECT_EQ(divider.Text("LabelR2Watt"), "-?-");
+  divider.Set("EditU1", "5");
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "4,167mW");
+  EXPECT_EQ(divider.Errors().size(), 1u);
 }
 
 // Writing a different text into an edit runs a nested recalculation; the same

@@ -533,22 +533,61 @@ TEST_F(DividerWindow, SpinButtonOnAnUnreadableResistorShowsTheErrorBox) {
   EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
-// Powers beyond the double range leave the recalculation: one error box for
-// the change, the results as far as they got.
-TEST_F(DividerWindow, PowerOverflowShowsTheErrorBox) {
-  testing_support::ErrorBoxRecorder boxes;
-  Type(Edit("EditR1"), "r01");
-  Type(Edit("EditR2"), "r01");
-  ASSERT_TRUE(boxes.Boxes().empty());
-  // Pasted text does not pass the key filter.
-  Paste(Edit("EditU1"), QStringLiteral("1e300"));  // 5E301 A through 10 mΩ
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Gleitkommaüberlauf."});
-  EXPECT_EQ(Shown(Edit("EditU2")), "5E299");
+// A failed mode shows no powers: its state is no circuit on screen.
+TEST_F(DividerWindow, PowersOfAFailedModeShowTheFailureMark) {
+  Type(Edit("EditR2"), "1k5k");
+  EXPECT_EQ(Shown(Label("LabelU2ist")), "-?-");
   EXPECT_EQ(Shown(Label("LabelStrom")), "I=-?-");
-  boxes.Clear();
-  Type(Edit("EditU1"), "5");
+  for (const char* name : {"LabelR1Watt", "LabelR2Watt"}) {
+    EXPECT_EQ(Shown(Label(name)), "-?-") << name;
+    // The marks keep the right edges of the figures.
+    EXPECT_EQ(Label(name)->geometry().right() + 1, 133) << name;
+  }
+  Type(Edit("EditR1"), "6k");  // still failing: still no powers
+  EXPECT_EQ(Shown(Label("LabelR1Watt")), "-?-");
+  Type(Edit("EditR2"), "1k5");
+  EXPECT_EQ(Shown(Label("LabelR1Watt")), "2,667mW");
+  EXPECT_EQ(Shown(Label("LabelR2Watt")), "666,7µW");
+}
+
+// Before a mode writes them the sought resistors and the deviation show the
+// failure mark, also in mode 2 when it finds no pair at first.
+TEST_F(DividerWindow, NoPlaceholderBeforeAModeWritesItsLabels) {
+  for (const char* name : {"LabelR1", "LabelR2", "LabelAbweichung"}) {
+    EXPECT_EQ(Shown(Label(name)), "-?-") << name;
+  }
+  Type(Edit("EditU1"), "0");
+  ClickMode(2);  // every pair carries 0 mA: no pair
+  for (const char* name : {"LabelR1", "LabelR2", "LabelAbweichung"}) {
+    EXPECT_TRUE(Label(name)->isVisible()) << name;
+    EXPECT_EQ(Shown(Label(name)), "-?-") << name;
+  }
+}
+
+// Powers beyond the double range after a solved mode end in one error box.
+// Clearing the absurd U1 afterwards fails the mode, which computes no powers
+// from the stale current: no box again.
+TEST_F(DividerWindow, AbsurdU1ShowsOneErrorBoxAndClearingItNone) {
+  testing_support::ErrorBoxRecorder boxes;
+  // Pasted text does not pass the key filter. 3,3E153 A through 3 kΩ: the
+  // run raised by the new U2 text overflows, and fails the run that wrote it.
+  Paste(Edit("EditU1"), QStringLiteral("1e157"));
   EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_EQ(Shown(Label("LabelStrom")), "I=-?-");
+  EXPECT_EQ(Shown(Label("LabelR1Watt")), "-?-");
+  ClickMode(1);  // the U2 text stands now: the mode solves, its powers overflow
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Gleitkommaüberlauf."});
+  EXPECT_EQ(boxes.Boxes()[0].title, "Doruvovovavorar");
+  Type(Edit("EditU1"), "\b");  // cleared
+  EXPECT_EQ(Shown(Edit("EditU1")), "");
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(Shown(Label("LabelU2ist")), "-?-");
+  EXPECT_EQ(Shown(Label("LabelR1Watt")), "-?-");
+  EXPECT_EQ(Shown(Label("LabelR2Watt")), "-?-");
+  Type(Edit("EditU1"), "5");
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(Shown(Label("LabelU2ist")), "2,5V");
+  EXPECT_EQ(Shown(Label("LabelR1Watt")), "4,167mW");
 }
 
 }  // namespace
