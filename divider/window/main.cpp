@@ -2,8 +2,10 @@
 // the program.
 
 #include <QApplication>
+#include <QLocale>
 
 #include "divider/window/form_doruvovovavorar.h"
+#include "forms/application.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -11,7 +13,7 @@ int main(int argc, char** argv) {
   // with that entry's name and icon.
   QApplication::setDesktopFileName(QStringLiteral("org.example.doruvovovavorar"));
   divider::SetUpApplication();
-  divider::TFormDoruvovovavorar FormDoruvovovavorar;
+  divider::TFormDoruvovovavorar FormDoruvovovavorar(forms::DecimalSeparatorOf(QLocale::system()));
   FormDoruvovovavorar.show();
   return QApplication::exec();
 }
