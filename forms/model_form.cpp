@@ -202,6 +202,12 @@ void ModelForm::BindControl(ControlId control) {
         model_->FilterKey(control, key);
         ShowNewErrorBoxes();
       });
+      // A pasted or dropped text as if typed: each character through the filter.
+      edit->OnPaste([this, control](const QString& text) {
+        const std::string filtered = model_->FilterText(control, ToUtf8(text));
+        ShowNewErrorBoxes();
+        return ToQString(filtered);
+      });
       QObject::connect(edit, &QLineEdit::textEdited, this, [this, control](const QString& text) {
         Finish(model_->UserEdit(control, ToUtf8(text)));
       });

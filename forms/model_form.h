@@ -14,7 +14,8 @@ namespace forms {
 // each control of the model's design (in table order, which is the stacking
 // order within each parent), mirrors the model into the widgets after every
 // event, and turns what the user does into the model's events:
-//   typing, pasting, undo  -> FormModel::UserEdit (keys through FilterKey)
+//   typing, pasting, undo  -> FormModel::UserEdit (typed keys through
+//                             FilterKey, pasted and dropped text through FilterText)
 //   a radio button         -> Click        a radio group's item -> ChooseItem
 //   a spin button's arrows -> ClickUp/Down the window's keys     -> FormKeyDown/Press
 // A widget is written only where it differs from the model, so the edit the

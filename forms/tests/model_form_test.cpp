@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include "formmodel/form_model.h"
@@ -150,6 +152,20 @@ TEST_F(ModelFormTest, TypingReachesTheModelAndTheWidgetsFollowIt) {
   EXPECT_EQ(EditIn()->cursorPosition(), 2);
   EditIn()->undo();
   EXPECT_EQ(model_.Text(in_), "1,5");
+}
+
+TEST_F(ModelFormTest, APasteReachesTheModelThroughItsFilter) {
+  EditIn()->setFocus();
+  EditIn()->selectAll();
+  QApplication::clipboard()->setText("-2-5");  // '-' is dropped by the model's filter
+  QTest::keyClick(EditIn(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(EditIn()->text(), "25");
+  EXPECT_EQ(model_.Text(in_), "25");
+  EXPECT_EQ(window_.WidgetAs<Label>("LabelSum")->text(), "250");
+  // Copying is no typed character: the filter never sees Ctrl+C.
+  EditIn()->selectAll();
+  QTest::keyClick(EditIn(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "25");
 }
 
 TEST_F(ModelFormTest, ClicksAndSpinsRunTheirHandlers) {
