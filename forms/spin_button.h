@@ -28,7 +28,9 @@ class SpinArrow : public QAbstractButton {
 // Two stacked arrow buttons, up above down. Pressing an arrow raises its event
 // at once, again after 400 ms and then every 100 ms while the mouse button is
 // held. While the spin button has the focus (Tab, or a click on it), the Up
-// and Down keys raise the events too. A handler returns whether it ran to its
+// and Down keys raise the events too, and the style's focus frame
+// (QStyle::PE_FrameFocusRect) runs around both arrows, 2 pixels inside the
+// edge; the arrows keep their places. A handler returns whether it ran to its
 // end; when it failed (its error box is up) the repeat stops, since the mouse
 // button is no longer watched while the box is up.
 // It carries an accessible name like any widget (setAccessibleName).
@@ -52,6 +54,8 @@ class SpinButton : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
