@@ -1,11 +1,15 @@
 #include "forms/label.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPalette>
+
+#include "forms/accessible.h"
 
 namespace forms {
 
 Label::Label(QWidget* parent, const QString& text) : QLabel(parent) {
+  detail::InstallAccessibleInterfaces();
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QLabel::setText(text);
@@ -28,8 +32,26 @@ void Label::SetAlignment(Alignment alignment) {
 }
 
 void Label::SetText(const QString& text) {
+  const QString before = this->text();
+  // Tells assistive technology of the new name when the text is the name.
   QLabel::setText(text);
   FitToText();
+  if (text == before) return;
+  if (announce_changes_ && !accessibleName().isEmpty()) {
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    detail::SendAccessibleEvent(renamed);
+  }
+  // The text changed as a whole, the way Qt's own edits report it.
+  if (before.isEmpty()) {
+    QAccessibleTextInsertEvent inserted(this, 0, text);
+    detail::SendAccessibleEvent(inserted);
+  } else if (text.isEmpty()) {
+    QAccessibleTextRemoveEvent removed(this, 0, before);
+    detail::SendAccessibleEvent(removed);
+  } else {
+    QAccessibleTextUpdateEvent updated(this, 0, before, text);
+    detail::SendAccessibleEvent(updated);
+  }
 }
 
 void Label::SetFontColor(const QColor& color) {

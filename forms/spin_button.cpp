@@ -6,6 +6,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 
+#include "forms/accessible.h"
+
 namespace forms {
 
 namespace detail {
@@ -64,7 +66,10 @@ SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent),
       up_arrow_(new detail::SpinArrow(this, true)),
       down_arrow_(new detail::SpinArrow(this, false)) {
+  detail::InstallAccessibleInterfaces();
   setFocusPolicy(Qt::StrongFocus);
+  up_arrow_->setAccessibleName(QString::fromUtf8(kUpArrowName));
+  down_arrow_->setAccessibleName(QString::fromUtf8(kDownArrowName));
   // Exact delays; a coarse timer may fire up to 5 % early.
   repeat_timer_.setTimerType(Qt::PreciseTimer);
   repeat_timer_.setSingleShot(true);

@@ -33,13 +33,19 @@ class SpinArrow : public QAbstractButton {
 // edge; the arrows keep their places. A handler returns whether it ran to its
 // end; when it failed (its error box is up) the repeat stops, since the mouse
 // button is no longer watched while the box is up.
-// It carries an accessible name like any widget (setAccessibleName).
+// A screen reader meets a spin box with the accessible name the window gives
+// it (setAccessibleName: say what it steps, "RL Schritt") and the actions
+// increase and decrease; its halves are buttons named kUpArrowName and
+// kDownArrowName (see forms/accessible.h).
 class SpinButton : public QWidget {
  public:
   using ClickHandler = std::function<bool()>;
 
   static constexpr int kRepeatDelayMs = 400;
   static constexpr int kRepeatIntervalMs = 100;
+  // The accessible names of the upper and the lower arrow (UTF-8).
+  static constexpr const char* kUpArrowName = "nächster Wert";
+  static constexpr const char* kDownArrowName = "vorheriger Wert";
 
   explicit SpinButton(QWidget* parent);
 
