@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+// A tool's main reaches the application's set-up through its window's header.
+#include "forms/application.h"
 #include "forms/keys.h"
 
 namespace forms {
