@@ -9,7 +9,10 @@ namespace forms {
 // A text label. By default it sizes itself to its text and keeps its left
 // edge; a right-aligned one keeps its right edge and grows to the left. With
 // auto-size off it keeps the size it was given, and a right-aligned text too
-// long for it shows its end, cut off at the left.
+// long for it shows its end, cut off at the left. Glyphs that reach past their
+// advance (the arms of a V or W at the end, an italic slant) stay inside: the
+// label keeps a margin of that many pixels on that side, so a right-aligned
+// text may end a pixel before the right edge.
 // Texts are always plain (a '<' in a text never starts markup). Use SetText,
 // not QLabel::setText, so that the size follows the text.
 //
@@ -68,6 +71,9 @@ class Label : public QLabel {
 
  private:
   void FitToText();
+  // Margins for the ink of the first and the last glyph beyond the text's
+  // advance, which the label would cut off.
+  void KeepInkInside();
 
   bool auto_size_ = true;
   bool announce_changes_ = false;

@@ -207,13 +207,15 @@ constexpr ControlDesign kControls[] = {
      .text = "V1.5",
      .font = Font{.family = kClassicFont, .pixels = 11, .italic = true},
      .font_color = kSilver},
-    // 33 pixels, not the classic 35: Liberation Sans at 35 needs a 39 pixel
-    // line, and the descenders would fall below the client area.
+    // 32 pixels, not the classic 35: the descenders of p and g in Liberation
+    // Sans reach 0.21 of the height below the baseline, which at 35 (and
+    // still at 33) falls on or below the client area's last row, cut off
+    // there when the desktop scales by 1.5. At 32 they end on row 427.
     {.name = "Label2",
      .left = 104,
      .top = 392,
      .text = formmodel::kMakerWebAddress,
-     .font = Font{.family = kClassicFont, .pixels = 33, .italic = true},
+     .font = Font{.family = kClassicFont, .pixels = 32, .italic = true},
      .font_color = kSilver},
 };
 

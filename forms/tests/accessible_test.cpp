@@ -141,7 +141,15 @@ TEST(AccessibleLabel, CharactersLieWhereTheLabelDrawsThem) {
     const QRect bounds(label->mapToGlobal(QPoint(0, 0)), label->size());
     EXPECT_TRUE(bounds.contains(first)) << label->y();
     EXPECT_TRUE(bounds.contains(last)) << label->y();
-    EXPECT_EQ(last.right(), label == &right ? bounds.right() : first.left() + label->width() - 1);
+    // The text starts at the contents' left edge, or, right-aligned, ends at
+    // their right edge.
+    const QRect contents(label->mapToGlobal(label->contentsRect().topLeft()),
+                         label->contentsRect().size());
+    if (label == &right) {
+      EXPECT_EQ(last.right(), contents.right());
+    } else {
+      EXPECT_EQ(first.left(), contents.left());
+    }
     EXPECT_EQ(text->offsetAtPoint(last.center()), text->characterCount() - 1);
     EXPECT_EQ(text->offsetAtPoint(first.center()), 0);
   }

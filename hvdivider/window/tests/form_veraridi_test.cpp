@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -135,6 +136,37 @@ TEST_F(VeRaridiWindow, EveryControlLiesInsideItsParentAndNothingOverlapsByChance
   // The spin button covers the edge of the field it steps.
   EXPECT_EQ(testing_support::OverlappingControls(window_, {{"SpinButtonR2", "EditRlast"}}),
             (std::vector<std::pair<std::string, std::string>>{}));
+}
+
+// Where the glyphs of a label's text fall, in the window's coordinates: QLabel
+// draws one line from the top of its contents, left- or right-aligned.
+QRectF InkOf(const forms::Label& label, const QWidget& window) {
+  const QFontMetricsF metrics(label.font());
+  const QString text = label.text();
+  const QRect area = label.contentsRect();
+  const qreal left = (label.alignment() & Qt::AlignRight)
+                         ? area.left() + area.width() - metrics.horizontalAdvance(text)
+                         : area.left();
+  return metrics.tightBoundingRect(text).translated(QPointF(label.mapTo(&window, QPoint(0, 0))) +
+                                                    QPointF(left, area.top() + metrics.ascent()));
+}
+
+TEST_F(VeRaridiWindow, NoTextIsClipped) {
+  // The results at start and with the long texts of a tiny Pmax.
+  for (const char* pmax : {"200", "1"}) {
+    Retype(Edit(window_, "EditPmax"), pmax);
+    for (forms::Label* label : window_.findChildren<forms::Label*>()) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      const std::string name = label->objectName().toStdString() + " \"" + Text(label) + "\"";
+      const QRectF ink = InkOf(*label, window_);
+      EXPECT_TRUE(QRectF(label->geometry()).contains(ink)) << name << " is cut off at its edge";
+      // Two pixels to spare: scaled by 1.5 or 2 the glyphs fall on other
+      // pixels, rounded.
+      EXPECT_TRUE(QRectF(window_.rect()).adjusted(2, 2, -2, -2).contains(ink))
+          << name << " reaches " << ink.right() << ", " << ink.bottom() << " of " << window_.width()
+          << " x " << window_.height();
+    }
+  }
 }
 
 TEST_F(VeRaridiWindow, ResizingMovesNoControl) {
