@@ -85,6 +85,18 @@ constexpr ControlDesign RightResult(std::string_view name, std::string_view acce
           .align = Align::kRight};
 }
 
+// A resistor's value in red beside its symbol; until computed it shows the
+// resistor's name.
+constexpr ControlDesign ResistorResult(std::string_view name, int left, int top,
+                                       std::string_view text, std::string_view accessible_name) {
+  return {.name = name,
+          .left = left,
+          .top = top,
+          .text = text,
+          .accessible_name = accessible_name,
+          .font_color = kRed};
+}
+
 // In stacking order: the schematic (wires, then the resistor symbols over
 // their ends, the junction dots on top), the inputs, then the labels.
 constexpr ControlDesign kControls[] = {
@@ -156,19 +168,9 @@ constexpr ControlDesign kControls[] = {
      .background = kWhite},
     RightResult("LabelR2V", "Spannung je Kettenwiderstand", 90, 64),
     RightResult("LabelR2Watt", "Leistung je Kettenwiderstand", 74, 112),
-    {.name = "LabelR2",
-     .left = 176,
-     .top = 232,
-     .text = "R2",
-     .accessible_name = "R2 (Kette)",
-     .font_color = kRed},
+    ResistorResult("LabelR2", 176, 232, "R2", "R2 (Kette)"),
     RightResult("LabelR1Watt", "Leistung R1", 74, 312),
-    {.name = "LabelR1",
-     .left = 176,
-     .top = 320,
-     .text = "R1",
-     .accessible_name = "R1",
-     .font_color = kRed},
+    ResistorResult("LabelR1", 176, 320, "R1", "R1"),
     {.name = "LabelU2ist",
      .left = 432,
      .top = 344,
