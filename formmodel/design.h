@@ -81,8 +81,18 @@ struct ControlDesign {
   int item_index = -1;   // radio group: the item selected at start
   // The place in the Tab chain, counted from 1; 0 for no place of its own.
   int tab_order = 0;
-  // What a screen reader calls the control; "" for its text.
+  // What a screen reader calls the control; "" for its text. A result label
+  // names what it shows ("Strom"), so that its text reads as that one's value.
   std::string_view accessible_name{};
+  // What a screen reader says about the control beyond its name; "" for the
+  // hint. Set it where the hint helps only the mouse user.
+  std::string_view accessible_description{};
+  // Labels: the control whose caption this label is (a field, a list, a
+  // result); a screen reader reads the two together. "" for none.
+  std::string_view label_for{};
+  // Labels: every change of the text is announced to assistive technology,
+  // even when the label has an accessible name of its own.
+  bool announce_changes = false;
   std::string_view hint{};  // shown when the mouse rests on it
   Font font{};
   Color font_color = kDefaultColor;

@@ -33,6 +33,14 @@ std::vector<std::string> DesignProblems(const FormDesign& design) {
     const std::string name(control.name);
     if (control.name.empty()) problems.push_back("a control without a name");
     if (Find(design, control.name, i) != nullptr) problems.push_back(name + " is named twice");
+    if (!control.label_for.empty()) {
+      const std::string named(control.label_for);
+      if (control.kind != Kind::kLabel) {
+        problems.push_back(name + " labels " + named + " but is no label");
+      } else if (Find(design, control.label_for, design.controls.size()) == nullptr) {
+        problems.push_back(name + " labels " + named + ", which does not exist");
+      }
+    }
 
     Area area{design.client_width, design.client_height};
     std::string parent_name = "Form";

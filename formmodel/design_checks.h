@@ -13,7 +13,8 @@ namespace formmodel {
 // - the Tab places are 1, 2, 3, ... without gaps or doubles;
 // - every control with a size of its own lies inside its parent (the form's
 //   client area for the top level), an auto-size label at least starts there;
-// - a radio group's selected item exists; the focused control exists.
+// - a radio group's selected item exists; the focused control exists;
+// - a control that labels another (label_for) is a label, and the other exists.
 //   A label at 100, 395 on a form 549 x 390 -> {"Label2 lies outside Form"}
 std::vector<std::string> DesignProblems(const FormDesign& design);
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QStringView>
 
@@ -44,5 +45,17 @@ QFont Font(const QString& family, int pixel_size) {
 }
 
 QColor ButtonFaceColor() { return QGuiApplication::palette().color(QPalette::Button); }
+
+QTranslator* InstallQtTranslations(const QLocale& locale) {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  // qtbase holds the widgets' texts: menus, standard buttons, dialogs.
+  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return nullptr;
+  }
+  return translator;
+}
 
 }  // namespace forms

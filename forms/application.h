@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLocale>
 #include <QString>
+#include <QTranslator>
 
 #include "notation/number_text.h"
 
@@ -34,5 +35,17 @@ QFont Font(const QString& family, int pixel_size);
 
 // The desktop's colour of button faces, the background of dialogs and panels.
 QColor ButtonFaceColor();
+
+// Shows Qt's own texts (an edit's context menu, the buttons of the error box)
+// in the language of `locale`: loads Qt's translations from the Qt
+// installation (on Debian the package qt6-translations-l10n) and installs
+// them in the application. The tools' own texts are not translated. A
+// program calls it once at start, after creating the QApplication, with
+// QLocale::system(). Returns the installed translator, owned by the
+// application, or nullptr when there is no translation for the locale (its
+// texts stay English).
+//   InstallQtTranslations(QLocale(QLocale::German)): the menu's "&Paste"
+//   reads "Einf&ügen"
+QTranslator* InstallQtTranslations(const QLocale& locale);
 
 }  // namespace forms

@@ -8,12 +8,15 @@
 #include <QString>
 #include <QWidget>
 
+// A tool's main reaches the application's set-up through its window's header.
+#include "forms/application.h"
 #include "forms/keys.h"
 
 namespace forms {
 
 // The base of a tool's one window: a top-level widget whose children are
-// placed in client coordinates (see ModelForm, which builds them).
+// placed in client coordinates (see ModelForm, which builds them). A screen
+// reader meets a frame named by the caption (forms/accessible.h).
 class Form : public QWidget {
  public:
   enum class Border {

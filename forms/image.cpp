@@ -1,8 +1,10 @@
 #include "forms/image.h"
 
+#include "forms/accessible.h"
+
 namespace forms {
 
-Image::Image(QWidget* parent) : QWidget(parent) {}
+Image::Image(QWidget* parent) : QWidget(parent) { detail::InstallAccessibleInterfaces(); }
 
 void Image::OnPaint(Painter painter) {
   paint_ = std::move(painter);

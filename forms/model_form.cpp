@@ -122,6 +122,7 @@ void ModelForm::BuildControl(ControlId control) {
       label->SetBounds(design.left, design.top, design.width, design.height);
       if (IsSet(design.font_color)) label->SetFontColor(ToQColor(design.font_color));
       if (IsSet(design.background)) label->SetBackgroundColor(ToQColor(design.background));
+      label->SetAnnounceChanges(design.announce_changes);
       widget = label;
       break;
     }
@@ -187,6 +188,9 @@ void ModelForm::BuildControl(ControlId control) {
     widget->setGeometry(design.left, design.top, design.width, design.height);
   }
   if (!design.accessible_name.empty()) widget->setAccessibleName(ToQString(design.accessible_name));
+  if (!design.accessible_description.empty()) {
+    widget->setAccessibleDescription(ToQString(design.accessible_description));
+  }
   if (!design.hint.empty()) widget->setToolTip(ToQString(design.hint));
   widget->setVisible(model_->Visible(control));
   widget->setEnabled(model_->Enabled(control));
@@ -195,12 +199,24 @@ void ModelForm::BuildControl(ControlId control) {
 
 void ModelForm::BindControl(ControlId control) {
   QWidget* widget = Widget(control);
-  switch (model_->DesignOf(control).kind) {
+  const ControlDesign& design = model_->DesignOf(control);
+  switch (design.kind) {
+    case Kind::kLabel:
+      // Only now: the control it names may come later in the table.
+      if (!design.label_for.empty())
+        static_cast<Label*>(widget)->setBuddy(Widget(design.label_for));
+      break;
     case Kind::kEdit: {
       auto* edit = static_cast<Edit*>(widget);
       edit->OnKeyPress([this, control](char32_t& key) {
         model_->FilterKey(control, key);
         ShowNewErrorBoxes();
+      });
+      // A pasted or dropped text as if typed: each character through the filter.
+      edit->OnPaste([this, control](const QString& text) {
+        const std::string filtered = model_->FilterText(control, ToUtf8(text));
+        ShowNewErrorBoxes();
+        return ToQString(filtered);
       });
       QObject::connect(edit, &QLineEdit::textEdited, this, [this, control](const QString& text) {
         Finish(model_->UserEdit(control, ToUtf8(text)));

@@ -14,11 +14,15 @@ namespace forms {
 // each control of the model's design (in table order, which is the stacking
 // order within each parent), mirrors the model into the widgets after every
 // event, and turns what the user does into the model's events:
-//   typing, pasting, undo  -> FormModel::UserEdit (keys through FilterKey)
+//   typing, pasting, undo  -> FormModel::UserEdit (typed keys through
+//                             FilterKey, pasted and dropped text through FilterText)
 //   a radio button         -> Click        a radio group's item -> ChooseItem
 //   a spin button's arrows -> ClickUp/Down the window's keys     -> FormKeyDown/Press
-// A widget is written only where it differs from the model, so the edit the
-// user types in keeps its cursor, selection and undo. The error boxes the
+// For screen readers it gives each widget the design's accessible_name and
+// accessible_description, makes a label with label_for the caption (buddy)
+// of that control and one with announce_changes an announcing label (see
+// forms/accessible.h). A widget is written only where it differs from the
+// model, so the edit the user types in keeps its cursor, selection and undo. The error boxes the
 // model raised during an event show after the widgets took the new state.
 // The tool's window derives from it, holds its core (which holds the model)
 // and adds only what is its own (a picture to draw, the clipboard):

@@ -64,19 +64,37 @@ constexpr ControlDesign Edit(std::string_view name, std::string_view accessible_
           .accessible_name = accessible_name};
 }
 
-constexpr ControlDesign Caption(std::string_view name, int left, int top, std::string_view text) {
-  return {.name = name, .left = left, .top = top, .text = text};
+// A fixed text beside the control it names (its caption or its unit), which
+// a screen reader reads with that control.
+constexpr ControlDesign Caption(std::string_view name, int left, int top, std::string_view text,
+                                std::string_view label_for) {
+  return {.name = name, .left = left, .top = top, .text = text, .label_for = label_for};
 }
 
 // The right-aligned results keep their right edge at 137, just left of the
-// resistor symbols, and grow to the left.
-constexpr ControlDesign RightResult(std::string_view name, int left, int top) {
+// resistor symbols, and grow to the left. A screen reader calls them by what
+// they show, their text is the value.
+constexpr ControlDesign RightResult(std::string_view name, std::string_view accessible_name,
+                                    int left, int top) {
   return {.name = name,
           .left = left,
           .top = top,
           .width = 137 - left,
           .text = name,
+          .accessible_name = accessible_name,
           .align = Align::kRight};
+}
+
+// A resistor's value in red beside its symbol; until computed it shows the
+// resistor's name.
+constexpr ControlDesign ResistorResult(std::string_view name, int left, int top,
+                                       std::string_view text, std::string_view accessible_name) {
+  return {.name = name,
+          .left = left,
+          .top = top,
+          .text = text,
+          .accessible_name = accessible_name,
+          .font_color = kRed};
 }
 
 // In stacking order: the schematic (wires, then the resistor symbols over
@@ -115,7 +133,8 @@ constexpr ControlDesign kControls[] = {
      .width = 20,
      .height = 41,
      .tab_order = 4,
-     .accessible_name = "RL"},
+     // It steps the load: named apart from the load's field.
+     .accessible_name = "RL Schritt"},
     Edit("EditPmax", "Pmax", 208, 112, 49, "200", 5),
     Edit("EditRlast", "RL", 304, 320, 49, "1K5", 6),
     {.name = "RadioGroupE",
@@ -134,7 +153,8 @@ constexpr ControlDesign kControls[] = {
      .top = 56,
      .width = 65,
      .height = 153,
-     .tab_order = 8},
+     .tab_order = 8,
+     .accessible_name = "Werte"},
 
     // The design texts of the first four results give way to FormCreate's
     // computation; the other three show their names only if it fails.
@@ -143,21 +163,27 @@ constexpr ControlDesign kControls[] = {
      .top = 16,
      .text = "I=1,666666mA",
      .localized = true,
+     .accessible_name = "Strom",
      .font_color = kRed,
      .background = kWhite},
-    RightResult("LabelR2V", 90, 64),
-    RightResult("LabelR2Watt", 74, 112),
-    {.name = "LabelR2", .left = 176, .top = 232, .text = "R2", .font_color = kRed},
-    RightResult("LabelR1Watt", 74, 312),
-    {.name = "LabelR1", .left = 176, .top = 320, .text = "R1", .font_color = kRed},
+    RightResult("LabelR2V", "Spannung je Kettenwiderstand", 90, 64),
+    RightResult("LabelR2Watt", "Leistung je Kettenwiderstand", 74, 112),
+    ResistorResult("LabelR2", 176, 232, "R2", "R2 (Kette)"),
+    RightResult("LabelR1Watt", "Leistung R1", 74, 312),
+    ResistorResult("LabelR1", 176, 320, "R1", "R1"),
     {.name = "LabelU2ist",
      .left = 432,
      .top = 344,
      .text = "2,5",
      .localized = true,
+     .accessible_name = "U2 erreicht",
      .font_color = kRed,
      .background = kWhite},
-    {.name = "LabelAbweichung", .left = 432, .top = 360, .text = "Abweichung: 0%"},
+    {.name = "LabelAbweichung",
+     .left = 432,
+     .top = 360,
+     .text = "Abweichung: 0%",
+     .accessible_name = "Abweichung"},
     // Nothing ever writes it: a fixed "2,5" below U1 would read as a result.
     {.name = "LabelU1ist",
      .left = 8,
@@ -167,29 +193,31 @@ constexpr ControlDesign kControls[] = {
      .visible = false,
      .font_color = kRed,
      .background = kWhite},
-    Caption("Label4", 8, 152, "U1"),
-    Caption("LabelU1V", 85, 172, "V"),
-    Caption("Label7", 208, 48, "Umax"),
-    Caption("Label10", 264, 68, "V"),
-    Caption("Label9", 208, 96, "Pmax"),
-    Caption("Label13", 264, 116, "mW"),
-    Caption("Label6", 176, 304, "R1"),
-    Caption("Label14", 304, 304, "RL"),
-    Caption("Label5", 432, 304, "U2"),
-    Caption("Label1", 432, 40, "Werte"),
+    Caption("Label4", 8, 152, "U1", "EditU1"),
+    Caption("LabelU1V", 85, 172, "V", "EditU1"),
+    Caption("Label7", 208, 48, "Umax", "EditUmax"),
+    Caption("Label10", 264, 68, "V", "EditUmax"),
+    Caption("Label9", 208, 96, "Pmax", "EditPmax"),
+    Caption("Label13", 264, 116, "mW", "EditPmax"),
+    Caption("Label6", 176, 304, "R1", "LabelR1"),
+    Caption("Label14", 304, 304, "RL", "EditRlast"),
+    Caption("Label5", 432, 304, "U2", "EditU2"),
+    Caption("Label1", 432, 40, "Werte", "ListBoxR1"),
     {.name = "Label19",
      .left = 2,
      .top = 8,
      .text = "V1.5",
      .font = Font{.family = kClassicFont, .pixels = 11, .italic = true},
      .font_color = kSilver},
-    // 33 pixels, not the classic 35: Liberation Sans at 35 needs a 39 pixel
-    // line, and the descenders would fall below the client area.
+    // 32 pixels, not the classic 35: the descenders of p and g in Liberation
+    // Sans reach 0.21 of the height below the baseline, which at 35 (and
+    // still at 33) falls on or below the client area's last row, cut off
+    // there when the desktop scales by 1.5. At 32 they end on row 427.
     {.name = "Label2",
      .left = 104,
      .top = 392,
      .text = formmodel::kMakerWebAddress,
-     .font = Font{.family = kClassicFont, .pixels = 33, .italic = true},
+     .font = Font{.family = kClassicFont, .pixels = 32, .italic = true},
      .font_color = kSilver},
 };
 

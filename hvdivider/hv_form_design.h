@@ -11,8 +11,8 @@ namespace hvdivider {
 //
 // Its outer size is 557 x 457 at 374, 209 on the screen; the classic sizeable
 // frame around the client area has a 4 pixel border on every side and a 19
-// pixel title bar, which leaves 549 x 430, just enough for the web address at
-// the bottom (its lowest pixel row is 429).
+// pixel title bar, which leaves 549 x 430, enough for the web address at the
+// bottom (its label's lowest row is 427, its ink ends two rows above the edge).
 inline constexpr int kOuterWidth = 557;
 inline constexpr int kOuterHeight = 457;
 inline constexpr int kFrameBorder = 4;

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   // The installed desktop entry's name: lets the desktop show the window
   // with that entry's name and icon.
   QApplication::setDesktopFileName(QStringLiteral("org.example.wemblor"));
+  forms::InstallQtTranslations(QLocale::system());
   calculator::SetUpApplication();
   calculator::TFormRechner FormRechner;
   FormRechner.show();

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   // The installed desktop entry's name: lets the desktop show the window
   // with that entry's name and icon.
   QApplication::setDesktopFileName(QStringLiteral("org.example.doruvovovavorar"));
+  forms::InstallQtTranslations(QLocale::system());
   divider::SetUpApplication();
   divider::TFormDoruvovovavorar FormDoruvovovavorar(forms::DecimalSeparatorOf(QLocale::system()));
   FormDoruvovovavorar.show();

@@ -19,7 +19,11 @@ TEST(DesignProblems, ASoundDesignHasNone) {
        .width = 90,
        .height = 21,
        .tab_order = 2},
-      {.name = "Label", .left = 150, .top = 80, .text = "a long text grows to the right"},
+      {.name = "Label",
+       .left = 150,
+       .top = 80,
+       .text = "a long text grows to the right",
+       .label_for = "Series"},
       {.name = "Series",
        .kind = Kind::kRadioGroup,
        .left = 120,
@@ -44,6 +48,8 @@ TEST(DesignProblems, NamesEachFault) {
       {.name = "Label", .left = 200, .top = 5},
       {.name = "Inner", .kind = Kind::kEdit, .parent = "Label"},
       {.name = "Series", .kind = Kind::kRadioGroup, .items = "E6", .item_index = 1},
+      {.name = "Caption", .text = "U1", .label_for = "EditU1"},
+      {.name = "Frame", .kind = Kind::kPanel, .width = 10, .height = 10, .label_for = "Edit"},
   };
   const FormDesign design{
       .client_width = 200, .client_height = 100, .focused = "Nothing", .controls = controls};
@@ -54,6 +60,8 @@ TEST(DesignProblems, NamesEachFault) {
                                         "Label lies outside Form",
                                         "Inner lies in Label, which holds no controls",
                                         "Series selects an item it does not have",
+                                        "Caption labels EditU1, which does not exist",
+                                        "Frame labels Edit but is no label",
                                         "the Tab places are not 1 to 2",
                                         "the focused control Nothing does not exist",
                                     }));

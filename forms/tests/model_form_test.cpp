@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include "formmodel/form_model.h"
@@ -38,7 +41,17 @@ constexpr ControlDesign kControls[] = {
      .left = 100,
      .top = 10,
      .text = "0",
+     .accessible_name = "Summe",
+     .accessible_description = "Eingabe mal zehn",
+     .announce_changes = true,
+     .hint = "nur mit der Maus",
      .font_color = formmodel::kRed},
+    {.name = "CaptionOut",
+     .kind = Kind::kLabel,
+     .left = 75,
+     .top = 44,
+     .text = "Aus",
+     .label_for = "EditOut"},
     {.name = "LabelRight",
      .kind = Kind::kLabel,
      .left = 100,
@@ -152,6 +165,20 @@ TEST_F(ModelFormTest, TypingReachesTheModelAndTheWidgetsFollowIt) {
   EXPECT_EQ(model_.Text(in_), "1,5");
 }
 
+TEST_F(ModelFormTest, APasteReachesTheModelThroughItsFilter) {
+  EditIn()->setFocus();
+  EditIn()->selectAll();
+  QApplication::clipboard()->setText("-2-5");  // '-' is dropped by the model's filter
+  QTest::keyClick(EditIn(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(EditIn()->text(), "25");
+  EXPECT_EQ(model_.Text(in_), "25");
+  EXPECT_EQ(window_.WidgetAs<Label>("LabelSum")->text(), "250");
+  // Copying is no typed character: the filter never sees Ctrl+C.
+  EditIn()->selectAll();
+  QTest::keyClick(EditIn(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "25");
+}
+
 TEST_F(ModelFormTest, ClicksAndSpinsRunTheirHandlers) {
   QTest::mouseClick(window_.WidgetAs<RadioButton>("Two"), Qt::LeftButton);
   EXPECT_TRUE(model_.Checked(model_.Id("Two")));
@@ -178,6 +205,23 @@ TEST_F(ModelFormTest, AnErrorShowsOneBoxAfterTheWidgetsTookTheState) {
   SetErrorBoxPresenter(previous);
   EXPECT_EQ(shown_when_the_box_came, "x0");
   EXPECT_EQ(boxes, std::vector<std::string>{"'x' ist kein gültiger Gleitkommawert."});
+}
+
+TEST_F(ModelFormTest, ScreenReadersGetTheDesignsNamesDescriptionsAndCaptions) {
+  auto* sum = window_.WidgetAs<Label>("LabelSum");
+  EXPECT_EQ(sum->accessibleName(), "Summe");
+  EXPECT_EQ(sum->accessibleDescription(), "Eingabe mal zehn");
+  EXPECT_EQ(sum->toolTip(), "nur mit der Maus");
+  EXPECT_TRUE(sum->AnnounceChanges());
+  EXPECT_FALSE(window_.WidgetAs<Label>("LabelRight")->AnnounceChanges());
+  EXPECT_EQ(window_.WidgetAs<Label>("CaptionOut")->buddy(), window_.Widget("EditOut"));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(sum);
+  EXPECT_EQ(accessible->text(QAccessible::Name), "Summe");
+  EXPECT_EQ(accessible->text(QAccessible::Value), "0");
+  EXPECT_EQ(accessible->text(QAccessible::Description), "Eingabe mal zehn");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(window_.Widget("EditOut"))->text(QAccessible::Name),
+      "Aus");
 }
 
 TEST_F(ModelFormTest, AutoSizeLabelsAreMeasuredByTheirWidgets) {

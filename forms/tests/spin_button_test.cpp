@@ -123,6 +123,50 @@ TEST_F(SpinButtonTest, ArrowsShowBlackTrianglesOf9By6) {
   }
 }
 
+TEST(SpinButtonFocus, TabShowsTheFocusFrameAroundBothArrowsWhichStayInPlace) {
+  QWidget window;
+  window.resize(120, 80);
+  Edit field(&window);
+  field.setGeometry(0, 10, 50, 21);
+  SpinButton spin(&window);
+  spin.setGeometry(60, 10, 20, 41);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  field.setFocus();
+  const QImage without = spin.grab().toImage();
+
+  QTest::keyClick(&field, Qt::Key_Tab);
+  ASSERT_TRUE(spin.hasFocus());
+  const QImage with = spin.grab().toImage();
+  EXPECT_EQ(spin.UpArrow()->geometry(), QRect(0, 0, 20, 20));
+  EXPECT_EQ(spin.DownArrow()->geometry(), QRect(0, 20, 20, 21));
+  // The frame shows in both halves, inside the edge, and the triangles stay
+  // black over it: the same black pixels as without the focus.
+  ASSERT_EQ(with.size(), without.size());
+  QRect upper;
+  QRect lower;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      const bool black = with.pixelColor(x, y) == Qt::black;
+      EXPECT_EQ(black, without.pixelColor(x, y) == Qt::black) << "at " << x << "," << y;
+      if (with.pixel(x, y) != without.pixel(x, y)) (y < 20 ? upper : lower) |= QRect(x, y, 1, 1);
+    }
+  }
+  EXPECT_FALSE(upper.isEmpty());
+  EXPECT_FALSE(lower.isEmpty());
+  const QRect frame = upper | lower;
+  EXPECT_GE(frame.left(), 1);
+  EXPECT_LE(frame.right(), 18);
+  EXPECT_GE(frame.top(), 1);
+  EXPECT_LE(frame.bottom(), 39);
+
+  // It goes with the focus.
+  QTest::keyClick(&spin, Qt::Key_Tab);
+  ASSERT_FALSE(spin.hasFocus());
+  EXPECT_EQ(spin.grab().toImage(), without);
+}
+
 TEST(AccessibleName, EditsAndSpinButtonsCarryOne) {
   QWidget window;
   Edit edit(&window, "1K5");

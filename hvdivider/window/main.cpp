@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   // The installed desktop entry's name: lets the desktop show the window
   // with that entry's name and icon.
   QApplication::setDesktopFileName(QStringLiteral("org.example.veraridi"));
+  forms::InstallQtTranslations(QLocale::system());
   hvdivider::TFormVeRaridi window(forms::DecimalSeparatorOf(QLocale::system()));
   window.show();
   return QApplication::exec();

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -135,6 +136,37 @@ TEST_F(VeRaridiWindow, EveryControlLiesInsideItsParentAndNothingOverlapsByChance
   // The spin button covers the edge of the field it steps.
   EXPECT_EQ(testing_support::OverlappingControls(window_, {{"SpinButtonR2", "EditRlast"}}),
             (std::vector<std::pair<std::string, std::string>>{}));
+}
+
+// Where the glyphs of a label's text fall, in the window's coordinates: QLabel
+// draws one line from the top of its contents, left- or right-aligned.
+QRectF InkOf(const forms::Label& label, const QWidget& window) {
+  const QFontMetricsF metrics(label.font());
+  const QString text = label.text();
+  const QRect area = label.contentsRect();
+  const qreal left = (label.alignment() & Qt::AlignRight)
+                         ? area.left() + area.width() - metrics.horizontalAdvance(text)
+                         : area.left();
+  return metrics.tightBoundingRect(text).translated(QPointF(label.mapTo(&window, QPoint(0, 0))) +
+                                                    QPointF(left, area.top() + metrics.ascent()));
+}
+
+TEST_F(VeRaridiWindow, NoTextIsClipped) {
+  // The results at start and with the long texts of a tiny Pmax.
+  for (const char* pmax : {"200", "1"}) {
+    Retype(Edit(window_, "EditPmax"), pmax);
+    for (forms::Label* label : window_.findChildren<forms::Label*>()) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      const std::string name = label->objectName().toStdString() + " \"" + Text(label) + "\"";
+      const QRectF ink = InkOf(*label, window_);
+      EXPECT_TRUE(QRectF(label->geometry()).contains(ink)) << name << " is cut off at its edge";
+      // Two pixels to spare: scaled by 1.5 or 2 the glyphs fall on other
+      // pixels, rounded.
+      EXPECT_TRUE(QRectF(window_.rect()).adjusted(2, 2, -2, -2).contains(ink))
+          << name << " reaches " << ink.right() << ", " << ink.bottom() << " of " << window_.width()
+          << " x " << window_.height();
+    }
+  }
 }
 
 TEST_F(VeRaridiWindow, ResizingMovesNoControl) {
@@ -263,16 +295,119 @@ TEST_F(VeRaridiWindow, FieldsCarryTheirCaptionsForScreenReaders) {
   const std::pair<QWidget*, const char*> fields[] = {
       {Edit(window_, "EditU1"), "U1"},     {Edit(window_, "EditU2"), "U2"},
       {Edit(window_, "EditUmax"), "Umax"}, {Edit(window_, "EditPmax"), "Pmax"},
-      {Edit(window_, "EditRlast"), "RL"},  {Spin(window_), "RL"},
+      {Edit(window_, "EditRlast"), "RL"},
   };
   for (const auto& [field, name] : fields) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
     ASSERT_NE(accessible, nullptr) << name;
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText) << name;
     EXPECT_EQ(accessible->text(QAccessible::Name), name) << field->objectName().toStdString();
+    // Labelled by the caption above it (and the unit beside it, if any).
+    const auto labels = accessible->relations(QAccessible::Label);
+    ASSERT_FALSE(labels.isEmpty()) << name;
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), name);
   }
-  QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Label(window_, "LabelStrom"));
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text(QAccessible::Name), "I=1,467645mA");
+}
+
+// What a screen reader reads for a control: its role, its name, and the text
+// it shows (the value of a label, the text of a field; nullptr: not checked).
+struct Reading {
+  const char* control;
+  QAccessible::Role role;
+  const char* name;
+  const char* value;
+};
+
+TEST_F(VeRaridiWindow, EveryResultReadsAsWhatItShowsWithItsValue) {
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window_);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name), "Doruvovovavorar HV");
+  const Reading readings[] = {
+      {"LabelStrom", QAccessible::StaticText, "Strom", "I=1,467645mA"},
+      {"LabelU2ist", QAccessible::StaticText, "U2 erreicht", "2,001334V"},
+      {"LabelAbweichung", QAccessible::StaticText, "Abweichung", "Abweichung: 0,07%"},
+      {"LabelR1Watt", QAccessible::StaticText, "Leistung R1", "32,31mW"},
+      {"LabelR2Watt", QAccessible::StaticText, "Leistung je Kettenwiderstand", "146,5mW"},
+      {"LabelR2V", QAccessible::StaticText, "Spannung je Kettenwiderstand", "99,79987V"},
+      {"LabelR1", QAccessible::StaticText, "R1", "15K"},
+      {"LabelR2", QAccessible::StaticText, "R2 (Kette)", "68K(10 Stück)"},
+      {"Label2", QAccessible::StaticText, "www.example.org", "www.example.org"},
+      {"EditRlast", QAccessible::EditableText, "RL", "1K5"},
+      {"SpinButtonR2", QAccessible::SpinBox, "RL Schritt", ""},
+      {"ListBoxR1", QAccessible::List, "Werte", nullptr},
+      {"RadioGroupE", QAccessible::Grouping, "Reihe", nullptr},
+  };
+  for (const Reading& r : readings) {
+    QWidget* widget = window_.Widget(r.control);
+    ASSERT_NE(widget, nullptr) << r.control;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(accessible, nullptr) << r.control;
+    EXPECT_EQ(accessible->role(), r.role) << r.control;
+    EXPECT_EQ(forms::ToUtf8(accessible->text(QAccessible::Name)), r.name) << r.control;
+    if (r.value == nullptr) continue;
+    EXPECT_EQ(forms::ToUtf8(accessible->text(QAccessible::Value)), r.value) << r.control;
+    if (QAccessibleTextInterface* text = accessible->textInterface()) {
+      EXPECT_EQ(forms::ToUtf8(text->text(0, text->characterCount())), r.value) << r.control;
+    }
+  }
+  // The spin button's halves say which way they step.
+  QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(Spin(window_));
+  ASSERT_EQ(spin->childCount(), 2);
+  EXPECT_EQ(forms::ToUtf8(spin->child(0)->text(QAccessible::Name)), "nächster Wert");
+  EXPECT_EQ(forms::ToUtf8(spin->child(1)->text(QAccessible::Name)), "vorheriger Wert");
+  // A new result is read at once.
+  Retype(Edit(window_, "EditU1"), "");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(Label(window_, "LabelStrom"))->text(QAccessible::Value),
+      "I=-?-");
+}
+
+// Every named object of the accessible tree below `parent`, with the path of
+// names that leads to it.
+void CollectNamed(QAccessibleInterface* parent,
+                  std::vector<std::pair<std::string, QAccessibleInterface*>>& named) {
+  for (int i = 0; i < parent->childCount(); ++i) {
+    QAccessibleInterface* child = parent->child(i);
+    if (child == nullptr) continue;
+    if (!child->text(QAccessible::Name).isEmpty()) {
+      named.emplace_back(forms::ToUtf8(child->text(QAccessible::Name)), child);
+    }
+    CollectNamed(child, named);
+  }
+}
+
+// Whether `label` is the caption of `control`.
+bool Labels(QAccessibleInterface* label, QAccessibleInterface* control) {
+  for (const auto& [other, relation] : label->relations(QAccessible::Labelled)) {
+    if (other->object() == control->object()) return true;
+  }
+  return false;
+}
+
+bool IsCaption(QAccessibleInterface* accessible) {
+  return !accessible->relations(QAccessible::Labelled).isEmpty();
+}
+
+TEST_F(VeRaridiWindow, NoTwoControlsShareANameUnlessOneIsTheOthersCaption) {
+  std::vector<std::pair<std::string, QAccessibleInterface*>> named;
+  CollectNamed(QAccessible::queryAccessibleInterface(&window_), named);
+  ASSERT_GT(named.size(), 40u);  // the list's 84 lines among them
+  std::vector<std::string> shared;
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    for (std::size_t j = i + 1; j < named.size(); ++j) {
+      const auto& [name, first] = named[i];
+      QAccessibleInterface* second = named[j].second;
+      if (name != named[j].first) continue;
+      // A caption with its control, or two captions of the same kind (the
+      // unit V beside two fields).
+      if (Labels(first, second) || Labels(second, first)) continue;
+      if (IsCaption(first) && IsCaption(second)) continue;
+      shared.push_back(name + ": " + first->object()->objectName().toStdString() + " and " +
+                       second->object()->objectName().toStdString());
+    }
+  }
+  EXPECT_EQ(shared, std::vector<std::string>{});
 }
 
 TEST_F(VeRaridiWindow, TabOrderIsTheDesigns) {
