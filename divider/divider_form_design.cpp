@@ -56,9 +56,21 @@ constexpr ControlDesign Text(std::string_view parent, std::string_view name, int
           .localized = localized};
 }
 
-// Red text on white: a computed result.
-constexpr ControlDesign Result(std::string_view parent, std::string_view name, int left, int top) {
+// A fixed text beside the control it names (its caption or its unit), which
+// a screen reader reads with that control.
+constexpr ControlDesign Caption(std::string_view parent, std::string_view name, int left, int top,
+                                std::string_view text, std::string_view label_for) {
+  ControlDesign label = Text(parent, name, left, top, text);
+  label.label_for = label_for;
+  return label;
+}
+
+// Red text on white: a computed result, which a screen reader calls by what
+// it shows; its text is the value.
+constexpr ControlDesign Result(std::string_view parent, std::string_view name, int left, int top,
+                               std::string_view accessible_name) {
   ControlDesign label = Text(parent, name, left, top, "2,5", true);
+  label.accessible_name = accessible_name;
   label.font_color = formmodel::kRed;
   label.background = formmodel::kWhite;
   return label;
@@ -111,13 +123,14 @@ constexpr ControlDesign Mode(std::string_view name, int top, int width, std::str
 
 // The power figures grow to the left, away from the resistors: their right
 // edges stay at 133.
-constexpr ControlDesign Power(std::string_view name, int top) {
+constexpr ControlDesign Power(std::string_view name, int top, std::string_view accessible_name) {
   return {.name = name,
           .left = 116,
           .top = top,
           .width = 17,
           .height = 13,
           .text = "1W",
+          .accessible_name = accessible_name,
           .align = Align::kRight};
 }
 
@@ -148,13 +161,14 @@ constexpr ControlDesign kControls[] = {
      .top = 88,
      .text = "I=1,666666mA",
      .localized = true,
+     .accessible_name = "Strom",
      .font_color = formmodel::kRed,
      .background = formmodel::kWhite},
-    Result(kWindow, "LabelU2ist", 272, 264),
-    Text(kWindow, "Label4", 40, 168, "U1"),
-    Text(kWindow, "Label5", 272, 224, "U2"),
-    Text(kWindow, "Label6", 168, 224, "R1"),
-    Text(kWindow, "Label7", 168, 136, "R2"),
+    Result(kWindow, "LabelU2ist", 272, 264, "U2 erreicht"),
+    Caption(kWindow, "Label4", 40, 168, "U1", "EditU1"),
+    Caption(kWindow, "Label5", 272, 224, "U2", "EditU2"),
+    Caption(kWindow, "Label6", 168, 224, "R1", "EditR1"),
+    Caption(kWindow, "Label7", 168, 136, "R2", "EditR2"),
     // The sought resistors, over their edits: red on the window's colour.
     // Like the deviation, they show the failure mark until a mode writes
     // them, so that no placeholder is ever read as a result.
@@ -163,20 +177,31 @@ constexpr ControlDesign kControls[] = {
      .top = 152,
      .text = kNoResult,
      .visible = false,
+     .accessible_name = "R2 gewählt",
      .font_color = formmodel::kRed},
     {.name = "LabelR1",
      .left = 168,
      .top = 240,
      .text = kNoResult,
      .visible = false,
+     .accessible_name = "R1 gewählt",
      .font_color = formmodel::kRed},
-    Text(kWindow, "LabelU1V", 85, 188, "V"),
-    {.name = "LabelU2V", .left = 333, .top = 244, .text = "V", .visible = false},
-    Text(kWindow, "LabelAbweichung", 272, 280, kNoResult),
-    Result(kWindow, "LabelU1ist", 40, 184),
-    Power("LabelR2Watt", 136),
-    Power("LabelR1Watt", 224),
-    Text(kWindow, "Label13", 664, 24, "Werte"),
+    Caption(kWindow, "LabelU1V", 85, 188, "V", "EditU1"),
+    {.name = "LabelU2V",
+     .left = 333,
+     .top = 244,
+     .text = "V",
+     .visible = false,
+     .label_for = "EditU2"},
+    {.name = "LabelAbweichung",
+     .left = 272,
+     .top = 280,
+     .text = kNoResult,
+     .accessible_name = "Abweichung"},
+    Result(kWindow, "LabelU1ist", 40, 184, "U1 nötig"),
+    Power("LabelR2Watt", 136, "Leistung R2"),
+    Power("LabelR1Watt", 224, "Leistung R1"),
+    Caption(kWindow, "Label13", 664, 24, "Werte", "ListBoxR1"),
     {.name = "Label18",
      .left = 48,
      .top = 328,
@@ -212,7 +237,8 @@ constexpr ControlDesign kControls[] = {
      .top = 40,
      .width = 65,
      .height = 153,
-     .tab_order = 6},
+     .tab_order = 6,
+     .accessible_name = "Werte"},
 
     {.name = "GroupBox1",
      .kind = Kind::kGroupBox,
@@ -225,11 +251,11 @@ constexpr ControlDesign kControls[] = {
     Text(kModes, "Label15", 128, 24, "Gesucht"),
     // What each mode seeks, on the row of its button: a 13 pixel label
     // centred on a 17 pixel button.
-    Text(kModes, "Label16", 128, 50, "U2"),
-    Text(kModes, "Label17", 128, 74, "R1, R2"),
-    Text(kModes, "Label9", 128, 98, "R2"),
-    Text(kModes, "Label10", 128, 122, "R1"),
-    Text(kModes, "Label20", 128, 146, "U1"),
+    Caption(kModes, "Label16", 128, 50, "U2", "RadioButton1"),
+    Caption(kModes, "Label17", 128, 74, "R1, R2", "RadioButton2"),
+    Caption(kModes, "Label9", 128, 98, "R2", "RadioButton3"),
+    Caption(kModes, "Label10", 128, 122, "R1", "RadioButton4"),
+    Caption(kModes, "Label20", 128, 146, "U1", "RadioButton5"),
     Mode("RadioButton1", 48, 113, "U1, R1, R2", 8, true),
     Mode("RadioButton2", 72, 113, "U1, U2", 7),
     Mode("RadioButton3", 96, 89, "U1, U2, R1", 9),
@@ -243,17 +269,18 @@ constexpr ControlDesign kControls[] = {
      .width = 129,
      .height = 65,
      .visible = false},
-    Text(kCurrentRange, "Label11", 16, 12, "Imax"),
-    Text(kCurrentRange, "Label2", 96, 10, "mA"),
-    Text(kCurrentRange, "Label12", 16, 36, "Imin"),
-    Text(kCurrentRange, "Label3", 96, 34, "mA"),
+    Caption(kCurrentRange, "Label11", 16, 12, "Imax", "EditStromMax"),
+    Caption(kCurrentRange, "Label2", 96, 10, "mA", "EditStromMax"),
+    Caption(kCurrentRange, "Label12", 16, 36, "Imin", "EditStromMin"),
+    Caption(kCurrentRange, "Label3", 96, 34, "mA", "EditStromMin"),
     Input(kCurrentRange, "EditStromMax", 48, 8, 41, "5", 13, "Imax"),
     Input(kCurrentRange, "EditStromMin", 48, 32, 41, "0,1", 12, "Imin"),
 
     // Above the current range, whose blank corner SpinButtonStrom shares.
-    Spin("SpinButtonR1", 216, 232, 14, "R1"),
-    Spin("SpinButtonR2", 216, 144, 15, "R2"),
-    Spin("SpinButtonStrom", 72, 74, 16, "Strom"),
+    // Named for what they step, apart from the fields and the current label.
+    Spin("SpinButtonR1", 216, 232, 14, "R1 Schritt"),
+    Spin("SpinButtonR2", 216, 144, 15, "R2 Schritt"),
+    Spin("SpinButtonStrom", 72, 74, 16, "Strom Schritt"),
 
     {.name = "GroupBoxToleranz",
      .kind = Kind::kGroupBox,
@@ -262,10 +289,10 @@ constexpr ControlDesign kControls[] = {
      .width = 321,
      .height = 113,
      .text = "Toleranz"},
-    Text(kTolerance, "Label22", 12, 30, "Widerstände"),
-    Text(kTolerance, "Label21", 113, 32, "%"),
-    Text(kTolerance, "LabelUtoleranz", 11, 60, "U2"),
-    Text(kTolerance, "Label24", 11, 76, "Delta"),
+    Caption(kTolerance, "Label22", 12, 30, "Widerstände", "EditToleranz"),
+    Caption(kTolerance, "Label21", 113, 32, "%", "EditToleranz"),
+    Caption(kTolerance, "LabelUtoleranz", 11, 60, "U2", "LabelU2min"),
+    Caption(kTolerance, "Label24", 11, 76, "Delta", "LabelU2Delta"),
     // The dots go below the ends and the difference, which may reach into
     // them. The lefts of these five are where the tolerance layout starts.
     {.name = "Label3Punkte",
@@ -274,14 +301,16 @@ constexpr ControlDesign kControls[] = {
      .top = 52,
      .text = ". . .",
      .font = Font{.family = kClassicFont, .pixels = 16, .bold = true}},
-    Result(kTolerance, "LabelU2min", 48, 60),
-    Result(kTolerance, "LabelU2max", 80, 60),
-    Result(kTolerance, "LabelU2Delta", 64, 76),
+    // The range of U2, or of U1 in mode 5 (LabelUtoleranz says which).
+    Result(kTolerance, "LabelU2min", 48, 60, "Minimum"),
+    Result(kTolerance, "LabelU2max", 80, 60, "Maximum"),
+    Result(kTolerance, "LabelU2Delta", 64, 76, "Delta"),
     {.name = "LabelDeltaProzent",
      .parent = kTolerance,
      .left = 65,
      .top = 90,
      .text = "%",
+     .accessible_name = "Delta in Prozent",
      .hint = kDeltaProzentHint},
     Input(kTolerance, "EditToleranz", 78, 28, 33, "1", 17, "Toleranz"),
 };

@@ -27,6 +27,7 @@
 #include "forms/shape.h"
 #include "forms/spin_button.h"
 #include "forms/text.h"
+#include "testing/accessible_names.h"
 #include "testing/error_box_recorder.h"
 #include "testing/window_layout.h"
 
@@ -267,22 +268,57 @@ TEST_F(DividerWindow, StackingPutsInputsAboveLabelsAndShapes) {
   for (const char* edit : {"EditStromMax", "EditStromMin"}) EXPECT_GT(z(edit), z("Label11"));
 }
 
-TEST_F(DividerWindow, EditsAndSpinButtonsCarryTheirQuantitiesForScreenReaders) {
-  const std::pair<const char*, const char*> cases[] = {{"EditU1", "U1"},
-                                                       {"EditU2", "U2"},
-                                                       {"EditR1", "R1"},
-                                                       {"EditR2", "R2"},
-                                                       {"EditStromMax", "Imax"},
-                                                       {"EditStromMin", "Imin"},
-                                                       {"EditToleranz", "Toleranz"},
-                                                       {"SpinButtonR1", "R1"},
-                                                       {"SpinButtonR2", "R2"},
-                                                       {"SpinButtonStrom", "Strom"}};
-  for (const auto& [control, name] : cases) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget(control));
-    ASSERT_NE(accessible, nullptr) << control;
-    EXPECT_EQ(accessible->text(QAccessible::Name), name) << control;
+// What a screen reader reads for a control: its role, its name, and the text
+// it shows (nullptr: not checked).
+TEST_F(DividerWindow, EveryControlReadsAsWhatItHoldsOrShows) {
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window_);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name), "Doruvovovavorar");
+  // U1 and U2 given (mode 1 computed U2 = 2,5 V): the pair 22K and 22K.
+  QTest::mouseClick(window_.WidgetAs<QRadioButton>("RadioButton2"), Qt::LeftButton);
+  const struct {
+    const char* control;
+    QAccessible::Role role;
+    const char* name;
+    const char* value;
+  } readings[] = {
+      {"EditU1", QAccessible::EditableText, "U1", "5,0"},
+      {"EditU2", QAccessible::EditableText, "U2", "2,5"},
+      {"EditR1", QAccessible::EditableText, "R1", nullptr},
+      {"EditR2", QAccessible::EditableText, "R2", nullptr},
+      {"EditStromMax", QAccessible::EditableText, "Imax", "5"},
+      {"EditStromMin", QAccessible::EditableText, "Imin", "0,1"},
+      {"EditToleranz", QAccessible::EditableText, "Toleranz", "1"},
+      {"SpinButtonR1", QAccessible::SpinBox, "R1 Schritt", nullptr},
+      {"SpinButtonR2", QAccessible::SpinBox, "R2 Schritt", nullptr},
+      {"SpinButtonStrom", QAccessible::SpinBox, "Strom Schritt", nullptr},
+      {"ListBoxR1", QAccessible::List, "Werte", nullptr},
+      {"LabelStrom", QAccessible::StaticText, "Strom", "I=113,6364µA"},
+      {"LabelU2ist", QAccessible::StaticText, "U2 erreicht", "2,5V"},
+      {"LabelR1", QAccessible::StaticText, "R1 gewählt", "22K"},
+      {"LabelR2", QAccessible::StaticText, "R2 gewählt", "22K"},
+      {"LabelAbweichung", QAccessible::StaticText, "Abweichung", "Abweichung: 0,00%"},
+      {"LabelR1Watt", QAccessible::StaticText, "Leistung R1", "284,1µW"},
+      {"LabelR2Watt", QAccessible::StaticText, "Leistung R2", "284,1µW"},
+      {"LabelU2min", QAccessible::StaticText, "Minimum", "2,475V"},
+      {"LabelU2max", QAccessible::StaticText, "Maximum", "2,525V"},
+      {"LabelU2Delta", QAccessible::StaticText, "Delta", "50mV"},
+      {"LabelDeltaProzent", QAccessible::StaticText, "Delta in Prozent", "(2,00%)"},
+  };
+  for (const auto& r : readings) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget(r.control));
+    ASSERT_NE(accessible, nullptr) << r.control;
+    EXPECT_EQ(accessible->role(), r.role) << r.control;
+    EXPECT_EQ(forms::ToUtf8(accessible->text(QAccessible::Name)), r.name) << r.control;
+    if (r.value != nullptr) {
+      EXPECT_EQ(forms::ToUtf8(accessible->text(QAccessible::Value)), r.value) << r.control;
+    }
   }
+}
+
+TEST_F(DividerWindow, NoTwoControlsShareANameUnlessOneIsTheOthersCaption) {
+  EXPECT_EQ(testing_support::SharedAccessibleNames(window_), std::vector<std::string>{});
 }
 
 // Right after start: mode 1 with the design inputs, the U2 edit hidden but

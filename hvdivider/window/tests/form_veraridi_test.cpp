@@ -25,6 +25,7 @@
 #include "forms/spin_button.h"
 #include "forms/text.h"
 #include "hvdivider/hv_form_design.h"
+#include "testing/accessible_names.h"
 #include "testing/error_box_recorder.h"
 #include "testing/golden_tsv.h"
 #include "testing/window_layout.h"
@@ -363,51 +364,8 @@ TEST_F(VeRaridiWindow, EveryResultReadsAsWhatItShowsWithItsValue) {
       "I=-?-");
 }
 
-// Every named object of the accessible tree below `parent`, with the path of
-// names that leads to it.
-void CollectNamed(QAccessibleInterface* parent,
-                  std::vector<std::pair<std::string, QAccessibleInterface*>>& named) {
-  for (int i = 0; i < parent->childCount(); ++i) {
-    QAccessibleInterface* child = parent->child(i);
-    if (child == nullptr) continue;
-    if (!child->text(QAccessible::Name).isEmpty()) {
-      named.emplace_back(forms::ToUtf8(child->text(QAccessible::Name)), child);
-    }
-    CollectNamed(child, named);
-  }
-}
-
-// Whether `label` is the caption of `control`.
-bool Labels(QAccessibleInterface* label, QAccessibleInterface* control) {
-  for (const auto& [other, relation] : label->relations(QAccessible::Labelled)) {
-    if (other->object() == control->object()) return true;
-  }
-  return false;
-}
-
-bool IsCaption(QAccessibleInterface* accessible) {
-  return !accessible->relations(QAccessible::Labelled).isEmpty();
-}
-
 TEST_F(VeRaridiWindow, NoTwoControlsShareANameUnlessOneIsTheOthersCaption) {
-  std::vector<std::pair<std::string, QAccessibleInterface*>> named;
-  CollectNamed(QAccessible::queryAccessibleInterface(&window_), named);
-  ASSERT_GT(named.size(), 40u);  // the list's 84 lines among them
-  std::vector<std::string> shared;
-  for (std::size_t i = 0; i < named.size(); ++i) {
-    for (std::size_t j = i + 1; j < named.size(); ++j) {
-      const auto& [name, first] = named[i];
-      QAccessibleInterface* second = named[j].second;
-      if (name != named[j].first) continue;
-      // A caption with its control, or two captions of the same kind (the
-      // unit V beside two fields).
-      if (Labels(first, second) || Labels(second, first)) continue;
-      if (IsCaption(first) && IsCaption(second)) continue;
-      shared.push_back(name + ": " + first->object()->objectName().toStdString() + " and " +
-                       second->object()->objectName().toStdString());
-    }
-  }
-  EXPECT_EQ(shared, std::vector<std::string>{});
+  EXPECT_EQ(testing_support::SharedAccessibleNames(window_), std::vector<std::string>{});
 }
 
 TEST_F(VeRaridiWindow, TabOrderIsTheDesigns) {
