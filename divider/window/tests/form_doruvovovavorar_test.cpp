@@ -498,6 +498,34 @@ TEST_F(DividerWindow, SeriesSwitchRebuildsTheListAndRecalculates) {
   EXPECT_EQ(Shown(Label("LabelR1")), "22K");
 }
 
+// The precision series: nine decades from 0,1 Ω, 100R preselected, the
+// spin buttons stepping through the series chosen.
+TEST_F(DividerWindow, PrecisionSeriesFromTheGroup) {
+  EXPECT_EQ(Series()->Count(), 6);
+  const struct {
+    int item;
+    const char* caption;
+    int count;
+    const char* first;
+    const char* last;
+    const char* r1_up;  // 1K5 stepped up
+  } cases[] = {{3, "E48", 432, "0R1", "95M3", "1K54"},
+               {4, "E96", 864, "0R1", "97M6", "1K54"},
+               {5, "E192", 1728, "0R1", "98M8", "1K52"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(forms::ToUtf8(Series()->Item(c.item)->text()), c.caption);
+    Click(Series()->Item(c.item));
+    ASSERT_EQ(List()->Count(), c.count) << c.caption;
+    EXPECT_EQ(forms::ToUtf8(List()->item(0)->text()), c.first) << c.caption;
+    EXPECT_EQ(forms::ToUtf8(List()->item(c.count - 1)->text()), c.last) << c.caption;
+    EXPECT_EQ(forms::ToUtf8(List()->currentItem()->text()), "100R") << c.caption;
+    Edit("EditR1")->selectAll();
+    Edit("EditR1")->insert("1K5");
+    Click(Spin("SpinButtonR1")->UpArrow());
+    EXPECT_EQ(Shown(Edit("EditR1")), c.r1_up) << c.caption;
+  }
+}
+
 // In mode 2 the current spin button moves to the next solution with a larger
 // or smaller current.
 TEST_F(DividerWindow, CurrentStepInModeTwo) {

@@ -275,20 +275,28 @@ TEST_F(VeRaridiWindow, UnreadableLoadIsIgnoredAndItsSpinShowsTheErrorBox) {
   EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
-TEST_F(VeRaridiWindow, SeriesSwitchRefillsTheListAndKeepsTheDefaultPair) {
+// Each series refills the list (100K preselected) and designs anew; E6 to
+// E24 keep the start-up pair.
+TEST_F(VeRaridiWindow, SeriesSwitchRefillsTheListAndDesignsAnew) {
   const struct {
     int item;
     int count;
     const char* last;
-  } cases[] = {{2, 168, "91M"}, {0, 42, "68M"}, {1, 84, "82M"}};
+    const char* r1;
+    const char* r2;
+  } cases[] = {
+      {2, 168, "91M", "15K", "68K(10 Stück)"},    {0, 42, "68M", "15K", "68K(10 Stück)"},
+      {1, 84, "82M", "15K", "68K(10 Stück)"},     {3, 336, "95M3", "7K15", "61K9(10 Stück)"},
+      {4, 672, "97M6", "66K5", "73K2(10 Stück)"}, {5, 1344, "98M8", "66K5", "73K2(10 Stück)"}};
+  ASSERT_EQ(Series(window_)->Count(), 6);
   for (const auto& c : cases) {
     QTest::mouseClick(Series(window_)->Item(c.item), Qt::LeftButton);
     EXPECT_EQ(Series(window_)->ItemIndex(), c.item);
     ASSERT_EQ(List(window_)->Count(), c.count) << c.item;
     EXPECT_EQ(List(window_)->Items().back(), c.last) << c.item;
     EXPECT_EQ(List(window_)->currentItem()->text(), "100K") << c.item;
-    EXPECT_EQ(Text(Label(window_, "LabelR1")), "15K") << c.item;
-    EXPECT_EQ(Text(Label(window_, "LabelR2")), "68K(10 Stück)") << c.item;
+    EXPECT_EQ(Text(Label(window_, "LabelR1")), c.r1) << c.item;
+    EXPECT_EQ(Text(Label(window_, "LabelR2")), c.r2) << c.item;
   }
 }
 
