@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculator/calculator_memory.h"
@@ -96,7 +97,6 @@ class CalculatorState {
   const PendingStack& Pending() const { return pending_; }
   // The value an operator pushes: the number being typed, or the last result.
   Extended CurrentValue() const { return current_value_; }
-  DecimalSeparator Separator() const { return separator_; }
 
  private:
   void RunTypedKey(const TypedKey& typed);

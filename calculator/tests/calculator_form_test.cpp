@@ -98,22 +98,9 @@ TEST(CalculatorForm, StartUp) {
   EXPECT_EQ(window.Model().ErrorBoxTexts(), std::vector<std::string>{});
 }
 
-// The four layouts and the ways into them; -1: the legend is hidden.
+// The four layouts and the ways into them (test_support::LayoutCases).
 TEST(CalculatorForm, FourLayouts) {
-  struct Case {
-    const char* keys;
-    int outer_height;
-    int legend_top;
-    bool panel;
-  };
-  const Case cases[] = {
-      {"", 102, -1, false},           {"?", 720, 92, false},
-      {"? ?", 102, -1, false},        {"? ß", 102, -1, false},
-      {"5 S-F1", 283, -1, true},      {"5 S-F1 ?", 881, 253, true},
-      {"? 5 S-F1", 881, 253, true},   {"? 5 S-F1 BSL", 720, 92, false},
-      {"5 S-F1 BSL", 102, -1, false},
-  };
-  for (const Case& c : cases) {
+  for (const test_support::LayoutCase& c : test_support::LayoutCases()) {
     SCOPED_TRACE(std::string("keys \"") + c.keys + "\"");
     Window window;
     window.Keys(c.keys);

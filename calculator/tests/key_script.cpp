@@ -239,6 +239,17 @@ std::string Printable(std::u32string_view keys) {
   return text;
 }
 
+std::span<const LayoutCase> LayoutCases() {
+  static constexpr LayoutCase kCases[] = {
+      {"", 102, -1, false},           {"?", 720, 92, false},
+      {"? ?", 102, -1, false},        {"? ß", 102, -1, false},
+      {"5 S-F1", 283, -1, true},      {"5 S-F1 ?", 881, 253, true},
+      {"? 5 S-F1", 881, 253, true},   {"? 5 S-F1 BSL", 720, 92, false},
+      {"5 S-F1 BSL", 102, -1, false},
+  };
+  return kCases;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : " ## ") + line;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,18 @@ void ExpectKeyCases(std::initializer_list<KeyCase> cases, char32_t separator = U
 
 // The keys readable in a failure message: control characters escaped.
 std::string Printable(std::u32string_view keys);
+
+// The four layouts of the window and the keys into them: the outer height
+// with title bar and frame, the legend's top (-1: hidden) and whether the
+// memory panel shows. The texts show "5" and "5 =>F1 " where the keys store
+// 5, else "0" and nothing.
+struct LayoutCase {
+  const char* keys;
+  int outer_height;
+  int legend_top;
+  bool panel;
+};
+std::span<const LayoutCase> LayoutCases();
 
 // Lines joined by " ## ", as the reference tables write lists.
 std::string Joined(const std::vector<std::string>& lines);

@@ -197,24 +197,11 @@ TEST_F(FormRechnerTest, LabelsAsDesigned) {
   EXPECT_EQ(List(form_)->Count(), 0);
 }
 
-// The four layouts and the ways into them. Heights count title bar and frame
-// (kFrameHeight); -1: the legend is hidden. In each, every shown control lies
-// inside its parent and none covers another but the caption over the tape.
+// The four layouts (test_support::LayoutCases). Heights count title bar and
+// frame (kFrameHeight). In each, every shown control lies inside its parent
+// and none covers another but the caption over the tape.
 TEST_F(FormRechnerTest, FourLayouts) {
-  struct Case {
-    const char* keys;
-    int outer_height;
-    int legend_top;
-    bool panel;
-  };
-  const Case cases[] = {
-      {"", 102, -1, false},           {"?", 720, 92, false},
-      {"? ?", 102, -1, false},        {"? ß", 102, -1, false},
-      {"5 S-F1", 283, -1, true},      {"5 S-F1 ?", 881, 253, true},
-      {"? 5 S-F1", 881, 253, true},   {"? 5 S-F1 BSL", 720, 92, false},
-      {"5 S-F1 BSL", 102, -1, false},
-  };
-  for (const Case& c : cases) {
+  for (const test_support::LayoutCase& c : test_support::LayoutCases()) {
     SCOPED_TRACE(std::string("keys \"") + c.keys + "\"");
     const std::unique_ptr<TFormRechner> shown = ShownWindow(c.keys);
     const TFormRechner& form = *shown;
