@@ -137,7 +137,11 @@ void BM_PasteTenMegabytesThenKey(benchmark::State& state) {
   calculator::TFormRechner form(kComma);
   ShowAndPaint(form);
   QWindow* window = form.windowHandle();
-  const QString text(10'000'000, QLatin1Char('7'));
+  // One '.' after the first digit, which the paste turns into the separator:
+  // a number within the range (ten million digits alone lie beyond it, an
+  // error box).
+  QString text(10'000'000, QLatin1Char('7'));
+  text[1] = QLatin1Char('.');
   for (auto _ : state) {
     state.PauseTiming();
     QGuiApplication::clipboard()->setText(text);
