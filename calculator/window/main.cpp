@@ -1,8 +1,10 @@
 // wemblor: the keyboard calculator. One window; closing it ends the program.
 
 #include <QApplication>
+#include <QLocale>
 
 #include "calculator/window/form_rechner.h"
+#include "forms/application.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -11,7 +13,7 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("org.example.wemblor"));
   forms::InstallQtTranslations(QLocale::system());
   calculator::SetUpApplication();
-  calculator::TFormRechner FormRechner;
+  calculator::TFormRechner FormRechner(forms::DecimalSeparatorOf(QLocale::system()));
   FormRechner.show();
   return QApplication::exec();
 }
