@@ -28,9 +28,10 @@ constexpr std::array<char, kCaptionLength> kCaption = [] {
   return caption;
 }();
 
-// A caption of the window font in blue on white, shown with the help.
+// A caption of the window font in blue on white, shown with the help, that
+// names the line beside it (`label_for`).
 constexpr ControlDesign HelpCaption(std::string_view name, int left, int top, int width,
-                                    std::string_view text) {
+                                    std::string_view text, std::string_view label_for) {
   return {.name = name,
           .left = left,
           .top = top,
@@ -38,6 +39,7 @@ constexpr ControlDesign HelpCaption(std::string_view name, int left, int top, in
           .height = 13,
           .text = text,
           .visible = false,
+          .label_for = label_for,
           .font_color = formmodel::kBlue,
           .background = formmodel::kWhite};
 }
@@ -52,6 +54,10 @@ constexpr ControlDesign kControls[] = {
      .width = 318,
      .height = 20,
      .text = "LabelInput",
+     // Read out as it changes, so that results are spoken as they appear.
+     .accessible_name = "Aktueller Wert",
+     .accessible_description = "die Zahl, die gerade eingegeben wird, oder das Ergebnis",
+     .announce_changes = true,
      .hint = "Mit der Maus kann man hier nix machen!",
      .font = Font{.family = kClassicFont, .pixels = 16},
      .background = formmodel::kYellow,
@@ -63,6 +69,7 @@ constexpr ControlDesign kControls[] = {
      .width = 449,
      .height = 13,
      .text = "LabelAlles",
+     .accessible_name = "Gesamteingabe",
      .font = Font{.family = "Courier New", .pixels = 11},
      .background = kTapeGrey,
      .align = Align::kRight,
@@ -73,12 +80,14 @@ constexpr ControlDesign kControls[] = {
      .top = 92,
      .width = kHelpLegendWidth,
      .height = kHelpLegendHeight,
-     .visible = false},
+     .visible = false,
+     // The window describes it with the keys it lists (KeyLegendDescription).
+     .accessible_name = "Tastenübersicht"},
     {.name = "LabelHilfe", .left = 8, .top = 3, .height = 13, .text = "? für Hilfe"},
     // LabelE1 lies over the left part of the tape.
-    HelpCaption("LabelE1", 56, 16, 74, "Gesamteingabe"),
-    HelpCaption("LabelE2", 56, 43, 67, "Aktueller Wert"),
-    HelpCaption("LabelVersion", 400, 0, 53, "Version 1.5"),
+    HelpCaption("LabelE1", 56, 16, 74, "Gesamteingabe", "LabelAlles"),
+    HelpCaption("LabelE2", 56, 43, 67, "Aktueller Wert", "LabelInput"),
+    HelpCaption("LabelVersion", 400, 0, 53, "Version 1.5", {}),
     {.name = "PanelMemory",
      .kind = Kind::kPanel,
      .left = 16,
@@ -93,7 +102,8 @@ constexpr ControlDesign kControls[] = {
      .top = 8,
      .width = 42,
      .height = 13,
-     .text = "Speicher"},
+     .text = "Speicher",
+     .label_for = "ListBoxMemory"},
     // Rows of 13 pixels: all nine slot lines fit. FormCreate empties it.
     {.name = "ListBoxMemory",
      .kind = Kind::kListBox,
@@ -104,6 +114,7 @@ constexpr ControlDesign kControls[] = {
      .height = 129,
      .items = "1\n2\n3\n4\n5\n6\n7\n8\n9",
      .tab_order = 1,
+     .accessible_name = "Speicher",
      .border = false,
      .sorted = true},
 };

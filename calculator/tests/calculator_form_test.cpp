@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calculator/calculator_design.h"
+#include "calculator/key_legend.h"
 #include "calculator/special_keys.h"
 #include "calculator/tests/key_script.h"
 #include "formmodel/design_checks.h"
@@ -255,6 +257,25 @@ TEST(CalculatorFormReference, Replay) {
     EXPECT_EQ(window.Memory(), row["MemoryList"]);
     EXPECT_EQ(errors, row["errors"]);
   }
+}
+
+// The legend's text for screen readers names every key the legend shows,
+// capitals as typed with Shift.
+TEST(KeyLegend, DescriptionListsEveryRowWithItsKeys) {
+  const std::string text = KeyLegendDescription();
+  EXPECT_TRUE(
+      text.starts_with("Mega: M (Umschalt); Kilo: k, K (Umschalt); Komma: r, R "
+                       "(Umschalt), ,, .; "))
+      << text;
+  for (const char* part : {"*10 hoch x: e. Quadrat: q;", "e hoch x: E (Umschalt);",
+                           "Modulo (auch reele Zahlen): %;", "(rechnet im Bogenmaß).",
+                           "Merken (Speicher): F1..F9 (Umschalt);", "Hilfe ein/ausblenden: ? ß."}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  }
+  std::size_t rows = 0;
+  for (const LegendBox& box : KeyLegend()) rows += box.rows.size();
+  EXPECT_EQ(rows, 42u);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), ':')), rows);
 }
 
 }  // namespace

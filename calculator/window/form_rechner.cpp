@@ -5,6 +5,7 @@
 #include <QMimeData>
 
 #include "calculator/calculator_design.h"
+#include "calculator/key_legend.h"
 #include "calculator/window/help_legend.h"
 #include "forms/application.h"
 #include "forms/image.h"
@@ -27,9 +28,10 @@ void SetUpApplication() { forms::SetApplicationTitle(forms::ToQString(kApplicati
 TFormRechner::TFormRechner(notation::DecimalSeparator separator) : core_(separator, *this) {
   Build(core_.Model());
   RouteKeysFrom(Widget("ListBoxMemory"));
-  WidgetAs<forms::Image>("ImageLegende")->OnPaint([](QPainter& painter) {
-    PaintHelpLegend(painter);
-  });
+  auto* legend = WidgetAs<forms::Image>("ImageLegende");
+  legend->OnPaint([](QPainter& painter) { PaintHelpLegend(painter); });
+  // What the picture shows, for those who cannot see it.
+  legend->setAccessibleDescription(forms::ToQString(KeyLegendDescription()));
   RunEvent([this] { core_.FormCreate(); });
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -19,6 +20,7 @@
 #include <QWindow>
 
 #include "calculator/calculator_design.h"
+#include "calculator/key_legend.h"
 #include "calculator/special_keys.h"
 #include "calculator/tests/key_script.h"
 #include "forms/image.h"
@@ -27,6 +29,7 @@
 #include "forms/list_box.h"
 #include "forms/text.h"
 #include "notation/utf8.h"
+#include "testing/accessible_names.h"
 #include "testing/error_box_recorder.h"
 #include "testing/golden_tsv.h"
 #include "testing/window_layout.h"
@@ -467,6 +470,47 @@ TEST_F(FormRechnerTest, TheLegendIsDrawn) {
     }
   }
   EXPECT_GT(blue, 100);
+}
+
+// What a screen reader reads: the window as a frame with its caption, the two
+// lines by what they show (the display's tooltip is no description), the
+// legend with the keys it lists, the memory list; each new display text is
+// announced as it appears.
+TEST_F(FormRechnerTest, AScreenReaderCanTellEveryLineApart) {
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&form_);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name), form_.windowTitle());
+  Keys("4 k 7 * 2 CR");
+  const struct {
+    const char* control;
+    QAccessible::Role role;
+    const char* name;
+    const char* value;
+  } readings[] = {
+      {"LabelInput", QAccessible::StaticText, "Aktueller Wert", "9400"},
+      {"LabelAlles", QAccessible::StaticText, "Gesamteingabe", "4k7*2="},
+      {"ImageLegende", QAccessible::Graphic, "Tastenübersicht", nullptr},
+      {"ListBoxMemory", QAccessible::List, "Speicher", nullptr},
+  };
+  for (const auto& r : readings) {
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(Control(form_, r.control));
+    ASSERT_NE(accessible, nullptr) << r.control;
+    EXPECT_EQ(accessible->role(), r.role) << r.control;
+    EXPECT_EQ(forms::ToUtf8(accessible->text(QAccessible::Name)), r.name) << r.control;
+    if (r.value != nullptr) {
+      EXPECT_EQ(forms::ToUtf8(accessible->text(QAccessible::Value)), r.value) << r.control;
+    }
+  }
+  QAccessibleInterface* display =
+      QAccessible::queryAccessibleInterface(Control(form_, "LabelInput"));
+  EXPECT_NE(display->text(QAccessible::Description), Control(form_, "LabelInput")->toolTip());
+  EXPECT_TRUE(form_.WidgetAs<forms::Label>("LabelInput")->AnnounceChanges());
+  QAccessibleInterface* legend =
+      QAccessible::queryAccessibleInterface(Control(form_, "ImageLegende"));
+  EXPECT_EQ(forms::ToUtf8(legend->text(QAccessible::Description)), KeyLegendDescription());
+  EXPECT_EQ(testing_support::SharedAccessibleNames(form_), std::vector<std::string>{});
 }
 
 // The keys the calculator's key-down commands need, as the window maps them.
