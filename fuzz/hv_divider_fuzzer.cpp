@@ -100,7 +100,9 @@ void Recalculate(fuzz::FuzzInput& input) {
   hvdivider::HvDividerForm form(separator);
   formmodel::FormModel& model = form.Model();
   model.Run([&] { form.FormCreate(); });
-  if (input.Bool()) model.ChooseItem(model.Id("RadioGroupE"), input.IntInRange(0, notation::kStandardSeriesCount - 1));
+  if (input.Bool())
+    model.ChooseItem(model.Id("RadioGroupE"),
+                     input.IntInRange(0, notation::kStandardSeriesCount - 1));
   const std::string load = input.Text(16);
   model.UserEdit(model.Id("EditRlast"), load);
   std::string fields[4];
