@@ -74,6 +74,12 @@ void DividerSolver::StartUp() {
   Recalculate();
 }
 
+void DividerSolver::Restore(const Snapshot& snapshot) {
+  state_ = snapshot.state;
+  table_ = snapshot.table;
+  recalculations_ = snapshot.recalculations;
+}
+
 void DividerSolver::UseSeries(int series_index) {
   ShowStandardValues(series_index);
   Recalculate();

@@ -28,6 +28,8 @@ struct DividerState {
   double SearchCurrentMax = 0;
   bool SearchAscending = false;
   double Tolerance = 0;
+
+  friend bool operator==(const DividerState&, const DividerState&) = default;
 };
 
 // The computing core of the unloaded two-resistor divider: U1 lies across R2
@@ -152,6 +154,18 @@ class DividerSolver {
   // Tolerance := the text's percentage / 100, then Recalculate. An unreadable
   // text changes nothing; every failure ends the operation silently.
   void SetTolerance(std::string_view text);
+
+  // --- Returning to a saved state (tests and fuzzing) -----------------------
+
+  // What the solver remembers besides the controls: its state, the table and
+  // the count of recalculations.
+  struct Snapshot {
+    DividerState state;
+    notation::StandardValueTable table;
+    int recalculations = 0;
+  };
+  Snapshot TakeSnapshot() const { return {state_, table_, recalculations_}; }
+  void Restore(const Snapshot& snapshot);
 
  private:
   void ShowStandardValues(int series_index);
