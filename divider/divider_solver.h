@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "divider/pair_search.h"
 #include "divider/tolerance.h"
 #include "formmodel/form_model.h"
 #include "notation/number_text.h"
@@ -57,6 +59,9 @@ class DividerSolver {
   notation::DecimalSeparator Separator() const { return separator_; }
   // How many recalculations started, nested ones included. For tests.
   int Recalculations() const { return recalculations_; }
+  // How many pair searches mode 2 ran; a search with the inputs of the one
+  // before reuses its pair instead. For tests.
+  int PairSearches() const { return pair_searches_; }
 
   // --- Start and series -------------------------------------------------------
 
@@ -97,7 +102,8 @@ class DividerSolver {
   bool SolveU2();
 
   // Mode 2: the best pair for U1 and U2 in the current window (FindBestPairFast,
-  // the pair of the exhaustive walk FindBestPair).
+  // the pair of the exhaustive walk FindBestPair). The runs nested in its
+  // writes search with the very same inputs: they take the pair found before.
   // Writes EditR1, EditR2, LabelR1, LabelR2, LabelStrom, LabelU2ist,
   // LabelAbweichung and the U2 tolerance range; when no pair lies in the window
   // nothing is written. On failure: LabelU2ist, LabelAbweichung, LabelR1,
@@ -176,6 +182,7 @@ class DividerSolver {
   double ReadReal(formmodel::ControlId edit) const;
   double ReadResistance(formmodel::ControlId edit) const;
   std::string Plain(double value) const;
+  std::optional<ResistorPair> BestPair();
 
   struct ModeLayoutControl {
     formmodel::ControlId control;
@@ -195,6 +202,18 @@ class DividerSolver {
   DividerState state_;
   notation::StandardValueTable table_;
   int recalculations_ = 0;
+  // The last pair search: its inputs, bit for bit, and its pair. Cleared with
+  // every new table.
+  struct PairSearch {
+    bool done = false;
+    double u1 = 0;
+    double u2 = 0;
+    CurrentWindow window;
+    bool ascending = false;
+    std::optional<ResistorPair> pair;
+  };
+  PairSearch last_search_;
+  int pair_searches_ = 0;
 };
 
 }  // namespace divider
