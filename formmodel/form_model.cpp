@@ -178,6 +178,7 @@ ControlId FormModel::CheckedInSet(ControlId any_member) const {
 void FormModel::SetItems(ControlId control, std::vector<std::string> items, int item_index) {
   Control& state = At(control);
   state.items = std::move(items);
+  ++state.items_written;
   Mark(control, kItemsAspect);
   SetItemIndex(control, item_index);
 }
@@ -256,7 +257,12 @@ void FormModel::Restore(const Snapshot& snapshot) {
       aspects = static_cast<std::uint16_t>(aspects | aspect);
     };
     restore(state.text, saved.text, kTextAspect);
-    restore(state.items, saved.items, kItemsAspect);
+    // A list is long (a series holds up to 1728 values): compared only when
+    // it was written since.
+    if (state.items_written != saved.items_written) {
+      restore(state.items, saved.items, kItemsAspect);
+      state.items_written = saved.items_written;
+    }
     restore(state.item_index, saved.item_index, kItemIndexAspect);
     restore(state.left, saved.left, kPositionAspect);
     restore(state.top, saved.top, kPositionAspect);

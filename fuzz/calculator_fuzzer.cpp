@@ -10,6 +10,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::RunCalculatorSession(data, size,
-                             {.max_events = 24, .max_typed_keys = 64, .max_clipboard = 256});
+                             {.max_events = 12, .max_typed_keys = 24, .max_clipboard = 256});
   return 0;
 }

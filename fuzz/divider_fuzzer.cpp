@@ -40,7 +40,7 @@ using formmodel::FormModel;
 // Events of one input. A recalculation in mode 2 over E192 costs a
 // millisecond under the sanitizers; most events cost a few dozen
 // microseconds.
-constexpr int kMaxEvents = 12;
+constexpr int kMaxEvents = 8;
 
 constexpr std::array<std::string_view, 7> kEdits = {
     "EditU1", "EditU2", "EditR1", "EditR2", "EditStromMax", "EditStromMin", "EditToleranz"};

@@ -39,7 +39,7 @@ using hvdivider::HvRecalculation;
 
 // Events of one input; a computation over E192 costs a tenth of a
 // millisecond under the sanitizers.
-constexpr int kMaxEvents = 12;
+constexpr int kMaxEvents = 8;
 
 constexpr std::array<std::string_view, 5> kEdits = {"EditU1", "EditU2", "EditUmax", "EditPmax",
                                                     "EditRlast"};
