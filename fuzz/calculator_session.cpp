@@ -352,10 +352,10 @@ void RunCalculatorSession(const std::uint8_t* data, std::size_t size,
   platform = FuzzPlatform();
   FuzzInput input(data, size);
   CalculatorForm& form = forms.Fresh(input.Separator(), [](notation::DecimalSeparator separator) {
-    auto form = std::make_unique<CalculatorForm>(separator, platform);
-    form->Model().Run([&form] { form->FormCreate(); });
-    FUZZ_CHECK(form->Model().ErrorBoxTexts().empty(), "FormCreate raised an error box");
-    return form;
+    auto started = std::make_unique<CalculatorForm>(separator, platform);
+    started->Model().Run([&started] { started->FormCreate(); });
+    FUZZ_CHECK(started->Model().ErrorBoxTexts().empty(), "FormCreate raised an error box");
+    return started;
   });
   Session session(input, form, platform, bounds);
   session.Run();
