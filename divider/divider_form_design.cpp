@@ -11,7 +11,7 @@ using formmodel::ControlDesign;
 using formmodel::Font;
 using formmodel::Kind;
 
-constexpr std::string_view kClassicFont = "MS Sans Serif";
+using formmodel::kClassicFont;
 
 // The failure mark of a result.
 constexpr std::string_view kNoResult = "-?-";
