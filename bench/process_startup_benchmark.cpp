@@ -1,6 +1,7 @@
 // Start-up as the user waits for it: from starting the program until its
 // window is mapped on the X display, for each tool and for a bare Qt window
-// (bench/bare_window.cpp) shown the same way. The programs take turns, one
+// (bench/bare_window.cpp) shown the same way, empty and with one label of
+// text. The programs take turns, one
 // start each per iteration, so that load on the machine touches all alike;
 // each benchmark reports the median of its own starts. Run it on an X
 // display, e.g. under Xvfb:
@@ -28,16 +29,22 @@ std::filesystem::path ProgramFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
-// Starts `program` and waits until a top-level window is mapped; the seconds
-// that took, or a negative value when the program ended first.
-double SecondsUntilMapped(Display* display, const std::string& program) {
+// Starts `program` (with `argument`, unless empty) and waits until a
+// top-level window is mapped; the seconds that took, or a negative value when
+// the program ended first.
+double SecondsUntilMapped(Display* display, const std::string& program,
+                          const std::string& argument) {
   const Window root = DefaultRootWindow(display);
   XSelectInput(display, root, SubstructureNotifyMask);
   XSync(display, True);
   const Clock::time_point start = Clock::now();
   const pid_t child = fork();
   if (child == 0) {
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    if (argument.empty()) {
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    } else {
+      execl(program.c_str(), program.c_str(), argument.c_str(), static_cast<char*>(nullptr));
+    }
     _exit(127);
   }
   double seconds = -1;
@@ -58,7 +65,7 @@ double SecondsUntilMapped(Display* display, const std::string& program) {
   return seconds;
 }
 
-void BM_ProcessStartUp(benchmark::State& state, const char* program) {
+void BM_ProcessStartUp(benchmark::State& state, const char* program, const char* argument) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     state.SkipWithError("no X display (run under xvfb-run)");
@@ -66,7 +73,7 @@ void BM_ProcessStartUp(benchmark::State& state, const char* program) {
   }
   const std::string path = (ProgramFolder() / program).string();
   for (auto _ : state) {
-    const double seconds = SecondsUntilMapped(display, path);
+    const double seconds = SecondsUntilMapped(display, path, argument);
     if (seconds < 0) {
       state.SkipWithError("the program ended before it showed a window");
       break;
@@ -76,18 +83,19 @@ void BM_ProcessStartUp(benchmark::State& state, const char* program) {
   XCloseDisplay(display);
 }
 
-#define STARTUP(name)                               \
-  BENCHMARK_CAPTURE(BM_ProcessStartUp, name, #name) \
-      ->UseManualTime()                             \
-      ->Unit(benchmark::kMillisecond)               \
-      ->Iterations(1)                               \
-      ->Repetitions(25)                             \
+#define STARTUP(name, program, argument)                        \
+  BENCHMARK_CAPTURE(BM_ProcessStartUp, name, program, argument) \
+      ->UseManualTime()                                         \
+      ->Unit(benchmark::kMillisecond)                           \
+      ->Iterations(1)                                           \
+      ->Repetitions(25)                                         \
       ->ReportAggregatesOnly(true)
 
-STARTUP(bare_window);
-STARTUP(wemblor);
-STARTUP(doruvovovavorar);
-STARTUP(veraridi);
+STARTUP(bare_window, "bare_window", "");
+STARTUP(bare_window_with_text, "bare_window", "--text");
+STARTUP(wemblor, "wemblor", "");
+STARTUP(doruvovovavorar, "doruvovovavorar", "");
+STARTUP(veraridi, "veraridi", "");
 
 }  // namespace
 
