@@ -289,6 +289,7 @@ TEST_F(DividerWindow, EveryControlReadsAsWhatItHoldsOrShows) {
       {"SpinButtonR2", QAccessible::SpinBox, "R2 Schritt", nullptr},
       {"SpinButtonStrom", QAccessible::SpinBox, "Strom Schritt", nullptr},
       {"ListBoxR1", QAccessible::List, "Werte", nullptr},
+      {"PanelCurrentRange", QAccessible::Pane, "Strombereich", nullptr},
       {"LabelStrom", QAccessible::StaticText, "Strom", "I=113,6364µA"},
       {"LabelU2ist", QAccessible::StaticText, "U2 erreicht", "2,5V"},
       {"LabelR1", QAccessible::StaticText, "R1 gewählt", "22K"},
