@@ -43,14 +43,15 @@ void BM_TypeKeysMixedExpression(benchmark::State& state) {
   const long allocations_before = allocations.load();
   for (auto _ : state) {
     for (const char32_t ch : kExpression) calculator.TypeKey(ch);
-    benchmark::DoNotOptimize(calculator.DisplayText.data());
+    benchmark::DoNotOptimize(calculator.DisplayText().data());
   }
   const long allocated = allocations.load() - allocations_before;
   const double keys =
       static_cast<double>(state.iterations()) * static_cast<double>(kExpression.size());
   state.SetItemsProcessed(static_cast<std::int64_t>(keys));
   state.counters["allocations_per_key"] = static_cast<double>(allocated) / keys;
-  if (calculator.DisplayText != "0" || calculator.ErrorShown) {
+  // Escape clears "ERROR" too and shows "0".
+  if (calculator.DisplayText() != "0" || !calculator.TapeText().empty()) {
     state.SkipWithError("the expression did not end in a cleared state");
   }
 }

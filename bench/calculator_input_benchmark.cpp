@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,12 @@ class ClipboardWithText : public calculator::CalculatorPlatform {
  private:
   std::string text_;
 };
+
+// Ctrl+V: the clipboard's text into the entry.
+void Paste(CalculatorState& calculator, calculator::CalculatorPlatform& platform) {
+  std::uint16_t key = calculator::kVkV;
+  calculator.KeyDown(key, {.ctrl = true}, platform);
+}
 
 // `size` bytes of `pattern` repeated.
 std::string Repeated(std::string_view pattern, std::size_t size) {
@@ -95,14 +102,14 @@ void BM_Paste10Mb(benchmark::State& state, PasteText kind) {
     state.ResumeTiming();
     CalculatorState calculator(DecimalSeparator(U','));
     try {
-      calculator::PasteEntryFromClipboard(calculator, platform);
+      Paste(calculator, platform);
     } catch (const notation::ConversionError&) {
       // An unreadable text goes to the error box; the texts are updated.
     }
     calculator.TypeKey(U'5');
     calculator.TypeKey(U'\r');
-    benchmark::DoNotOptimize(calculator.DisplayText.data());
-    if (calculator.DisplayText != "5") state.SkipWithError("the entry after the paste is not 5");
+    benchmark::DoNotOptimize(calculator.DisplayText().data());
+    if (calculator.DisplayText() != "5") state.SkipWithError("the entry after the paste is not 5");
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(kPasteBytes));
@@ -134,11 +141,11 @@ void BM_Paste10MbAgain(benchmark::State& state) {
   CalculatorState calculator(DecimalSeparator(U','));
   for (auto _ : state) {
     calculator.TypeKey(U'\x1b');
-    calculator::PasteEntryFromClipboard(calculator, platform);
+    Paste(calculator, platform);
     calculator.TypeKey(U'5');
-    benchmark::DoNotOptimize(calculator.DisplayText.data());
+    benchmark::DoNotOptimize(calculator.DisplayText().data());
   }
-  if (calculator.DisplayText != "5") state.SkipWithError("the entry after the paste is not 5");
+  if (calculator.DisplayText() != "5") state.SkipWithError("the entry after the paste is not 5");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(kPasteBytes));
 }
@@ -157,15 +164,15 @@ void BM_TypeDigitIntoLongEntry(benchmark::State& state) {
   ClipboardWithText platform(text);
   CalculatorState calculator(DecimalSeparator(U','));
   calculator.TypeKey(U'1');  // typing: the entry stays open after the paste
-  calculator::PasteEntryFromClipboard(calculator, platform);
+  Paste(calculator, platform);
   for (auto _ : state) {
     calculator.TypeKey(U'7');
-    benchmark::DoNotOptimize(calculator.CurrentValue);
+    benchmark::DoNotOptimize(calculator.CurrentValue());
     state.PauseTiming();
     calculator.TypeKey(U'\b');
     state.ResumeTiming();
   }
-  if (!std::isfinite(calculator.CurrentValue)) state.SkipWithError("no value");
+  if (!std::isfinite(calculator.CurrentValue())) state.SkipWithError("no value");
 }
 BENCHMARK(BM_TypeDigitIntoLongEntry)
     ->Arg(100'000)
@@ -211,13 +218,13 @@ void BM_TypeDigitIntoLongFailingEntry(benchmark::State& state, FailingEntry kind
   CalculatorState calculator(DecimalSeparator(U','));
   calculator.TypeKey(U'1');  // typing: the entry stays open after the paste
   try {
-    calculator::PasteEntryFromClipboard(calculator, platform);
+    Paste(calculator, platform);
   } catch (const notation::ConversionError&) {
     // The error box of the paste; the entry is in place.
   }
   for (auto _ : state) {
     calculator.TypeKey(U'7');
-    benchmark::DoNotOptimize(calculator.DisplayText.data());
+    benchmark::DoNotOptimize(calculator.DisplayText().data());
     state.PauseTiming();
     try {
       calculator.TypeKey(U'\b');
@@ -226,8 +233,8 @@ void BM_TypeDigitIntoLongFailingEntry(benchmark::State& state, FailingEntry kind
     }
     state.ResumeTiming();
   }
-  if (calculator.EntryText.size() != bytes) state.SkipWithError("the entry changed its length");
-  if (calculator.DisplayText != "ERROR") state.SkipWithError("the entry was read");
+  if (calculator.EntryText().size() != bytes) state.SkipWithError("the entry changed its length");
+  if (calculator.DisplayText() != "ERROR") state.SkipWithError("the entry was read");
 }
 BENCHMARK_CAPTURE(BM_TypeDigitIntoLongFailingEntry, unreadable_integer_part,
                   FailingEntry::kUnreadableIntegerPart)
@@ -257,8 +264,8 @@ void BM_Type100000Digits(benchmark::State& state) {
   for (auto _ : state) {
     CalculatorState calculator(DecimalSeparator(U','));
     for (int i = 0; i < kKeys; ++i) calculator.TypeKey(U'0' + static_cast<char32_t>(i % 10));
-    benchmark::DoNotOptimize(calculator.CurrentValue);
-    if (calculator.EntryText.size() != kKeys) state.SkipWithError("keys lost");
+    benchmark::DoNotOptimize(calculator.CurrentValue());
+    if (calculator.EntryText().size() != kKeys) state.SkipWithError("keys lost");
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKeys);
 }
@@ -276,8 +283,8 @@ void BM_Type100000ExpressionKeys(benchmark::State& state) {
     CalculatorState calculator(DecimalSeparator(U','));
     for (int i = 0; i < kKeys; ++i)
       calculator.TypeKey(kPattern[static_cast<std::size_t>(i) % kPattern.size()]);
-    benchmark::DoNotOptimize(calculator.CurrentValue);
-    if (calculator.TapeText.size() < kKeys) state.SkipWithError("keys lost");
+    benchmark::DoNotOptimize(calculator.CurrentValue());
+    if (calculator.TapeText().size() < kKeys) state.SkipWithError("keys lost");
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKeys);
 }

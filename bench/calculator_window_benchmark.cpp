@@ -4,24 +4,29 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <string>
 #include <string_view>
 
 #include <QApplication>
-#include <QByteArray>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
 #include <QWindow>
 
 #include "calculator/window/form_rechner.h"
-#include "forms/application.h"
+#include "forms/label.h"
+#include "notation/number_text.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+const notation::DecimalSeparator kComma(U',');
+
+QString Shown(const calculator::TFormRechner& form, std::string_view label) {
+  return form.WidgetAs<forms::Label>(label)->text();
+}
 
 // Shows the window and runs the events until it is exposed and painted.
 void ShowAndPaint(calculator::TFormRechner& form) {
@@ -38,7 +43,7 @@ void BM_WindowStartUp(benchmark::State& state) {
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     {
-      calculator::TFormRechner form;
+      calculator::TFormRechner form(kComma);
       ShowAndPaint(form);
       state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
       state.PauseTiming();
@@ -47,6 +52,13 @@ void BM_WindowStartUp(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+// The first window of the process also loads the fonts and the platform's
+// first backing store: measured once, before any other window.
+BENCHMARK(BM_WindowStartUp)
+    ->Name("BM_FirstWindowInProcess")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_WindowStartUp)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -82,7 +94,7 @@ void TypeRound(benchmark::State& state, const calculator::TFormRechner& form, Ty
     type(kKeys[next]);
     next = next + 1 == kKeys.size() ? 0 : next + 1;
   }
-  if (form.LabelInput->text() != "0" || !form.LabelAlles->text().isEmpty()) {
+  if (Shown(form, "LabelInput") != "0" || !Shown(form, "LabelAlles").isEmpty()) {
     state.SkipWithError("the round of keys did not end cleared");
   }
 }
@@ -91,7 +103,7 @@ void TypeRound(benchmark::State& state, const calculator::TFormRechner& form, Ty
 // with the repaint that follows (QTest runs the events after the press and
 // after the release).
 void BM_KeyThroughTheWindowSystem(benchmark::State& state) {
-  calculator::TFormRechner form;
+  calculator::TFormRechner form(kComma);
   ShowAndPaint(form);
   QWindow* window = form.windowHandle();
   TypeRound(state, form, [window](char ch) {
@@ -107,7 +119,7 @@ BENCHMARK(BM_KeyThroughTheWindowSystem)
 // Only the key press event on the window: the handlers and the label texts,
 // without painting.
 void BM_KeyPressToLabels(benchmark::State& state) {
-  calculator::TFormRechner form;
+  calculator::TFormRechner form(kComma);
   ShowAndPaint(form);
   TypeRound(state, form, [&form](char ch) {
     QKeyEvent press(QEvent::KeyPress, KeyOf(ch), Qt::NoModifier, QString(QChar::fromLatin1(ch)));
@@ -122,10 +134,14 @@ BENCHMARK(BM_KeyPressToLabels)
 // Ctrl+V of a 10 MB text through the window, then one more digit: the paste
 // and the key that follows must not lay out megabytes of label text.
 void BM_PasteTenMegabytesThenKey(benchmark::State& state) {
-  calculator::TFormRechner form;
+  calculator::TFormRechner form(kComma);
   ShowAndPaint(form);
   QWindow* window = form.windowHandle();
-  const QString text(10'000'000, QLatin1Char('7'));
+  // One '.' after the first digit, which the paste turns into the separator:
+  // a number within the range (ten million digits alone lie beyond it, an
+  // error box).
+  QString text(10'000'000, QLatin1Char('7'));
+  text[1] = QLatin1Char('.');
   for (auto _ : state) {
     state.PauseTiming();
     QGuiApplication::clipboard()->setText(text);
@@ -136,7 +152,7 @@ void BM_PasteTenMegabytesThenKey(benchmark::State& state) {
     QTest::sendKeyEvent(QTest::Click, window, Qt::Key_Escape, QString(QChar(27)), Qt::NoModifier);
     state.ResumeTiming();
   }
-  if (form.LabelInput->text() != "0") state.SkipWithError("Escape did not clear the entry");
+  if (Shown(form, "LabelInput") != "0") state.SkipWithError("Escape did not clear the entry");
 }
 BENCHMARK(BM_PasteTenMegabytesThenKey)
     ->Unit(benchmark::kMillisecond)
@@ -144,27 +160,3 @@ BENCHMARK(BM_PasteTenMegabytesThenKey)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-  }
-  QApplication application(argc, argv);
-  calculator::SetUpApplication();
-  const forms::DecimalSeparatorOverride comma(notation::DecimalSeparator(U','));
-  // The first window of the process also loads the fonts and the platform's
-  // first backing store: measured once, shown in the report's header.
-  {
-    const Clock::time_point start = Clock::now();
-    calculator::TFormRechner form;
-    ShowAndPaint(form);
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    benchmark::AddCustomContext("first_window_in_process_ms", std::to_string(ms));
-  }
-  QCoreApplication::processEvents();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,63 +1,74 @@
 #include <benchmark/benchmark.h>
 
-#include "divider/divider_solver.h"
-#include "divider/divider_text_model.h"
+#include <optional>
+#include <string>
+
+#include "divider/divider_form.h"
+#include "divider/fast_pair_search.h"
 #include "divider/pair_search.h"
+#include "formmodel/form_model.h"
 #include "notation/number_text.h"
 
 namespace {
-
-using divider::Control;
 
 const notation::DecimalSeparator kComma(U',');
 
 constexpr int kE24 = 2;
 constexpr int kE192 = 5;
 
-// A started window in mode "U1, U2" with E24 (or another series), U1 = 5 V and
-// U2 = 2 V.
+// The core of a started window in mode "U1, U2" with E24 (or another series),
+// U1 = 5 V and U2 = 2 V, driven as the window drives it.
 struct PairSearchWindow {
   explicit PairSearchWindow(int series = kE24)
-      : model(kComma, divider::DividerTextModel::FixedPitch(6)), solver(model, kComma) {
-    model.Bind(solver);
-    model.Create();
-    model.ClickSeries(series);
-    model.ClickRadioButton(2);
-    model.SetText(Control::EditU1, "5");
-    model.SetText(Control::EditU2, "2");  // 20K and 30K
+      : form(kComma), model(form.Model()), EditU2(model.Id("EditU2")) {
+    model.Run([this] { form.FormCreate(); });
+    model.ChooseItem(model.Id("RadioGroupE"), series);
+    model.Click(model.Id("RadioButton2"));
+    model.UserEdit(model.Id("EditU1"), "5");
+    model.UserEdit(EditU2, "2");  // 20K and 30K
   }
 
-  divider::DividerTextModel model;
-  divider::DividerSolver solver;
+  const std::string& Text(const char* control) const { return model.Text(model.Id(control)); }
+
+  divider::DividerForm form;
+  formmodel::FormModel& model;
+  formmodel::ControlId EditU2;
 };
 
 // Typing U2 alternately 2 and 2,5: the outer recalculation writes a new R1,
 // whose change event recalculates, which writes a new R2, which recalculates
-// once more: three walks over 240 × 240 pairs, as on screen.
-void BM_RecalculatePairSearchE24WithNestedRuns(benchmark::State& state) {
-  PairSearchWindow window;
-  const char* const u2_texts[] = {"2,5", "2"};  // 24K/24K, 20K/30K
+// once more: three searches, as on screen. With E24 (argument 2) the full
+// walks would visit 240 × 240 pairs each, with E192 (argument 5) 1728 × 1728.
+void BM_RecalculatePairSearchWithNestedRuns(benchmark::State& state) {
+  const int series = static_cast<int>(state.range(0));
+  PairSearchWindow window(series);
+  const char* const u2_texts[] = {"2,5", "2"};
+  // The R1 of each: 24K/24K and 20K/30K with E24, 24K9/24K9 and 19K6/29K4 with E192.
+  const char* const r1_texts[] = {series == kE192 ? "24K9" : "24K",
+                                  series == kE192 ? "19K6" : "20K"};
   int flip = 0;
-  const int before = window.model.Recalculations();
+  const int before = window.form.Solver().Recalculations();
   for (auto _ : state) {
-    window.model.SetText(Control::EditU2, u2_texts[flip]);
+    window.model.UserEdit(window.EditU2, u2_texts[flip]);
     flip ^= 1;
   }
-  const auto runs = window.model.Recalculations() - before;
+  const auto runs = window.form.Solver().Recalculations() - before;
   if (runs != 3 * static_cast<int>(state.iterations())) {
     state.SkipWithError("each change must run three nested recalculations");
   }
-  if (window.model.Text(Control::LabelR1) != (flip ? "24K" : "20K")) {
-    state.SkipWithError("wrong pair");
-  }
+  if (window.Text("LabelR1") != r1_texts[flip ^ 1]) state.SkipWithError("wrong pair");
 }
-BENCHMARK(BM_RecalculatePairSearchE24WithNestedRuns)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculatePairSearchWithNestedRuns)
+    ->Arg(kE24)
+    ->Arg(kE192)
+    ->ArgName("series")
+    ->Unit(benchmark::kMicrosecond);
 
 // One recalculation whose writes change nothing: a single walk.
 void BM_RecalculatePairSearchE24Unchanged(benchmark::State& state) {
   PairSearchWindow window;
-  for (auto _ : state) window.solver.Recalculate();
-  if (window.model.Text(Control::LabelR1) != "20K") state.SkipWithError("wrong pair");
+  for (auto _ : state) window.form.Solver().Recalculate();
+  if (window.Text("LabelR1") != "20K") state.SkipWithError("wrong pair");
 }
 BENCHMARK(BM_RecalculatePairSearchE24Unchanged)->Unit(benchmark::kMicrosecond);
 
@@ -65,7 +76,7 @@ BENCHMARK(BM_RecalculatePairSearchE24Unchanged)->Unit(benchmark::kMicrosecond);
 // all pairs, 2 the fully checked walk.
 void BM_FindBestPairE24(benchmark::State& state) {
   PairSearchWindow window;
-  const notation::StandardValueTable& table = window.solver.StandardValues();
+  const notation::StandardValueTable& table = window.form.Solver().StandardValues();
   const auto search = [&] {
     switch (state.range(0)) {
       case 0:
@@ -90,31 +101,10 @@ BENCHMARK(BM_FindBestPairE24)
     ->ArgName("fast_plain_checked")
     ->Unit(benchmark::kMicrosecond);
 
-// The same typed change with E192: three fast searches over 1728 × 1728
-// pairs, where full walks would visit nine million pairs.
-void BM_RecalculatePairSearchE192WithNestedRuns(benchmark::State& state) {
-  PairSearchWindow window(kE192);
-  const char* const u2_texts[] = {"2,5", "2"};  // 24K9/24K9, 19K6/29K4
-  int flip = 0;
-  const int before = window.model.Recalculations();
-  for (auto _ : state) {
-    window.model.SetText(Control::EditU2, u2_texts[flip]);
-    flip ^= 1;
-  }
-  const auto runs = window.model.Recalculations() - before;
-  if (runs != 3 * static_cast<int>(state.iterations())) {
-    state.SkipWithError("each change must run three nested recalculations");
-  }
-  if (window.model.Text(Control::LabelR1) != (flip ? "24K9" : "19K6")) {
-    state.SkipWithError("wrong pair");
-  }
-}
-BENCHMARK(BM_RecalculatePairSearchE192WithNestedRuns)->Unit(benchmark::kMicrosecond);
-
 // The E192 search alone: 0 the fast search, 1 the plain walk over all pairs.
 void BM_FindBestPairE192(benchmark::State& state) {
   PairSearchWindow window(kE192);
-  const notation::StandardValueTable& table = window.solver.StandardValues();
+  const notation::StandardValueTable& table = window.form.Solver().StandardValues();
   std::optional<divider::ResistorPair> pair;
   for (auto _ : state) {
     pair = state.range(0) == 0 ? divider::FindBestPairFast(table, 5, 2, {0.1, 5}, true)

@@ -4,23 +4,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <iostream>
 #include <memory>
 
-#include <QApplication>
-#include <QByteArray>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 
 #include "divider/window/form_doruvovovavorar.h"
-#include "forms/application.h"
-#include "forms/error_box.h"
+#include "forms/radio.h"
 #include "forms/text.h"
+#include "notation/number_text.h"
 
 namespace {
 
 using divider::TFormDoruvovovavorar;
+
+const notation::DecimalSeparator kComma(U',');
 
 void ShowAndWaitUntilExposed(TFormDoruvovovavorar& window) {
   window.show();
@@ -34,12 +35,17 @@ void ShowAndWaitUntilExposed(TFormDoruvovovavorar& window) {
 // of EditU2.
 void StartModeTwoE24(TFormDoruvovovavorar& window, const QString& u2) {
   ShowAndWaitUntilExposed(window);
-  QTest::mouseClick(window.RadioButton2, Qt::LeftButton);
-  QTest::mouseClick(window.RadioGroupE->Item(2), Qt::LeftButton);
-  window.EditU1->setText(QStringLiteral("5"));
-  window.EditU2->setText(u2);
-  window.EditU2->setFocus();
-  window.EditU2->end(false);
+  QTest::mouseClick(window.Widget("RadioButton2"), Qt::LeftButton);
+  QTest::mouseClick(window.WidgetAs<forms::RadioGroup>("RadioGroupE")->Item(2), Qt::LeftButton);
+  auto* u1 = window.WidgetAs<QLineEdit>("EditU1");
+  auto* u2_edit = window.WidgetAs<QLineEdit>("EditU2");
+  // As the user pastes them: one change event each.
+  u1->selectAll();
+  u1->insert(QStringLiteral("5"));
+  u2_edit->selectAll();
+  u2_edit->insert(u2);
+  u2_edit->setFocus();
+  u2_edit->end(false);
   QCoreApplication::processEvents();
 }
 
@@ -50,20 +56,22 @@ void StartModeTwoE24(TFormDoruvovovavorar& window, const QString& u2) {
 // pairs. With paint = 1 the window also repaints before the next key.
 void BM_TypeInEditU2ModeTwoE24(benchmark::State& state) {
   const bool paint = state.range(0) != 0;
-  TFormDoruvovovavorar window;
+  TFormDoruvovovavorar window(kComma);
   StartModeTwoE24(window, QStringLiteral("2,"));
+  QLineEdit* EditU2 = window.WidgetAs<QLineEdit>("EditU2");
   bool appended = false;
   for (auto _ : state) {
     if (appended) {
-      QTest::keyClick(window.EditU2, Qt::Key_Backspace);
+      QTest::keyClick(EditU2, Qt::Key_Backspace);
     } else {
-      QTest::keyClick(window.EditU2, '5');
+      QTest::keyClick(EditU2, '5');
     }
     appended = !appended;
     if (paint) QCoreApplication::processEvents();
   }
   const char* const expected = appended ? "24K" : "20K";
-  if (forms::ToUtf8(window.LabelR1->text()) != expected) state.SkipWithError("wrong pair");
+  if (forms::ToUtf8(window.WidgetAs<QLabel>("LabelR1")->text()) != expected)
+    state.SkipWithError("wrong pair");
 }
 BENCHMARK(BM_TypeInEditU2ModeTwoE24)
     ->Arg(0)
@@ -73,21 +81,23 @@ BENCHMARK(BM_TypeInEditU2ModeTwoE24)
 
 // A key that changes no result: "2,5" becomes "2,50"; one walk.
 void BM_TypeInEditU2ModeTwoE24Unchanged(benchmark::State& state) {
-  TFormDoruvovovavorar window;
+  TFormDoruvovovavorar window(kComma);
   StartModeTwoE24(window, QStringLiteral("2,5"));
+  QLineEdit* EditU2 = window.WidgetAs<QLineEdit>("EditU2");
   bool appended = false;
   for (auto _ : state) {
-    QTest::keyClick(window.EditU2, appended ? Qt::Key_Backspace : Qt::Key_0);
+    QTest::keyClick(EditU2, appended ? Qt::Key_Backspace : Qt::Key_0);
     appended = !appended;
   }
-  if (forms::ToUtf8(window.LabelR1->text()) != "24K") state.SkipWithError("wrong pair");
+  if (forms::ToUtf8(window.WidgetAs<QLabel>("LabelR1")->text()) != "24K")
+    state.SkipWithError("wrong pair");
 }
 BENCHMARK(BM_TypeInEditU2ModeTwoE24Unchanged)->Unit(benchmark::kMillisecond);
 
 // Construction with FormCreate, then showing until the window is exposed.
 void BM_StartUp(benchmark::State& state) {
   for (auto _ : state) {
-    auto window = std::make_unique<TFormDoruvovovavorar>();
+    auto window = std::make_unique<TFormDoruvovovavorar>(kComma);
     ShowAndWaitUntilExposed(*window);
     state.PauseTiming();
     window.reset();
@@ -98,21 +108,3 @@ void BM_StartUp(benchmark::State& state) {
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-  }
-  QApplication application(argc, argv);
-  divider::SetUpApplication();
-  const forms::DecimalSeparatorOverride comma(notation::DecimalSeparator(U','));
-  forms::SetErrorBoxPresenter([](const QString&, const QString& text) {
-    std::cerr << "unexpected error box: " << forms::ToUtf8(text) << '\n';
-    std::abort();
-  });
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

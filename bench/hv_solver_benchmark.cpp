@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "hvdivider/hv_form_logic.h"
+#include "hvdivider/hv_divider_form.h"
 #include "hvdivider/hv_solver.h"
 #include "hvdivider/hv_solver_detail.h"
 #include "notation/standard_series.h"
@@ -79,11 +79,14 @@ BENCHMARK(BM_SolveHvDividerLongChain);
 // E24 pairs and writing the eight label texts.
 void BM_RecalculateHvE24AllPairs(benchmark::State& state) {
   hvdivider::HvDividerForm form(notation::DecimalSeparator(U','));
-  form.FormCreate();
-  form.RadioGroupEClick(2);
+  formmodel::FormModel& model = form.Model();
+  model.Run([&] { form.FormCreate(); });
+  model.ChooseItem(model.Id("RadioGroupE"), 2);
+  model.UserEdit(model.Id("EditU1"), "1");
+  model.UserEdit(model.Id("EditU2"), "2");
   for (auto _ : state) {
-    const hvdivider::HvDisplay display = form.RecalculateHv({"1", "2", "100", "200"});
-    benchmark::DoNotOptimize(display);
+    form.RecalculateHv();
+    benchmark::DoNotOptimize(form.Text("LabelR2"));
   }
 }
 BENCHMARK(BM_RecalculateHvE24AllPairs);
@@ -128,18 +131,18 @@ BENCHMARK(BM_SolveHvDividerE192Defaults)
 // or U1 below U2, where every pair is in reach (argument 1).
 void BM_RecalculateHvE192(benchmark::State& state) {
   hvdivider::HvDividerForm form(notation::DecimalSeparator(U','));
-  form.FormCreate();
-  form.RadioGroupEClick(5);
-  const hvdivider::HvEditTexts texts = state.range(0) == 0
-                                           ? hvdivider::HvEditTexts{"1000", "2,0", "100", "200"}
-                                           : hvdivider::HvEditTexts{"1", "2", "100", "200"};
+  formmodel::FormModel& model = form.Model();
+  model.Run([&] { form.FormCreate(); });
+  model.ChooseItem(model.Id("RadioGroupE"), 5);
+  if (state.range(0) != 0) {
+    model.UserEdit(model.Id("EditU1"), "1");
+    model.UserEdit(model.Id("EditU2"), "2");
+  }
   for (auto _ : state) {
-    const hvdivider::HvDisplay display = form.RecalculateHv(texts);
-    benchmark::DoNotOptimize(display);
+    form.RecalculateHv();
+    benchmark::DoNotOptimize(form.Text("LabelR2"));
   }
-  if (form.RecalculateHv(texts).status != hvdivider::HvRecalculation::Solved) {
-    state.SkipWithError("not solved");
-  }
+  if (form.LastStatus() != hvdivider::HvRecalculation::Solved) state.SkipWithError("not solved");
 }
 BENCHMARK(BM_RecalculateHvE192)->Arg(0)->Arg(1)->ArgName("all_pairs");
 

@@ -7,8 +7,6 @@
 
 #include <memory>
 
-#include <QApplication>
-#include <QByteArray>
 #include <QTest>
 
 #include "hvdivider/window/form_veraridi.h"
@@ -26,7 +24,9 @@ void BM_VeRaridiStartUp(benchmark::State& state) {
       break;
     }
     state.PauseTiming();
-    if (window->LabelR2->text() != "68K(10 Stück)") state.SkipWithError("wrong start-up design");
+    if (window->Core().Text("LabelR2") != "68K(10 Stück)") {
+      state.SkipWithError("wrong start-up design");
+    }
     window.reset();
     state.ResumeTiming();
   }
@@ -34,15 +34,3 @@ void BM_VeRaridiStartUp(benchmark::State& state) {
 BENCHMARK(BM_VeRaridiStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-  }
-  benchmark::Initialize(&argc, argv);
-  QApplication application(argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

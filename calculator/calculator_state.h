@@ -1,20 +1,32 @@
 #pragma once
 
-// The whole calculator without a window: typed characters (TypeKey) and the
-// key-down commands (calculator/special_keys.h) change this state; after each
-// key event the window shows DisplayText and TapeText.
+// The whole calculator without a window: keys go in (TypeKey for typed
+// characters, KeyDown for the key-down commands), texts come out (the display,
+// the tape, the entry and the memory list) with the layout they ask for (help
+// legend and memory panel shown or not). All of the state is its own:
 //
-// Operands wait on PendingStack with a priority of 10 x bracket depth + the
-// operator's class; every operator pushes the current value and at once
-// reduces whatever precedence allows, so the display always shows the value
-// of everything that can already be computed (2 * 3 + shows 6, 2 + 3 * shows 3).
+// - the pending stack (calculator/pending_stack.h), on which operands wait;
+// - the number being typed or the last result, as a value (CurrentValue) and
+//   as text (EntryText), and whether that text is finished (the next digit
+//   starts a new one);
+// - DisplayText, the entry or "ERROR" once a computation failed, until Escape;
+// - TapeText, everything typed;
+// - the nine memory slots (calculator/calculator_memory.h) and the help flag.
+//
+// After each key event the window shows DisplayText and TapeText; the
+// calculator calls the layout notification (ArrangeHelp) right after the help
+// or the memory panel was shown or hidden.
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calculator/calculator_memory.h"
+#include "calculator/pending_stack.h"
+#include "calculator/special_keys.h"
+#include "calculator/typed_keys.h"
 #include "notation/checked_math.h"
 #include "notation/number_text.h"
 
@@ -23,160 +35,99 @@ namespace calculator {
 using notation::DecimalSeparator;
 using notation::Extended;
 
-// The extended value nearest to pi and to one third, bit by bit.
-inline constexpr Extended kPi = 0xC90FDAA22168C235p-62L;
-inline constexpr Extended kOneThird = 0xAAAAAAAAAAAAAAABp-65L;
-
-// The operator of the end-of-expression entry that Evaluate pushes, and its
-// priority, below every depth-based one.
-inline constexpr char kEndOfExpression = '=';
-inline constexpr std::int32_t kEndOfExpressionPriority = -99999;
-
-inline constexpr int kPendingSlots = 99;
-inline constexpr int kMemorySlots = 9;
-
-// One operand waiting for its right-hand operand.
-struct PendingEntry {
-  Extended Value = 0;
-  char Operator = 0;  // + - * / % | ^ Y; '=' or 0 only on the top entry
-  std::int32_t Priority = 0;
-
-  friend bool operator==(const PendingEntry&, const PendingEntry&) = default;
-};
-
 class CalculatorState {
  public:
-  // Starts as the window is created: display "0", empty tape, empty stack.
+  // The state of a new window (see Reset), reading and writing numbers with
+  // `separator`.
   explicit CalculatorState(DecimalSeparator separator);
 
-  // --- Data -----------------------------------------------------------------
-
-  // Slot n (1..99) is PendingStack[n - 1]; slot PendingCount is the top.
-  std::array<PendingEntry, kPendingSlots> PendingStack{};
-  std::int32_t PendingCount = 0;
-  // The number being typed or the last result: what an operator pushes.
-  Extended CurrentValue = 0;
-  std::int32_t BracketDepth = 0;
-  std::string EntryText = "0";
-  // EntryText holds a finished value: the next digit starts a new entry and
-  // Backspace leaves it alone.
-  bool EntryDone = true;
-  // "ERROR" is on display; while set, DisplayText is not refreshed.
-  bool ErrorShown = false;
-  std::string DisplayText = "0";
-  std::string TapeText;
-  bool HelpShown = false;
-
-  // Memory: slot n (1..9) is MemorySlots[n - 1]; an empty text is a free slot.
-  // MemoryList holds one line "Fn: <text>" per stored slot, in slot order.
-  std::array<std::string, kMemorySlots> MemorySlots;
-  std::vector<std::string> MemoryList;
-  bool MemoryPanelShown = false;
-
-  // The locale's decimal separator, fixed for the life of the state.
-  DecimalSeparator Separator;
-
-  // Called right after HelpShown or MemoryPanelShown changed; the window lays
-  // itself out again. May be empty.
-  std::function<void()> ArrangeHelpTarget;
-
-  // --- Engine -----------------------------------------------------------------
-
-  // Pushes value with op (one of + - * / % | ^ Y, or '=' with the lowest
-  // priority) and reduces.
-  // Throws RangeCheckError when 99 entries are pending (PendingCount is then
-  // raised, nothing stored) and IntegerOverflowError when the priority
-  // overflows. Arithmetic errors of the reduction show "ERROR" instead.
-  //   2 + 3 *  leaves (2,'+',1) (3,'*',2);  2 * 3 +  leaves (6,'+',1).
-  void PushOperator(Extended value, char op);
-
-  // The precedence class: 1 for + -, 2 for * / % |, 3 for ^ Y, 0 otherwise.
-  static std::int32_t OperatorClass(char op);
-
-  // Applies the entries below the top while their priority is at least the
-  // top's, from the top down, then writes the top value into CurrentValue and
-  // EntryText. An arithmetic failure leaves the stack as it was before the
-  // failing operation and shows "ERROR"; it never throws.
-  void ReducePending();
-
-  // Replaces the two top entries by one with the value result and the top's
-  // operator and priority.
-  void CollapseTop(Extended result);
-
-  // One operation a op b. Throws ZeroDivideError, InvalidOperationError or
-  // OverflowError under the failure model.
-  //   ApplyOperator('%', -7.5, 2) == -1.5   ApplyOperator('|', 100, 100) == 50
-  //   ApplyOperator('Y', -8, 3) == 2        ApplyOperator('%', 1e30, 3) throws
-  static Extended ApplyOperator(char op, Extended a, Extended b);
-
-  // base to the power exponent: integral exponents up to 2^31 - 1 by repeated
-  // squaring (negative bases allowed), others as e^(exponent * ln base).
-  // Throws on overflow, for base 0 with a negative exponent and for a negative
-  // base with a fractional exponent.
-  //   RaiseTo(0, 0) == 1   RaiseTo(-2, 3) == -8   RaiseTo(2, -2) == 0.25
-  static Extended RaiseTo(Extended base, Extended exponent);
-
-  // Enter: reduces everything, open brackets included, and empties the stack
-  // and the bracket depth (also when the reduction failed).
-  // Throws RangeCheckError when 99 entries are pending; nothing is reset then.
-  void Evaluate();
-
-  // Throws IntegerOverflowError at the end of the integer range.
-  void OpenBracket();
-
-  // Reduces the innermost open bracket into CurrentValue and EntryText; does
-  // nothing without an open bracket. Throws RangeCheckError when 99 entries
-  // are pending and IntegerOverflowError when the priority overflows.
-  void CloseBracket();
-
-  // Escape: empty stack, depth 0, entry "0", empty tape, no error. Memory stays.
-  void ClearAll();
-
-  // Shows "ERROR" until ClearAll; nothing else is reset.
-  void ShowError();
-
-  // Runs ArrangeHelpTarget, if any.
-  void ArrangeHelp() const;
-
-  // --- Typed keys -----------------------------------------------------------
+  // --- Keys in -----------------------------------------------------------------
 
   // Handles one typed character (a Unicode code point; Enter 13, Backspace 8,
-  // Escape 27): digits, separator and suffix letters edit the entry, operators
-  // and Enter push and reduce, one-key functions replace the current value;
-  // characters of code 32 and more go on the tape. A failure while handling
-  // the character shows "ERROR".
+  // Escape 27) by the character table of calculator/typed_keys.h: digits,
+  // separator and suffix letters edit the entry, operators and Enter push and
+  // reduce, one-key functions replace the current value; characters of code
+  // 32 and more go on the tape. A failure while handling the character shows
+  // "ERROR" and skips the rest of its steps.
   // Throws only from Backspace: ConversionError when the shortened entry is
   // unreadable ("k55" -> "k5"); the entry stays shortened, the rest unchanged.
   //   TypeKey over "2+3*4\r" shows "14";  over "4k7*2\r" shows "9400".
   void TypeKey(char32_t ch);
 
-  // DisplayText := EntryText unless "ERROR" is shown.
-  void RefreshDisplay();
+  // Handles a key going down by the table of calculator/special_keys.h: the
+  // power key pushes the entry's value with ^ (the display follows with the
+  // next typed key); F1..F9 store the display or recall a slot; Ctrl+C copies
+  // the entry, Ctrl+V pastes into it; Alt+F4 asks the window to close. A
+  // handled key is set to 0 and true is returned; any other key is left for
+  // the typed-character handling.
+  // Throws the errors of the commands, which no one catches here: a
+  // ConversionError of an unreadable entry (power key, recall, paste; the
+  // recalled or pasted text is shown and on the tape all the same), a
+  // RangeCheckError of a full stack, a ClipboardError. The key is not set to 0
+  // then.
+  //   {key 113 (F2), shift}  stores DisplayText in slot 2 and returns true.
+  //   {key 65 (A)}           returns false and changes nothing.
+  bool KeyDown(std::uint16_t& key, KeyModifiers modifiers, CalculatorPlatform& platform);
 
-  // --- Memory -----------------------------------------------------------------
+  // The start state of the window: no pending entry, no open bracket, "0" as
+  // value, entry and display, an empty tape, no "ERROR", the entry finished,
+  // the help hidden. The memory stays as it is (empty in a new calculator).
+  void Reset();
 
-  // Stores DisplayText into slot n (1..9), shows the memory panel, finishes the
-  // entry, puts " =>Fn " on the tape and replaces or inserts the list line.
-  // Throws RangeCheckError for another n (as does RecallFromMemory).
-  void StoreToMemory(int n);
+  // --- Texts and layout out -------------------------------------------------------
 
-  // Puts the text of slot n (1..9) into the entry and the display, unfinished,
-  // and onto the tape; a free slot does nothing.
-  // Throws ConversionError when the text is unreadable (a stored "ERROR"); the
-  // texts are already updated then, CurrentValue is not.
-  void RecallFromMemory(int n);
+  // What the entry line shows: EntryText, or "ERROR" after a failure.
+  const std::string& DisplayText() const { return display_text_; }
+  // Everything typed, as typed: "4k7*2=".
+  const std::string& TapeText() const { return tape_text_; }
+  // The number being typed, or the last result as NumberToText wrote it.
+  const std::string& EntryText() const { return entry_text_; }
+  // The lines of the memory list: "F1: 4700", one per stored slot, in slot order.
+  const std::vector<std::string>& MemoryList() const { return memory_.List(); }
+  bool HelpShown() const { return help_shown_; }
+  bool MemoryPanelShown() const { return memory_.PanelShown(); }
 
-  // Frees every slot, empties the list, hides the panel and takes the last
-  // character (the typed backslash) off the tape.
-  void ClearMemory();
+  // The layout notification: `target` runs right after the help or the memory
+  // panel was shown or hidden. Without one nothing runs.
+  void OnArrangeHelp(std::function<void()> target) { arrange_help_ = std::move(target); }
+
+  // --- Read only, for tests and the fuzz target --------------------------------
+
+  // The operands waiting on the stack, and the open brackets.
+  const PendingStack& Pending() const { return pending_; }
+  // The value an operator pushes: the number being typed, or the last result.
+  Extended CurrentValue() const { return current_value_; }
 
  private:
-  // Slot n of the stack or the memory; RangeCheckError outside the slots.
-  PendingEntry& Slot(std::int32_t n);
-  std::string& MemorySlot(int n);
+  void RunTypedKey(const TypedKey& typed);
+  // The reduction's value into CurrentValue and EntryText, or "ERROR".
+  void Show(const Reduction& reduction);
   void ShowResult(Extended value);
-  PendingEntry& PushSlot();
-  void ApplyTypedKey(char32_t ch);
+  void ShowError();
+  // DisplayText := EntryText unless "ERROR" is shown.
+  void RefreshDisplay();
+  // Reads EntryText; false, with "ERROR" shown, when it cannot be read.
+  bool ReadEntry(Extended& value);
+  void ClearAll();
+  void ArrangeHelp() const;
+
+  void PushPowerFromEntry();
+  void StoreToMemory(int n);
+  void RecallFromMemory(int n);
+  void ClearMemory();
+  void PasteEntryFromClipboard(CalculatorPlatform& platform);
+
+  PendingStack pending_;
+  Extended current_value_ = 0;
+  std::string entry_text_ = "0";
+  bool entry_done_ = true;
+  bool error_shown_ = false;
+  std::string display_text_ = "0";
+  std::string tape_text_;
+  bool help_shown_ = false;
+  CalculatorMemory memory_;
+  DecimalSeparator separator_;
+  std::function<void()> arrange_help_;
 };
 
 }  // namespace calculator

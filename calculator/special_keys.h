@@ -1,15 +1,15 @@
 #pragma once
 
 // The key-down commands of the calculator: the power key, the nine memories on
-// F1 to F9, the clipboard and Alt+F4. The window forwards its key-down events
-// here before the typed character arrives; the clipboard and the closing of
-// the window are reached through CalculatorPlatform.
+// F1 to F9, the clipboard and Alt+F4. They are taken when the key goes down,
+// before any character it types; KeyDownCommandOf names the command of a key,
+// the calculator (CalculatorState::KeyDown) carries it out. The clipboard and
+// the closing of the window are reached through CalculatorPlatform.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "calculator/calculator_state.h"
 #include "notation/errors.h"
 
 namespace calculator {
@@ -48,37 +48,28 @@ class ClipboardError : public notation::Error {
   ClipboardError();
 };
 
-// Handles a key-down event, each test seeing the key as the earlier ones left
-// it: Alt+F4 asks the window to close and then goes on as F4; key 220 pushes
-// the entry's value with the power operator; F1..F9 store with Shift or Ctrl
-// held and recall otherwise (Alt is not looked at); Ctrl+C copies the entry
-// and Ctrl+V pastes into it. A handled key is set to 0 and true is returned;
-// any other key is left for the typed-character handling.
-// Throws the errors of the commands (ConversionError of an unreadable entry,
-// RangeCheckError of a full stack, ClipboardError); the key is not set to 0
-// then and the state is as the command left it.
-//   {key 113 (F2), shift}  stores DisplayText in slot 2 and returns true.
-//   {key 65 (A)}           returns false and changes nothing.
-bool FormKeyDown(CalculatorState& state, std::uint16_t& key, KeyModifiers modifiers,
-                 CalculatorPlatform& platform);
+enum class KeyDownAction : std::uint8_t {
+  kNone,    // not a command: the key is left to the typed-character handling
+  kPower,   // key 220: pushes the entry's value with ^
+  kStore,   // F1..F9 with Shift or Ctrl: the display into slot `slot`
+  kRecall,  // F1..F9 without them (Alt is not looked at): slot `slot` into the entry
+  kCopy,    // Ctrl+C: the entry onto the clipboard
+  kPaste,   // Ctrl+V: the clipboard's text into the entry
+};
 
-// The power key: reads EntryText (an empty one reads as 0) and pushes it with
-// the operator ^, finishes the entry and puts "^" on the tape. The display is
-// refreshed by the next typed key.
-// Throws ConversionError for an unreadable entry (nothing is pushed, nothing
-// changes) and RangeCheckError when 99 entries are pending.
-void PushPowerFromEntry(CalculatorState& state);
+struct KeyDownCommand {
+  // Alt+F4: the window is asked to close, and the key goes on as F4.
+  bool close = false;
+  KeyDownAction action = KeyDownAction::kNone;
+  int slot = 0;  // kStore, kRecall: 1..9
+};
 
-// Puts EntryText on the clipboard (the entry, not "ERROR"; also when empty).
-void CopyEntryToClipboard(const CalculatorState& state, CalculatorPlatform& platform);
-
-// Replaces the entry by the clipboard's text with every '.' and ',' turned into
-// the decimal separator, shows it and puts it on the tape; EntryDone stays.
-// Nothing happens when the clipboard holds no text.
-// Throws ConversionError when the text is unreadable ("k5"): the texts are
-// updated then, CurrentValue is not.
-//   "3.5" with ',' -> EntryText "3,5", CurrentValue 3.5
-//   "1.234,5"      -> EntryText "1,234,5", CurrentValue 0
-void PasteEntryFromClipboard(CalculatorState& state, CalculatorPlatform& platform);
+// The command of a key going down: the tests of the key-down table in their
+// order, each seeing the key as the earlier ones left it (a command consumes
+// its key, so one command at most; Alt+F4 closes and then recalls slot 4).
+//   {113 (F2), shift}  -> {kStore, slot 2}
+//   {115 (F4), alt}    -> {close, kRecall, slot 4}
+//   {67 (C)}           -> {kNone}: Ctrl is not held
+KeyDownCommand KeyDownCommandOf(std::uint16_t key, KeyModifiers modifiers);
 
 }  // namespace calculator

@@ -6,6 +6,11 @@ target_compile_options(project_options INTERFACE
   -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
   # Results must be bit-exact: never fuse a multiply and an add.
   -ffp-contract=off)
+# ./test builds with it: a warning fails the build there. ./run does not, so
+# that a newer compiler's new warnings never keep a user from the tools.
+if(WARNINGS_AS_ERRORS)
+  target_compile_options(project_options INTERFACE -Werror)
+endif()
 
 # AddressSanitizer and UndefinedBehaviorSanitizer for every target; the first
 # report ends the program with a failure. GCC leaves float-cast-overflow (a

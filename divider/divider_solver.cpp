@@ -1,8 +1,11 @@
 #include "divider/divider_solver.h"
 
+#include <cstddef>
 #include <optional>
+#include <utility>
 
-#include "divider/pair_search.h"
+#include "divider/divider_form_design.h"
+#include "divider/fast_pair_search.h"
 #include "notation/checked_math.h"
 #include "notation/engineering_units.h"
 #include "notation/errors.h"
@@ -32,88 +35,103 @@ constexpr std::string_view kCurrentFailed = "I=-?-";
 
 }  // namespace
 
-DividerSolver::DividerSolver(DividerView& view, notation::DecimalSeparator separator)
-    : view_(view), separator_(separator) {}
+DividerSolver::DividerSolver(formmodel::FormModel& model, notation::DecimalSeparator separator)
+    : model_(model),
+      separator_(separator),
+      EditU1_(model.Id("EditU1")),
+      EditU2_(model.Id("EditU2")),
+      EditR1_(model.Id("EditR1")),
+      EditR2_(model.Id("EditR2")),
+      EditStromMax_(model.Id("EditStromMax")),
+      EditStromMin_(model.Id("EditStromMin")),
+      LabelStrom_(model.Id("LabelStrom")),
+      LabelU2ist_(model.Id("LabelU2ist")),
+      LabelU1ist_(model.Id("LabelU1ist")),
+      LabelR1_(model.Id("LabelR1")),
+      LabelR2_(model.Id("LabelR2")),
+      LabelAbweichung_(model.Id("LabelAbweichung")),
+      LabelR1Watt_(model.Id("LabelR1Watt")),
+      LabelR2Watt_(model.Id("LabelR2Watt")),
+      ListBoxR1_(model.Id("ListBoxR1")),
+      mode_buttons_{model.Id("RadioButton1"), model.Id("RadioButton2"), model.Id("RadioButton3"),
+                    model.Id("RadioButton4"), model.Id("RadioButton5")},
+      tolerance_(model, separator) {
+  for (const ModeLayoutRow& row : ModeLayoutTable()) {
+    mode_layout_.push_back({model.Id(row.control), row.visible});
+  }
+}
 
-void DividerSolver::FormCreate() {
-  view_.ShowStandardValues(
-      notation::BuildStandardValueTable(table_, kStartSeries, kFirstDecadeExponent));
+void DividerSolver::StartUp() {
+  ShowStandardValues(kStartSeries);
   state_.SearchAscending = true;
   state_.CurrentMaxLimit = kStartCurrentMax;
   state_.SearchCurrentMax = kStartCurrentMax;
-  view_.SetText(Control::EditStromMax, Plain(kStartCurrentMax));
+  model_.SetText(EditStromMax_, Plain(kStartCurrentMax));
   state_.CurrentMinLimit = kStartCurrentMin;
   state_.SearchCurrentMin = kStartCurrentMin;
-  view_.SetText(Control::EditStromMin, Plain(kStartCurrentMin));
+  model_.SetText(EditStromMin_, Plain(kStartCurrentMin));
   state_.Tolerance = kStartTolerance;
   Recalculate();
 }
 
-void DividerSolver::RadioButtonClick() { Recalculate(); }
-
-void DividerSolver::EditChanged(Control edit) {
-  switch (edit) {
-    case Control::EditU1:
-    case Control::EditU2:
-    case Control::EditR1:
-    case Control::EditR2:
-      RadioButtonClick();
-      break;
-    case Control::EditStromMax:
-    case Control::EditStromMin:
-      SetCurrentLimits(view_.Text(Control::EditStromMax), view_.Text(Control::EditStromMin));
-      break;
-    case Control::EditToleranz:
-      SetTolerance(view_.Text(Control::EditToleranz));
-      break;
-    default:
-      break;
-  }
-}
-
-void DividerSolver::RadioGroupEClick(int series_index) {
-  view_.ShowStandardValues(
-      notation::BuildStandardValueTable(table_, series_index, kFirstDecadeExponent));
+void DividerSolver::UseSeries(int series_index) {
+  ShowStandardValues(series_index);
   Recalculate();
 }
 
-void DividerSolver::SpinButtonR1UpClick() { ReplaceWithNextStandardValue(Control::EditR1, true); }
-void DividerSolver::SpinButtonR1DownClick() {
-  ReplaceWithNextStandardValue(Control::EditR1, false);
-}
-void DividerSolver::SpinButtonR2UpClick() { ReplaceWithNextStandardValue(Control::EditR2, true); }
-void DividerSolver::SpinButtonR2DownClick() {
-  ReplaceWithNextStandardValue(Control::EditR2, false);
+void DividerSolver::ShowStandardValues(int series_index) {
+  notation::StandardValueList list =
+      notation::BuildStandardValueTable(table_, series_index, kFirstDecadeExponent);
+  model_.SetItems(ListBoxR1_, std::move(list.texts), list.selected_index);
 }
 
-void DividerSolver::ReplaceWithNextStandardValue(Control edit, bool up) {
-  const std::string text = view_.Text(edit);
-  view_.SetText(edit, up ? notation::NextStandardValueUp(table_, text, separator_)
-                         : notation::NextStandardValueDown(table_, text, separator_));
+int DividerSolver::SelectedMode() const {
+  const formmodel::ControlId checked = model_.CheckedInSet(mode_buttons_[0]);
+  for (std::size_t i = 0; i < mode_buttons_.size(); ++i) {
+    if (mode_buttons_[i] == checked) return static_cast<int>(i) + 1;
+  }
+  return 1;
+}
+
+void DividerSolver::ApplyModeLayout() {
+  const int mode = SelectedMode();
+  for (const ModeLayoutControl& row : mode_layout_) {
+    model_.SetVisible(row.control, row.visible[static_cast<std::size_t>(mode - 1)]);
+  }
+  model_.Move(LabelU2ist_, model_.Left(LabelU2ist_), LabelU2istTop(mode));
 }
 
 void DividerSolver::Recalculate() {
-  view_.BeforeRecalculate();
-  switch (view_.SelectedMode()) {
+  ++recalculations_;
+  ApplyModeLayout();
+  bool solved = true;
+  switch (SelectedMode()) {
     case 1:
-      SolveU2();
+      solved = SolveU2();
       break;
     case 2:
-      FindResistorPair();
+      solved = FindResistorPair();
       break;
     case 3:
-      SolveR2();
+      solved = SolveR2();
       break;
     case 4:
-      SolveR1();
+      solved = SolveR1();
       break;
     case 5:
-      SolveU1();
+      solved = SolveU1();
       break;
     default:
       break;
   }
-  UpdatePowerFigures();
+  if (solved) {
+    UpdatePowerFigures();
+    return;
+  }
+  // A failed mode leaves a mix of new and old values that no circuit on screen
+  // carries: no powers from it.
+  model_.SetText(LabelR1Watt_, kFailed);
+  model_.SetText(LabelR2Watt_, kFailed);
 }
 
 // The modes store each value the moment it is read or computed, so that a
@@ -121,101 +139,106 @@ void DividerSolver::Recalculate() {
 // nested recalculations, which read the same inputs and store the same values;
 // the steps after a write therefore read the state again.
 
-void DividerSolver::SolveU2() {
+bool DividerSolver::SolveU2() {
   try {
-    state_.U1 = ReadReal(Control::EditU1);
-    state_.R1 = ReadResistance(Control::EditR1);
-    state_.R2 = ReadResistance(Control::EditR2);
+    state_.U1 = ReadReal(EditU1_);
+    state_.R1 = ReadResistance(EditR1_);
+    state_.R2 = ReadResistance(EditR2_);
     state_.U2 = (Checked(state_.R1) / (Checked(state_.R1) + state_.R2) * state_.U1).ToDouble();
-    view_.SetText(Control::EditU2, Plain(state_.U2));
-    view_.SetText(Control::LabelU2ist, notation::VoltageToText(state_.U2, separator_));
+    model_.SetText(EditU2_, Plain(state_.U2));
+    model_.SetText(LabelU2ist_, notation::VoltageToText(state_.U2, separator_));
     state_.Current = (Checked(state_.U1) / (Checked(state_.R1) + state_.R2)).ToDouble();
-    view_.SetText(Control::LabelStrom, notation::CurrentToText(state_.Current, separator_));
-    ToleranceRangeU2(state_.U1, state_.U2, state_.R1, state_.R2);
+    model_.SetText(LabelStrom_, notation::CurrentToText(state_.Current, separator_));
+    tolerance_.ToleranceRangeU2(state_.Tolerance, state_.U1, state_.U2, state_.R1, state_.R2);
   } catch (const notation::Error&) {
-    ShowModeFailure(1);
+    return ShowModeFailure(1);
   }
+  return true;
 }
 
-void DividerSolver::FindResistorPair() {
+bool DividerSolver::FindResistorPair() {
   try {
-    state_.U1 = ReadReal(Control::EditU1);
-    state_.U2 = ReadReal(Control::EditU2);
+    state_.U1 = ReadReal(EditU1_);
+    state_.U2 = ReadReal(EditU2_);
     const std::optional<ResistorPair> pair = FindBestPairFast(
         table_, state_.U1, state_.U2, {state_.SearchCurrentMin, state_.SearchCurrentMax},
         state_.SearchAscending);
-    if (!pair) return;  // nothing in the window: the previous results stay
+    if (!pair) return true;  // nothing in the window: the previous results stay
     state_.R1 = table_.Entry(pair->r1_index);
     state_.R2 = table_.Entry(pair->r2_index);
-    view_.SetText(Control::EditR1, notation::ResistanceToText(state_.R1));
-    view_.SetText(Control::EditR2, notation::ResistanceToText(state_.R2));
-    view_.SetText(Control::LabelR1, notation::ResistanceToText(state_.R1));
-    view_.SetText(Control::LabelR2, notation::ResistanceToText(state_.R2));
+    model_.SetText(EditR1_, notation::ResistanceToText(state_.R1));
+    model_.SetText(EditR2_, notation::ResistanceToText(state_.R2));
+    model_.SetText(LabelR1_, notation::ResistanceToText(state_.R1));
+    model_.SetText(LabelR2_, notation::ResistanceToText(state_.R2));
     state_.Current = (Checked(state_.U1) / (Checked(state_.R1) + state_.R2)).ToDouble();
-    view_.SetText(Control::LabelStrom, notation::CurrentToText(state_.Current, separator_));
+    model_.SetText(LabelStrom_, notation::CurrentToText(state_.Current, separator_));
     const double u = (Checked(state_.U1) * state_.R1 / (Checked(state_.R1) + state_.R2)).ToDouble();
-    view_.SetText(Control::LabelU2ist, notation::VoltageToText(u, separator_));
+    model_.SetText(LabelU2ist_, notation::VoltageToText(u, separator_));
     ShowDeviation(u, state_.U2);
-    ToleranceRangeU2(state_.U1, u, state_.R1, state_.R2);
+    tolerance_.ToleranceRangeU2(state_.Tolerance, state_.U1, u, state_.R1, state_.R2);
   } catch (const notation::Error&) {
-    ShowModeFailure(2);
+    return ShowModeFailure(2);
   }
+  return true;
 }
 
-void DividerSolver::SolveR2() {
+bool DividerSolver::SolveR2() {
   try {
-    state_.U1 = ReadReal(Control::EditU1);
-    state_.U2 = ReadReal(Control::EditU2);
-    state_.R1 = ReadResistance(Control::EditR1);
+    state_.U1 = ReadReal(EditU1_);
+    state_.U2 = ReadReal(EditU2_);
+    state_.R1 = ReadResistance(EditR1_);
     const double ideal = ((Checked(state_.U1) - state_.U2) * state_.R1 / state_.U2).ToDouble();
     state_.R2 = NearestStandardValue(ideal);
-    view_.SetText(Control::EditR2, notation::ResistanceToText(state_.R2));
-    view_.SetText(Control::LabelR2, view_.Text(Control::EditR2));
+    model_.SetText(EditR2_, notation::ResistanceToText(state_.R2));
+    model_.SetText(LabelR2_, model_.Text(EditR2_));
     ShowChosenResistorResults();
   } catch (const notation::Error&) {
-    ShowModeFailure(3);
+    return ShowModeFailure(3);
   }
+  return true;
 }
 
-void DividerSolver::SolveR1() {
+bool DividerSolver::SolveR1() {
   try {
-    state_.U1 = ReadReal(Control::EditU1);
-    state_.U2 = ReadReal(Control::EditU2);
-    state_.R2 = ReadResistance(Control::EditR2);
+    state_.U1 = ReadReal(EditU1_);
+    state_.U2 = ReadReal(EditU2_);
+    state_.R2 = ReadResistance(EditR2_);
     const double ideal =
         (Checked(state_.U2) * state_.R2 / (Checked(state_.U1) - state_.U2)).ToDouble();
     state_.R1 = NearestStandardValue(ideal);
-    view_.SetText(Control::EditR1, notation::ResistanceToText(state_.R1));
-    view_.SetText(Control::LabelR1, view_.Text(Control::EditR1));
+    model_.SetText(EditR1_, notation::ResistanceToText(state_.R1));
+    model_.SetText(LabelR1_, model_.Text(EditR1_));
     ShowChosenResistorResults();
   } catch (const notation::Error&) {
-    ShowModeFailure(4);
+    return ShowModeFailure(4);
   }
+  return true;
 }
 
 void DividerSolver::ShowChosenResistorResults() {
   state_.Current = (Checked(state_.U1) / (Checked(state_.R1) + state_.R2)).ToDouble();
   const double u = (Checked(state_.U1) * state_.R1 / (Checked(state_.R1) + state_.R2)).ToDouble();
-  view_.SetText(Control::LabelStrom, notation::CurrentToText(state_.Current, separator_));
-  view_.SetText(Control::LabelU2ist, notation::VoltageToText(u, separator_));
+  model_.SetText(LabelStrom_, notation::CurrentToText(state_.Current, separator_));
+  model_.SetText(LabelU2ist_, notation::VoltageToText(u, separator_));
   ShowDeviation(u, state_.U2);
-  ToleranceRangeU2(state_.U1, u, state_.R1, state_.R2);
+  tolerance_.ToleranceRangeU2(state_.Tolerance, state_.U1, u, state_.R1, state_.R2);
 }
 
-void DividerSolver::SolveU1() {
+bool DividerSolver::SolveU1() {
   try {
-    state_.U2 = ReadReal(Control::EditU2);
-    state_.R1 = ReadResistance(Control::EditR1);
-    state_.R2 = ReadResistance(Control::EditR2);
+    state_.U2 = ReadReal(EditU2_);
+    state_.R1 = ReadResistance(EditR1_);
+    state_.R2 = ReadResistance(EditR2_);
     state_.U1 = ((Checked(state_.R1) + state_.R2) * state_.U2 / state_.R1).ToDouble();
-    view_.SetText(Control::EditU1, Plain(state_.U1));
-    view_.SetText(Control::LabelU1ist, notation::VoltageToText(state_.U1, separator_));
+    model_.SetText(EditU1_, Plain(state_.U1));
+    model_.SetText(LabelU1ist_, notation::VoltageToText(state_.U1, separator_));
     state_.Current = (Checked(state_.U1) / (Checked(state_.R1) + state_.R2)).ToDouble();
-    view_.SetText(Control::LabelStrom, notation::CurrentToText(state_.Current, separator_));
-    ToleranceRangeU1(state_.U1, state_.U2, state_.R1, state_.R2);
+    model_.SetText(LabelStrom_, notation::CurrentToText(state_.Current, separator_));
+    tolerance_.ToleranceRangeU1(state_.Tolerance, state_.U1, state_.U2, state_.R1, state_.R2);
   } catch (const notation::Error&) {
-    ShowModeFailure(5);
+    return ShowModeFailure(5);
   }
+  return true;
 }
 
 double DividerSolver::NearestStandardValue(double ideal) const {
@@ -228,11 +251,11 @@ double DividerSolver::NearestStandardValue(double ideal) const {
 
 void DividerSolver::UpdatePowerFigures() {
   const double current = state_.Current;
-  view_.SetText(
-      Control::LabelR1Watt,
+  model_.SetText(
+      LabelR1Watt_,
       notation::PowerToText((Checked(current) * current * state_.R1).ToDouble(), separator_));
-  view_.SetText(
-      Control::LabelR2Watt,
+  model_.SetText(
+      LabelR2Watt_,
       notation::PowerToText((Checked(current) * current * state_.R2).ToDouble(), separator_));
 }
 
@@ -279,38 +302,48 @@ void DividerSolver::StepCurrentDown() {
   }
 }
 
+void DividerSolver::SetTolerance(std::string_view text) {
+  try {
+    state_.Tolerance = (Checked(notation::TextToReal(text, separator_)) / 100).ToDouble();
+    Recalculate();
+  } catch (const notation::Error&) {
+    // An unreadable tolerance keeps the previous one; nothing to report.
+  }
+}
+
 void DividerSolver::ShowDeviation(double u, double u2) {
   const double deviation = ((Checked(u) - u2) / u2 * 100).ToDouble();
   std::string text = "Abweichung: ";
   text += notation::RealToText(deviation, notation::FloatStyle::kFixed, 7, 2, separator_);
   text += '%';
-  view_.SetText(Control::LabelAbweichung, text);
+  model_.SetText(LabelAbweichung_, text);
 }
 
-void DividerSolver::ShowModeFailure(int mode) {
+bool DividerSolver::ShowModeFailure(int mode) {
   switch (mode) {
     case 1:
-      view_.SetText(Control::LabelU2ist, kFailed);
+      model_.SetText(LabelU2ist_, kFailed);
       break;
     case 5:
-      view_.SetText(Control::LabelU1ist, kFailed);
+      model_.SetText(LabelU1ist_, kFailed);
       break;
     default:
-      view_.SetText(Control::LabelU2ist, kFailed);
-      view_.SetText(Control::LabelAbweichung, kFailed);
-      view_.SetText(Control::LabelR1, kFailed);
-      view_.SetText(Control::LabelR2, kFailed);
+      model_.SetText(LabelU2ist_, kFailed);
+      model_.SetText(LabelAbweichung_, kFailed);
+      model_.SetText(LabelR1_, kFailed);
+      model_.SetText(LabelR2_, kFailed);
       break;
   }
-  view_.SetText(Control::LabelStrom, kCurrentFailed);
+  model_.SetText(LabelStrom_, kCurrentFailed);
+  return false;
 }
 
-double DividerSolver::ReadReal(Control edit) const {
-  return Checked(notation::TextToReal(view_.Text(edit), separator_)).ToDouble();
+double DividerSolver::ReadReal(formmodel::ControlId edit) const {
+  return Checked(notation::TextToReal(model_.Text(edit), separator_)).ToDouble();
 }
 
-double DividerSolver::ReadResistance(Control edit) const {
-  return notation::TextToResistance(view_.Text(edit), separator_);
+double DividerSolver::ReadResistance(formmodel::ControlId edit) const {
+  return notation::TextToResistance(model_.Text(edit), separator_);
 }
 
 std::string DividerSolver::Plain(double value) const {

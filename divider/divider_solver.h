@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "divider/controls.h"
-#include "divider/divider_view.h"
+#include "divider/tolerance.h"
+#include "formmodel/form_model.h"
 #include "notation/number_text.h"
 #include "notation/standard_series.h"
 
@@ -12,7 +14,7 @@ namespace divider {
 
 // Everything the solver remembers between runs. Voltages in V, resistances in
 // ohms, Current in A, the limits and the search window in mA, Tolerance as a
-// fraction. All zero (and the flag false) until FormCreate sets the start-up
+// fraction. All zero (and the flag false) until StartUp sets the start-up
 // values: limits 0.1 and 5 mA, window the same, ascending walk, 1 %.
 struct DividerState {
   double U1 = 0;
@@ -30,10 +32,10 @@ struct DividerState {
 
 // The computing core of the unloaded two-resistor divider: U1 lies across R2
 // (upper) and R1 (lower) in series, U2 = U1·R1/(R1+R2) across R1. It reads its
-// inputs from the edit texts of a DividerView, computes the sought quantities
-// of the selected mode, picks standard values, and writes the results back.
-// Writes into edits raise the edits' change events, which the view routes to
-// EditChanged, so a run nests another run exactly as the window does.
+// inputs from the edit texts of the window's form model, computes the sought
+// quantities of the selected mode, picks standard values, and writes the
+// results back into the model. A write into an edit raises the edit's change
+// handler, which recalculates, so a run nests another run as on screen.
 //
 // Arithmetic: every expression is evaluated in extended precision and every
 // value it names (state fields, output voltage, current in mA, errors, ideal
@@ -41,7 +43,9 @@ struct DividerState {
 // rounded values. Division by zero, invalid operations and overflow raise.
 class DividerSolver {
  public:
-  DividerSolver(DividerView& view, notation::DecimalSeparator separator);
+  // Works on the controls of `model`, a model of DoruvovovavorarDesign, which
+  // must outlive the solver.
+  DividerSolver(formmodel::FormModel& model, notation::DecimalSeparator separator);
 
   DividerSolver(const DividerSolver&) = delete;
   DividerSolver& operator=(const DividerSolver&) = delete;
@@ -49,49 +53,46 @@ class DividerSolver {
   const DividerState& State() const { return state_; }
   const notation::StandardValueTable& StandardValues() const { return table_; }
   notation::DecimalSeparator Separator() const { return separator_; }
+  // How many recalculations started, nested ones included. For tests.
+  int Recalculations() const { return recalculations_; }
 
-  // --- Window events -------------------------------------------------------
-  // Each may throw what escapes it (a notation::Error); the window shows it in
-  // its error box.
+  // --- Start and series -------------------------------------------------------
 
-  // Start-up: E12 table (shown through the view), ascending walk, current
-  // limits and window 5 and 0.1 mA written into EditStromMax and EditStromMin
-  // by the plain conversion ("5", "0,1"; a changed text runs SetCurrentLimits
-  // at once), tolerance 1 %, then Recalculate.
-  void FormCreate();
+  // The steps of FormCreate: the E12 table into ListBoxR1 (100R selected),
+  // ascending walk, current limits and window 5 and 0.1 mA written into
+  // EditStromMax and EditStromMin by the plain conversion ("5", "0,1"; a
+  // changed text runs SetCurrentLimits at once), tolerance 1 %, Recalculate.
+  void StartUp();
 
-  // A radio button was clicked: Recalculate.
-  void RadioButtonClick();
+  // A series was chosen (0 E6, 1 E12, 2 E24): the table over the decades from
+  // 10 mΩ into ListBoxR1 (100R selected), then Recalculate.
+  void UseSeries(int series_index);
 
-  // The edit's text changed: EditU1, EditU2, EditR1 and EditR2 recalculate,
-  // EditStromMax and EditStromMin run SetCurrentLimits, EditToleranz runs
-  // SetTolerance. Other controls do nothing.
-  void EditChanged(Control edit);
+  // --- Computation ------------------------------------------------------------
 
-  // A series was chosen (0 E6, 1 E12, 2 E24): rebuilds the table over the
-  // decades from 10 mΩ, shows it through the view, then Recalculate.
-  void RadioGroupEClick(int series_index);
+  // The mode of the checked radio button, 1 to 5.
+  int SelectedMode() const;
 
-  // The resistor spin buttons: the edit's text becomes the next standard value
-  // up or down, which recalculates through the edit's change event.
-  // Throws ConversionError when the edit's text is no resistance; the edit then
-  // keeps its text. E12, "1K5": up gives "1K8", down "1K2".
-  void SpinButtonR1UpClick();
-  void SpinButtonR1DownClick();
-  void SpinButtonR2UpClick();
-  void SpinButtonR2DownClick();
+  // Shows and hides the controls of ModeLayoutTable for SelectedMode() and
+  // moves LabelU2ist to LabelU2istTop(SelectedMode()).
+  void ApplyModeLayout();
 
-  // --- Computation ---------------------------------------------------------
-
-  // Lets the view apply the mode layout, runs the selected mode, then
-  // UpdatePowerFigures. A mode never throws; it shows its failure marks.
-  // Throws MathError from UpdatePowerFigures (absurd magnitudes only).
+  // ApplyModeLayout, the selected mode, then the powers: UpdatePowerFigures
+  // when the mode solved (or, in mode 2, found no pair); when it failed, its
+  // state is no circuit on screen, and LabelR1Watt and LabelR2Watt show "-?-"
+  // with its other marks. A mode never throws. Throws MathError from
+  // UpdatePowerFigures (absurd magnitudes after a solved mode only).
+  //   mode 1, R2 "1K5K": LabelU2ist "-?-", LabelStrom "I=-?-", both powers "-?-"
   void Recalculate();
+
+  // The modes return false when they failed and showed their failure marks;
+  // a failure that a nested recalculation raises through a write into an
+  // edit is a failure of the mode that wrote.
 
   // Mode 1: U2 from U1, R1, R2. Writes EditU2 (plain conversion), LabelU2ist,
   // LabelStrom, then the U2 tolerance range. On failure: LabelU2ist "-?-",
   // LabelStrom "I=-?-". U1 "5,0", R1 = R2 = "1K5": "2,5", "2,5V", "I=1,666667mA".
-  void SolveU2();
+  bool SolveU2();
 
   // Mode 2: the best pair for U1 and U2 in the current window (FindBestPairFast,
   // the pair of the exhaustive walk FindBestPair).
@@ -99,23 +100,23 @@ class DividerSolver {
   // LabelAbweichung and the U2 tolerance range; when no pair lies in the window
   // nothing is written. On failure: LabelU2ist, LabelAbweichung, LabelR1,
   // LabelR2 "-?-", LabelStrom "I=-?-". U1 5, U2 2,5, 0.1..5 mA: 22K and 22K.
-  void FindResistorPair();
+  bool FindResistorPair();
 
   // Mode 3: R2 from U1, U2, R1: the standard value nearest to (U1−U2)·R1/U2.
   // Writes EditR2, LabelR2 (the edit's text), LabelStrom, LabelU2ist,
   // LabelAbweichung and the U2 tolerance range; failure marks as in mode 2.
   // U1 5, U2 2, R1 1K5: ideal 2250 Ω, "2K2", "Abweichung: 1,35%".
-  void SolveR2();
+  bool SolveR2();
 
   // Mode 4: R1 from U1, U2, R2: the standard value nearest to U2·R2/(U1−U2);
   // writes as mode 3 with the roles exchanged. U1 = U2 fails (division by zero).
   // U1 5, U2 2, R2 1K5: "1K".
-  void SolveR1();
+  bool SolveR1();
 
   // Mode 5: U1 from U2, R1, R2. Writes EditU1 (plain conversion), LabelU1ist,
   // LabelStrom and the U1 tolerance range. On failure: LabelU1ist "-?-",
   // LabelStrom "I=-?-". U2 2, R1 = R2 = 1K5: "4", "4V".
-  void SolveU1();
+  bool SolveU1();
 
   // The table entry nearest to `ideal` ohms by plain difference, the larger one
   // on a tie; below the table the smallest entry, above it the largest.
@@ -124,8 +125,8 @@ class DividerSolver {
   double NearestStandardValue(double ideal) const;
 
   // LabelR1Watt and LabelR2Watt from Current²·R1 and Current²·R2 as the state
-  // stands, also after a failed mode. Throws OverflowError beyond the double
-  // range. 1/600 A through 1K5: "4,167mW".
+  // stands. Throws OverflowError beyond the double range.
+  // 1/600 A through 1K5: "4,167mW".
   void UpdatePowerFigures();
 
   // --- Current window of the pair search -------------------------------------
@@ -152,39 +153,34 @@ class DividerSolver {
   // text changes nothing; every failure ends the operation silently.
   void SetTolerance(std::string_view text);
 
-  // Worst-case range of the output voltage with both resistors at opposite
-  // ends of the tolerance; writes LabelUtoleranz "U2", LabelU2min, LabelU2max,
-  // LabelU2Delta, LabelDeltaProzent "(p%)", then LayoutToleranceLabels.
-  // Throws MathError (the calling mode then shows its marks); labels written
-  // before the failure keep their texts. U1 5, U2 2.5, R1 = R2 = 1500, 1 %:
-  // "2,475V", "2,525V", "50mV", "(2,00%)".
-  void ToleranceRangeU2(double u1, double u2, double r1, double r2);
-
-  // Range of the input voltage needed for U2; as ToleranceRangeU2 with "U1"
-  // and " (p%)" (with a blank). U1 4, U2 2, R1 = R2 = 1500, 1 %:
-  // "3,960396V", "4,040404V", "80,008mV", " (2,00%)".
-  void ToleranceRangeU1(double u1, double u2, double r1, double r2);
-
-  // After the view handled its waiting events: LabelU2Delta starts where
-  // LabelU2min ends, LabelU2max where LabelU2Delta ends, and Label3Punkte and
-  // LabelDeltaProzent are centred on LabelU2Delta (halves cut toward zero).
-  void LayoutToleranceLabels();
-
  private:
-  void ReplaceWithNextStandardValue(Control edit, bool up);
+  void ShowStandardValues(int series_index);
   void ShowChosenResistorResults();
-  void ShowToleranceRange(std::string_view quantity, double low, double high, double nominal,
-                          std::string_view percent_opening);
   void ShowDeviation(double u, double u2);
-  void ShowModeFailure(int mode);
-  double ReadReal(Control edit) const;
-  double ReadResistance(Control edit) const;
+  // Writes the failure marks of `mode`; false, for the mode to return.
+  bool ShowModeFailure(int mode);
+  double ReadReal(formmodel::ControlId edit) const;
+  double ReadResistance(formmodel::ControlId edit) const;
   std::string Plain(double value) const;
 
-  DividerView& view_;
+  struct ModeLayoutControl {
+    formmodel::ControlId control;
+    std::array<bool, 5> visible;
+  };
+
+  formmodel::FormModel& model_;
   notation::DecimalSeparator separator_;
+  // The controls the solver reads and writes.
+  formmodel::ControlId EditU1_, EditU2_, EditR1_, EditR2_, EditStromMax_, EditStromMin_;
+  formmodel::ControlId LabelStrom_, LabelU2ist_, LabelU1ist_, LabelR1_, LabelR2_, LabelAbweichung_,
+      LabelR1Watt_, LabelR2Watt_;
+  formmodel::ControlId ListBoxR1_;
+  std::array<formmodel::ControlId, 5> mode_buttons_;
+  std::vector<ModeLayoutControl> mode_layout_;
+  ToleranceAnalysis tolerance_;
   DividerState state_;
   notation::StandardValueTable table_;
+  int recalculations_ = 0;
 };
 
 }  // namespace divider

@@ -35,10 +35,11 @@
 // Elsewhere (U1 ≤ 0, a table that is not finite, positive and ascending,
 // magnitudes that could overflow) FindBestPair runs and raises its errors.
 
+#include "divider/fast_pair_search.h"
+
 #include <limits>
 #include <optional>
 
-#include "divider/pair_search.h"
 #include "divider/pair_search_detail.h"
 #include "notation/prefix_search.h"
 

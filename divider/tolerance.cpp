@@ -1,9 +1,9 @@
+#include "divider/tolerance.h"
+
 #include <string>
 
-#include "divider/divider_solver.h"
 #include "notation/checked_math.h"
 #include "notation/engineering_units.h"
-#include "notation/errors.h"
 
 namespace divider {
 
@@ -25,59 +25,64 @@ ToleranceEnds Ends(double tolerance, double r1, double r2) {
 
 }  // namespace
 
-void DividerSolver::ToleranceRangeU2(double u1, double u2, double r1, double r2) {
-  const ToleranceEnds r = Ends(state_.Tolerance, r1, r2);
+ToleranceAnalysis::ToleranceAnalysis(formmodel::FormModel& model,
+                                     notation::DecimalSeparator separator)
+    : model_(model),
+      separator_(separator),
+      LabelUtoleranz_(model.Id("LabelUtoleranz")),
+      LabelU2min_(model.Id("LabelU2min")),
+      LabelU2max_(model.Id("LabelU2max")),
+      LabelU2Delta_(model.Id("LabelU2Delta")),
+      LabelDeltaProzent_(model.Id("LabelDeltaProzent")),
+      Label3Punkte_(model.Id("Label3Punkte")) {}
+
+void ToleranceAnalysis::ToleranceRangeU2(double tolerance, double u1, double u2, double r1,
+                                         double r2) {
+  const ToleranceEnds r = Ends(tolerance, r1, r2);
   // Lowest output with the lower resistor low and the upper one high.
   const double u2_min = (Checked(r.r1_low) / (Checked(r.r1_low) + r.r2_high) * u1).ToDouble();
   const double u2_max = (Checked(r.r1_high) / (Checked(r.r1_high) + r.r2_low) * u1).ToDouble();
-  ShowToleranceRange("U2", u2_min, u2_max, u2, "(");
+  ShowRange("U2", u2_min, u2_max, u2, "(");
 }
 
-void DividerSolver::ToleranceRangeU1(double u1, double u2, double r1, double r2) {
-  const ToleranceEnds r = Ends(state_.Tolerance, r1, r2);
+void ToleranceAnalysis::ToleranceRangeU1(double tolerance, double u1, double u2, double r1,
+                                         double r2) {
+  const ToleranceEnds r = Ends(tolerance, r1, r2);
   // The input needed for U2 is largest with R1 low and R2 high.
   const double u1_max = ((Checked(r.r1_low) + r.r2_high) * u2 / r.r1_low).ToDouble();
   const double u1_min = ((Checked(r.r1_high) + r.r2_low) * u2 / r.r1_high).ToDouble();
-  ShowToleranceRange("U1", u1_min, u1_max, u1, " (");
+  ShowRange("U1", u1_min, u1_max, u1, " (");
 }
 
-void DividerSolver::ShowToleranceRange(std::string_view quantity, double low, double high,
-                                       double nominal, std::string_view percent_opening) {
-  view_.SetText(Control::LabelUtoleranz, quantity);
-  view_.SetText(Control::LabelU2min, notation::VoltageToText(low, separator_));
-  view_.SetText(Control::LabelU2max, notation::VoltageToText(high, separator_));
-  view_.SetText(Control::LabelU2Delta,
-                notation::VoltageToText((Checked(high) - low).ToDouble(), separator_));
+void ToleranceAnalysis::ShowRange(std::string_view quantity, double low, double high,
+                                  double nominal, std::string_view percent_opening) {
+  model_.SetText(LabelUtoleranz_, quantity);
+  model_.SetText(LabelU2min_, notation::VoltageToText(low, separator_));
+  model_.SetText(LabelU2max_, notation::VoltageToText(high, separator_));
+  model_.SetText(LabelU2Delta_,
+                 notation::VoltageToText((Checked(high) - low).ToDouble(), separator_));
   // The percentage is no named value: it reaches the text unrounded.
   const Checked percent = (Checked(high) - low) / nominal * 100;
   std::string text(percent_opening);
   text += notation::RealToText(percent.Value(), notation::FloatStyle::kFixed, 4, 2, separator_);
   text += "%)";
-  view_.SetText(Control::LabelDeltaProzent, text);
+  model_.SetText(LabelDeltaProzent_, text);
   LayoutToleranceLabels();
 }
 
-void DividerSolver::LayoutToleranceLabels() {
-  view_.ProcessPendingEvents();
-  view_.SetLeft(Control::LabelU2Delta,
-                view_.Left(Control::LabelU2min) + view_.Width(Control::LabelU2min));
-  const int delta_left = view_.Left(Control::LabelU2Delta);
-  const int delta_width = view_.Width(Control::LabelU2Delta);
-  view_.SetLeft(Control::LabelU2max, delta_left + delta_width);
+void ToleranceAnalysis::LayoutToleranceLabels() {
+  // The model measures each label with its present text, so no waiting
+  // events need handling first.
+  const auto move_to = [this](formmodel::ControlId label, int left) {
+    model_.Move(label, left, model_.Top(label));
+  };
+  move_to(LabelU2Delta_, model_.Left(LabelU2min_) + model_.Width(LabelU2min_));
+  const int delta_left = model_.Left(LabelU2Delta_);
+  const int delta_width = model_.Width(LabelU2Delta_);
+  move_to(LabelU2max_, delta_left + delta_width);
   // Integer halves cut toward zero, as C++ division does.
-  view_.SetLeft(Control::Label3Punkte,
-                delta_left + (delta_width - view_.Width(Control::Label3Punkte)) / 2);
-  view_.SetLeft(Control::LabelDeltaProzent,
-                delta_left + (delta_width - view_.Width(Control::LabelDeltaProzent)) / 2);
-}
-
-void DividerSolver::SetTolerance(std::string_view text) {
-  try {
-    state_.Tolerance = (Checked(notation::TextToReal(text, separator_)) / 100).ToDouble();
-    Recalculate();
-  } catch (const notation::Error&) {
-    // An unreadable tolerance keeps the previous one; nothing to report.
-  }
+  move_to(Label3Punkte_, delta_left + (delta_width - model_.Width(Label3Punkte_)) / 2);
+  move_to(LabelDeltaProzent_, delta_left + (delta_width - model_.Width(LabelDeltaProzent_)) / 2);
 }
 
 }  // namespace divider

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QStringView>
 
@@ -14,8 +15,6 @@ QString& StoredTitle() {
   static QString title;
   return title;
 }
-
-const notation::DecimalSeparator* active_override = nullptr;
 
 }  // namespace
 
@@ -33,18 +32,6 @@ notation::DecimalSeparator DecimalSeparatorOf(const QLocale& locale) {
   return notation::DecimalSeparator(QStringView(point).toUcs4().front());
 }
 
-notation::DecimalSeparator LocaleDecimalSeparator() {
-  static const notation::DecimalSeparator from_locale = DecimalSeparatorOf(QLocale::system());
-  return active_override != nullptr ? *active_override : from_locale;
-}
-
-DecimalSeparatorOverride::DecimalSeparatorOverride(notation::DecimalSeparator separator)
-    : separator_(separator), previous_(active_override) {
-  active_override = &separator_;
-}
-
-DecimalSeparatorOverride::~DecimalSeparatorOverride() { active_override = previous_; }
-
 QFont Font(const QString& family, int pixel_size) {
   QString mapped = family;
   if (family.compare(u"MS Sans Serif", Qt::CaseInsensitive) == 0) {
@@ -58,5 +45,17 @@ QFont Font(const QString& family, int pixel_size) {
 }
 
 QColor ButtonFaceColor() { return QGuiApplication::palette().color(QPalette::Button); }
+
+QTranslator* InstallQtTranslations(const QLocale& locale) {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  // qtbase holds the widgets' texts: menus, standard buttons, dialogs.
+  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return nullptr;
+  }
+  return translator;
+}
 
 }  // namespace forms

@@ -4,14 +4,11 @@
 #include <QFont>
 #include <QLocale>
 #include <QString>
+#include <QTranslator>
 
 #include "notation/number_text.h"
 
 namespace forms {
-
-// The maker's web address: in the calculator's caption and in the corner of
-// the divider windows. One value for all three tools.
-inline constexpr char kMakerWebAddress[] = "www.example.org";
 
 // The application title: the title of every error box. Set it once at start,
 // after creating the QApplication. It is kept apart from Qt's application
@@ -24,27 +21,9 @@ QString ApplicationTitle();
 
 // The decimal separator of `locale`: the first character of its decimal
 // point. DecimalSeparatorOf(QLocale(QLocale::German)) == ','; '.' for a locale
-// without one.
+// without one. A program reads it once at start, from QLocale::system(), and
+// hands it to its window.
 notation::DecimalSeparator DecimalSeparatorOf(const QLocale& locale);
-
-// The decimal separator of the user's locale, read at the first call and the
-// same for the rest of the program (call it once at start and pass it on to
-// the core). Inside a DecimalSeparatorOverride the overriding one instead.
-notation::DecimalSeparator LocaleDecimalSeparator();
-
-// For tests: while alive, LocaleDecimalSeparator() returns `separator`.
-// Overrides nest; each restores the one before it.
-class DecimalSeparatorOverride {
- public:
-  explicit DecimalSeparatorOverride(notation::DecimalSeparator separator);
-  ~DecimalSeparatorOverride();
-  DecimalSeparatorOverride(const DecimalSeparatorOverride&) = delete;
-  DecimalSeparatorOverride& operator=(const DecimalSeparatorOverride&) = delete;
-
- private:
-  notation::DecimalSeparator separator_;
-  const notation::DecimalSeparator* previous_;
-};
 
 // A font of the classic window designs with its height in pixels (the test
 // display reports 100 dpi, so point sizes would come out wrong). The classic
@@ -56,5 +35,17 @@ QFont Font(const QString& family, int pixel_size);
 
 // The desktop's colour of button faces, the background of dialogs and panels.
 QColor ButtonFaceColor();
+
+// Shows Qt's own texts (an edit's context menu, the buttons of the error box)
+// in the language of `locale`: loads Qt's translations from the Qt
+// installation (on Debian the package qt6-translations-l10n) and installs
+// them in the application. The tools' own texts are not translated. A
+// program calls it once at start, after creating the QApplication, with
+// QLocale::system(). Returns the installed translator, owned by the
+// application, or nullptr when there is no translation for the locale (its
+// texts stay English).
+//   InstallQtTranslations(QLocale(QLocale::German)): the menu's "&Paste"
+//   reads "Einf&ügen"
+QTranslator* InstallQtTranslations(const QLocale& locale);
 
 }  // namespace forms

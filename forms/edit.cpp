@@ -1,28 +1,87 @@
 #include "forms/edit.h"
 
+#include <initializer_list>
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QStringView>
 
-#include "forms/error_box.h"
 #include "forms/keys.h"
 #include "forms/text.h"
 
 namespace forms {
 
-Edit::Edit(QWidget* parent, const QString& text) : QLineEdit(text, parent) {
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    if (change_) Guard(change_);
-  });
+namespace {
+
+// The platform's editing commands that a key may stand for. They type no
+// character, though their keys carry control characters (Ctrl+C is 3).
+bool IsEditingCommand(const QKeyEvent& event) {
+  for (const QKeySequence::StandardKey command :
+       {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
+        QKeySequence::Undo, QKeySequence::Redo}) {
+    if (event.matches(command)) return true;
+  }
+  return false;
 }
 
+// The clipboard a paste key reads: on X11, Ctrl+Shift+Insert pastes the
+// selection, as in every Qt field.
+QClipboard::Mode PasteSource(const QKeyEvent& event) {
+  const bool selection = QGuiApplication::platformName() == u"xcb" &&
+                         event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                         event.key() == Qt::Key_Insert;
+  return selection ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
+}  // namespace
+
+Edit::Edit(QWidget* parent, const QString& text) : QLineEdit(text, parent) {}
+
 bool Edit::FilterKey(char32_t& key) {
-  if (!key_press_) return true;
-  return Guard([&] { key_press_(key); }) && key != 0;
+  if (key_press_) key_press_(key);
+  return key != 0;
+}
+
+void Edit::PasteFrom(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
+  QString pasted = QGuiApplication::clipboard()->text(mode);
+  if (paste_) pasted = paste_(pasted);
+  if (!pasted.isEmpty()) InsertAsOneStep(pasted);
+}
+
+void Edit::InsertAsOneStep(const QString& inserted) {
+  // QLineEdit undoes a run of insertions in one step and starts a new step
+  // where the cursor moved, as its own paste does. A move to a neighbouring
+  // position and back marks that place without changing what the field shows.
+  // With a selection there is nothing to mark: replacing it starts a step.
+  const auto mark_step = [this] {
+    if (hasSelectedText()) return;
+    const int at = cursorPosition();
+    const int neighbour = at > 0 ? at - 1 : at + 1;
+    if (neighbour > text().size()) return;  // empty: no step to run into
+    setCursorPosition(neighbour);
+    setCursorPosition(at);
+  };
+  mark_step();
+  insert(inserted);
+  mark_step();
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {
-  const char32_t typed = TypedCharacter(*event);
+  if (paste_ && event->matches(QKeySequence::Paste)) {
+    PasteFrom(PasteSource(*event));
+    event->accept();
+    return;
+  }
+  const char32_t typed = IsEditingCommand(*event) ? 0 : TypedCharacter(*event);
   if (typed == 0 || !key_press_) {
     QLineEdit::keyPressEvent(event);
     return;
@@ -65,10 +124,56 @@ void Edit::inputMethodEvent(QInputMethodEvent* event) {
   QLineEdit::inputMethodEvent(&replaced);
 }
 
-void Edit::SetText(const QString& text) {
-  detail::ProgramWrite write;
-  setText(text);
-  write.RethrowHandlerError();
+void Edit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  if (paste_) {
+    // The menu's Paste is the action bound to QLineEdit::paste (by name in
+    // Qt 6.4, by member in later versions).
+    for (QAction* action : menu->actions()) {
+      const bool by_name = disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
+      const bool by_member = disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+      if (by_name || by_member) {
+        connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+      }
+    }
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+  event->accept();
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent* event) {
+  if (paste_ && event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    // The X11 selection paste; QLineEdit would insert it as it is.
+    deselect();
+    PasteFrom(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void Edit::dropEvent(QDropEvent* event) {
+  if (!paste_ || !event->mimeData()->hasText()) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  const QString dropped = paste_(event->mimeData()->text());
+  if (dropped.isEmpty()) {
+    event->ignore();
+    return;
+  }
+  // QLineEdit places the cursor, inserts and selects; it gets the text the
+  // hook left.
+  QMimeData filtered;
+  filtered.setText(dropped);
+  QDropEvent replaced(event->position(), event->possibleActions(), &filtered, event->buttons(),
+                      event->modifiers(), event->type());
+  replaced.setDropAction(event->dropAction());
+  QLineEdit::dropEvent(&replaced);
+  event->setDropAction(replaced.dropAction());
+  event->setAccepted(replaced.isAccepted());
 }
 
 }  // namespace forms

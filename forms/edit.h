@@ -2,52 +2,66 @@
 
 #include <functional>
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QString>
 
 namespace forms {
 
-// A one-line edit field with the two events the windows bind:
-// - key press: sees each typed character before the field does and may
-//   replace it (set `key` to another character) or drop it (set it to 0).
-//   The characters are those of forms::TypedCharacter: Backspace is 8, Enter
-//   13, Ctrl+C 3. Pasted text does not pass through it.
-// - change: the text changed, by typing or by SetText; not when SetText
-//   writes the text the field already holds, and never for the initial text
-//   given to the constructor. It runs synchronously inside SetText, so a
-//   handler that writes another edit runs that edit's handler nested.
-// Both handlers run through forms::Guard: an exception ends in the error box
-// for that event only. A change raised by SetText is part of the writer's
-// work: its handler's error is rethrown by SetText, as if the writer had
-// called the handler itself.
+// A one-line edit field whose key-press hook sees each typed character
+// before the field does and may replace it (set `key` to another character)
+// or drop it (set it to 0). The characters are those of forms::TypedCharacter:
+// Backspace is 8, Enter 13, Ctrl+B 2. The platform's editing commands type no
+// character and never reach the hook: copy, cut, paste, select all, undo and
+// redo, with the keys the platform binds to them (Ctrl+C, Ctrl+X, Ctrl+V,
+// Ctrl+A, Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z, Ctrl+Insert, Shift+Insert,
+// Shift+Delete) and from the context menu.
+//
+// Text that arrives in one piece (Ctrl+V, Shift+Insert, the context menu's
+// Paste, the middle mouse button's selection paste, a drop) goes through the
+// paste hook first, when one is bound: the field inserts what the hook
+// returns in place of the selection, as one undo step; a text that the hook
+// empties changes nothing, as typing its characters would not. What the user
+// changes in the text arrives as QLineEdit::textEdited, once per keystroke,
+// paste or drop.
 class Edit : public QLineEdit {
  public:
   using KeyPressHandler = std::function<void(char32_t& key)>;
-  using ChangeHandler = std::function<void()>;
+  // The text to insert for a pasted or dropped `text`.
+  using PasteFilter = std::function<QString(const QString& text)>;
 
-  // `text` is the initial text; it raises no change event.
   explicit Edit(QWidget* parent, const QString& text = QString());
 
-  // Binds the handler, replacing any bound before.
-  //   edit->OnKeyPress([this](char32_t& key) { EditU1KeyPress(key); });
+  // Binds the hook, replacing any bound before.
+  //   edit->OnKeyPress([this](char32_t& key) { FilterKey(key); });
   void OnKeyPress(KeyPressHandler handler) { key_press_ = std::move(handler); }
-  //   edit->OnChange([this] { EditU1Change(); });
-  void OnChange(ChangeHandler handler) { change_ = std::move(handler); }
 
-  // Writes the text; raises the change event when it differs from the old.
-  // Throws what the change handler threw.
-  void SetText(const QString& text);
+  // Binds the paste hook, replacing any bound before; an empty one inserts
+  // pasted text as it is.
+  //   edit->OnPaste([](const QString& text) { return text.toUpper(); });
+  //   clipboard "4k7", Ctrl+V -> the field shows "4K7"
+  void OnPaste(PasteFilter filter) { paste_ = std::move(filter); }
+
+  // Pastes the text of the clipboard `mode` at the cursor through the paste
+  // hook, as Ctrl+V does (QClipboard::Selection: the middle mouse button).
+  // Nothing happens in a read-only field.
+  void PasteFrom(QClipboard::Mode mode);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // Runs the key-press handler on `key`; false when the key is to be dropped.
   bool FilterKey(char32_t& key);
+  // Inserts `text` in place of the selection as an undo step of its own.
+  void InsertAsOneStep(const QString& text);
 
   KeyPressHandler key_press_;
-  ChangeHandler change_;
+  PasteFilter paste_;
 };
 
 }  // namespace forms

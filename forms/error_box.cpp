@@ -7,7 +7,6 @@
 
 #include "forms/application.h"
 #include "forms/text.h"
-#include "notation/errors.h"
 
 namespace forms {
 
@@ -41,52 +40,18 @@ ErrorBoxPresenter& Presenter() {
   return presenter;
 }
 
-int g_program_writes = 0;
-std::exception_ptr g_parked_error;
-
 }  // namespace
-
-namespace detail {
-
-void ShowErrorBoxForCurrentException() noexcept {
-  try {
-    throw;
-  } catch (const std::exception& error) {
-    ShowErrorBox(error.what());
-  } catch (...) {
-    ShowErrorBox(kUnknownErrorMessage);
-  }
-}
-
-ProgramWrite::ProgramWrite() { ++g_program_writes; }
-
-ProgramWrite::~ProgramWrite() { --g_program_writes; }
-
-void ProgramWrite::RethrowHandlerError() {
-  if (std::exception_ptr error = std::exchange(g_parked_error, nullptr)) {
-    std::rethrow_exception(error);
-  }
-}
-
-bool ProgramWrite::Active() { return g_program_writes > 0; }
-
-void ProgramWrite::ParkCurrentException() noexcept {
-  // The first error ends the chain of handlers; it is the one to report.
-  if (!g_parked_error) g_parked_error = std::current_exception();
-}
-
-}  // namespace detail
 
 ErrorBoxPresenter SetErrorBoxPresenter(ErrorBoxPresenter presenter) {
   if (!presenter) presenter = ShowMessageBox;
   return std::exchange(Presenter(), std::move(presenter));
 }
 
-void ShowErrorBox(std::string_view message) noexcept {
+void ShowErrorBoxText(std::string_view text) noexcept {
   try {
     // A copy, so that a presenter may replace itself while it runs.
     const ErrorBoxPresenter presenter = Presenter();
-    presenter(ApplicationTitle(), ToQString(notation::ErrorBoxText(message)));
+    presenter(ApplicationTitle(), ToQString(text));
   } catch (...) {
     // Nothing is left that could report a failing error box.
   }

@@ -7,11 +7,11 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "forms/error_box.h"
+#include "forms/accessible.h"
 
 namespace forms {
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) { detail::InstallAccessibleInterfaces(); }
 
 Form::~Form() {
   // QWidget deletes the children only after this class's members are gone:
@@ -61,12 +61,12 @@ void Form::RouteKeysFrom(QWidget* control) {
 bool Form::DispatchKey(const QKeyEvent& event) {
   if (IsModifierKey(event.key())) return false;
   KeyDown down = KeyDownOf(event);
-  if (key_down_) Guard([&] { key_down_(down); });
+  if (key_down_) key_down_(down);
   // The character follows even when the key-down handler failed or consumed
   // the key, as it would from a separate character message.
   const char32_t typed = TypedCharacter(event);
   char32_t key = typed;
-  if (typed != 0 && key_press_) Guard([&] { key_press_(key); });
+  if (typed != 0 && key_press_) key_press_(key);
   return down.consumed || (typed != 0 && key == 0);
 }
 

@@ -8,14 +8,15 @@
 #include <QString>
 #include <QWidget>
 
+// A tool's main reaches the application's set-up through its window's header.
+#include "forms/application.h"
 #include "forms/keys.h"
 
 namespace forms {
 
 // The base of a tool's one window: a top-level widget whose children are
-// placed in client coordinates. A window derives from it, builds its controls
-// with their design texts, binds its handlers and then runs FormCreate
-// through forms::Guard.
+// placed in client coordinates (see ModelForm, which builds them). A screen
+// reader meets a frame named by the caption (forms/accessible.h).
 class Form : public QWidget {
  public:
   enum class Border {
@@ -49,7 +50,7 @@ class Form : public QWidget {
 
   // Key events of the window itself (not of its edits; see RouteKeysFrom).
   // For each key: first the key-down handler, then, if the key types a
-  // character, the key-press handler. Both run through forms::Guard.
+  // character, the key-press handler.
   //   OnKeyDown([this](forms::KeyDown& key) { FormKeyDown(key); });
   void OnKeyDown(KeyDownHandler handler) { key_down_ = std::move(handler); }
   //   OnKeyPress([this](char32_t& key) { FormKeyPress(key); });

@@ -3,26 +3,22 @@
 #include <functional>
 
 #include <QPainter>
-#include <QPixmap>
 #include <QWidget>
 
 namespace forms {
 
-// A picture: a pixmap drawn at the top left corner, or, without one, whatever
-// a paint callback draws (clipped to the bounds). The size is set by the
-// window (SetPixmapAndSize takes the picture's).
+// A picture that a callback draws, clipped to the control's bounds. The
+// window sets the size. A screen reader meets a graphic named by its
+// accessible name and described by its accessible description, which the
+// window sets (setAccessibleName("Tastenbelegung"), setAccessibleDescription
+// with what the picture says); see forms/accessible.h.
 class Image : public QWidget {
  public:
+  // Draws from constant data; it must not throw.
   using Painter = std::function<void(QPainter& painter)>;
 
   explicit Image(QWidget* parent);
 
-  void SetPixmap(const QPixmap& pixmap);
-  // Sets the pixmap and resizes to it, keeping the top left corner.
-  void SetPixmapAndSize(const QPixmap& pixmap);
-  const QPixmap& Pixmap() const { return pixmap_; }
-
-  // Drawing must not throw; if it does, the error box shows after the paint.
   //   image->OnPaint([](QPainter& p) { p.drawText(10, 20, "E"); });
   void OnPaint(Painter painter);
 
@@ -30,7 +26,6 @@ class Image : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap pixmap_;
   Painter paint_;
 };
 

@@ -55,6 +55,27 @@ char32_t TypedCharacter(const QKeyEvent& event) {
   return QStringView(text).toUcs4().front();
 }
 
+std::uint16_t VirtualKeyOf(int qt_key) {
+  constexpr std::uint16_t kF1 = 112;
+  constexpr std::uint16_t kPowerKey = 220;
+  if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F24) {
+    return static_cast<std::uint16_t>(kF1 + (qt_key - Qt::Key_F1));
+  }
+  // Qt codes letters and digits by their ASCII capitals, as virtual keys do.
+  if ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) ||
+      (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)) {
+    return static_cast<std::uint16_t>(qt_key);
+  }
+  switch (qt_key) {
+    case Qt::Key_Dead_Circumflex:  // the German ^ key
+    case Qt::Key_AsciiCircum:      // the same key without dead keys
+    case Qt::Key_degree:           // the same key with Shift
+      return kPowerKey;
+    default:
+      return 0;
+  }
+}
+
 KeyDown KeyDownOf(const QKeyEvent& event) {
   KeyDown down;
   down.key = event.key();

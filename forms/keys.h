@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <Qt>
 
 class QKeyEvent;
@@ -28,6 +30,12 @@ char32_t TypedCharacter(const QKeyEvent& event);
 
 // Whether the event is only a modifier going down (Shift, Ctrl, Alt, ...).
 bool IsModifierKey(int key);
+
+// The virtual-key code of a Qt key, as formmodel::KeyDown carries it: F1..F24
+// 112.., letters 65..90, digits 48..57, the ^ key (dead or not, and its
+// shifted degree sign) 220; 0 for every other key.
+//   VirtualKeyOf(Qt::Key_F4) == 115   VirtualKeyOf(Qt::Key_Dead_Circumflex) == 220
+std::uint16_t VirtualKeyOf(int qt_key);
 
 // The KeyDown that a key press event makes.
 KeyDown KeyDownOf(const QKeyEvent& event);

@@ -1,14 +1,24 @@
 #include "forms/label.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QAccessible>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QMargins>
 #include <QPalette>
+
+#include "forms/accessible.h"
 
 namespace forms {
 
 Label::Label(QWidget* parent, const QString& text) : QLabel(parent) {
+  detail::InstallAccessibleInterfaces();
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QLabel::setText(text);
+  KeepInkInside();
   FitToText();
 }
 
@@ -28,8 +38,27 @@ void Label::SetAlignment(Alignment alignment) {
 }
 
 void Label::SetText(const QString& text) {
+  const QString before = this->text();
+  // Tells assistive technology of the new name when the text is the name.
   QLabel::setText(text);
+  KeepInkInside();
   FitToText();
+  if (text == before) return;
+  if (announce_changes_ && !accessibleName().isEmpty()) {
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    detail::SendAccessibleEvent(renamed);
+  }
+  // The text changed as a whole, the way Qt's own edits report it.
+  if (before.isEmpty()) {
+    QAccessibleTextInsertEvent inserted(this, 0, text);
+    detail::SendAccessibleEvent(inserted);
+  } else if (text.isEmpty()) {
+    QAccessibleTextRemoveEvent removed(this, 0, before);
+    detail::SendAccessibleEvent(removed);
+  } else {
+    QAccessibleTextUpdateEvent updated(this, 0, before, text);
+    detail::SendAccessibleEvent(updated);
+  }
 }
 
 void Label::SetFontColor(const QColor& color) {
@@ -49,7 +78,27 @@ void Label::SetTransparent() { setAutoFillBackground(false); }
 
 void Label::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
-  if (event->type() == QEvent::FontChange) FitToText();
+  if (event->type() == QEvent::FontChange) {
+    KeepInkInside();
+    FitToText();
+  }
+}
+
+void Label::KeepInkInside() {
+  const QString shown = text();
+  QMargins margins;
+  if (!shown.isEmpty()) {
+    // Only the first and the last glyph can reach out: a long text costs
+    // nothing more.
+    const QFontMetricsF metrics(font());
+    const QString first = shown.left(shown.front().isHighSurrogate() ? 2 : 1);
+    const QString last = shown.right(shown.back().isLowSurrogate() ? 2 : 1);
+    const qreal lead = -metrics.tightBoundingRect(first).left();
+    const qreal trail = metrics.tightBoundingRect(last).right() - metrics.horizontalAdvance(last);
+    margins.setLeft(std::max(0, static_cast<int>(std::ceil(lead))));
+    margins.setRight(std::max(0, static_cast<int>(std::ceil(trail))));
+  }
+  if (contentsMargins() != margins) setContentsMargins(margins);
 }
 
 void Label::FitToText() {

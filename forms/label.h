@@ -9,9 +9,20 @@ namespace forms {
 // A text label. By default it sizes itself to its text and keeps its left
 // edge; a right-aligned one keeps its right edge and grows to the left. With
 // auto-size off it keeps the size it was given, and a right-aligned text too
-// long for it shows its end, cut off at the left.
+// long for it shows its end, cut off at the left. Glyphs that reach past their
+// advance (the arms of a V or W at the end, an italic slant) stay inside: the
+// label keeps a margin of that many pixels on that side, so a right-aligned
+// text may end a pixel before the right edge.
 // Texts are always plain (a '<' in a text never starts markup). Use SetText,
 // not QLabel::setText, so that the size follows the text.
+//
+// For a screen reader (forms/accessible.h) a label is static text: named by
+// its accessible name, or by its text when it has none, with its text as its
+// value and text. A result label carries a name that says what it shows
+// (setAccessibleName("Strom"): "Strom", text "I=1,467645mA"); a caption is
+// the label of the control it names (setBuddy(edit)). Its description is the
+// accessible description (setAccessibleDescription) when it has one, else its
+// hint: give a label whose hint means nothing to a listener a description.
 class Label : public QLabel {
  public:
   enum class Alignment { kLeft, kRight };
@@ -32,8 +43,20 @@ class Label : public QLabel {
   Alignment TextAlignment() const { return alignment_; }
 
   // Sets the text and, with auto-size on, resizes to it at once, so the new
-  // width can be read right after (no event processing needed).
+  // width can be read right after (no event processing needed). A changed
+  // text reaches assistive technology as a text change (AT-SPI
+  // "object:text-changed"), and as a name change when the label has no
+  // accessible name of its own.
   void SetText(const QString& text);
+
+  // An announcing label also reports a name change for every changed text
+  // when it has an accessible name of its own, so that a screen reader that
+  // follows the label presents the new text with its name: for a display
+  // whose every result matters (the calculator's). Off at construction.
+  // Qt 6.4 knows no live regions and sends value changes only for numeric
+  // values, so these two events are what can reach the screen reader.
+  void SetAnnounceChanges(bool announce) { announce_changes_ = announce; }
+  bool AnnounceChanges() const { return announce_changes_; }
 
   void SetFontColor(const QColor& color);
   // An opaque background behind the text; SetTransparent shows the parent.
@@ -48,8 +71,12 @@ class Label : public QLabel {
 
  private:
   void FitToText();
+  // Margins for the ink of the first and the last glyph beyond the text's
+  // advance, which the label would cut off.
+  void KeepInkInside();
 
   bool auto_size_ = true;
+  bool announce_changes_ = false;
   Alignment alignment_ = Alignment::kLeft;
 };
 

@@ -4,8 +4,6 @@
 
 #include <QFontMetrics>
 
-#include "forms/error_box.h"
-
 namespace forms {
 
 namespace {
@@ -28,7 +26,7 @@ void MakeTabStop(QAbstractButton* checked) {
 RadioButton::RadioButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent) {
   // Qt's arrow-key moves between radio buttons click the new one.
   connect(this, &QAbstractButton::clicked, this, [this] {
-    if (click_) Guard(click_);
+    if (click_) click_();
   });
 }
 
@@ -81,7 +79,7 @@ QRadioButton* RadioGroup::Item(int index) const {
 void RadioGroup::ItemClicked(int index) {
   if (index == item_index_) return;
   item_index_ = index;
-  if (click_) Guard(click_);
+  if (click_) click_();
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {

@@ -20,7 +20,7 @@ class RadioButton : public QRadioButton {
 
   RadioButton(QWidget* parent, const QString& caption);
 
-  //   button->OnClick([this] { RadioButtonClick(); });  (runs through Guard)
+  //   button->OnClick([this] { RadioButtonClick(); });
   void OnClick(ClickHandler handler) { click_ = std::move(handler); }
   // Checks or unchecks the button; a checked one becomes its set's tab stop.
   void SetChecked(bool checked);
@@ -52,7 +52,7 @@ class RadioGroup : public QGroupBox {
   // The button of item `index`, to drive it in tests; nullptr out of range.
   QRadioButton* Item(int index) const;
 
-  //   group->OnClick([this] { RadioGroupEClick(); });  (runs through Guard)
+  //   group->OnClick([this] { RadioGroupEClick(); });
   void OnClick(ClickHandler handler) { click_ = std::move(handler); }
 
  protected:

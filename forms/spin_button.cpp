@@ -4,8 +4,9 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 
-#include "forms/error_box.h"
+#include "forms/accessible.h"
 
 namespace forms {
 
@@ -17,6 +18,9 @@ namespace {
 constexpr int kGlyphWidth = 9;
 constexpr int kGlyphHeight = 6;
 constexpr int kRowWidths[kGlyphHeight] = {1, 3, 5, 5, 7, 9};
+// The focus frame's distance from the spin button's edge: inside the bevel,
+// clear of the triangles.
+constexpr int kFocusFrameInset = 2;
 }  // namespace
 
 SpinArrow::SpinArrow(QWidget* parent, bool points_up)
@@ -30,6 +34,21 @@ void SpinArrow::paintEvent(QPaintEvent* /*event*/) {
   face.initFrom(this);
   face.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
   style()->drawControl(QStyle::CE_PushButtonBevel, &face, &painter, this);
+
+  // The focus frame runs around both halves, inside their bevels: each half
+  // draws its part of the one frame, clipped to itself. The triangle goes
+  // over it, so that a style that tints the framed area leaves it black.
+  const QWidget* spin = parentWidget();
+  if (spin != nullptr && spin->hasFocus()) {
+    QStyleOptionFocusRect frame;
+    frame.initFrom(spin);
+    frame.rect =
+        spin->rect()
+            .adjusted(kFocusFrameInset, kFocusFrameInset, -kFocusFrameInset, -kFocusFrameInset)
+            .translated(-pos());
+    frame.backgroundColor = palette().color(QPalette::Button);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, spin);
+  }
 
   const int shift = isDown() ? 1 : 0;
   const int left = (width() - kGlyphWidth) / 2 + shift;
@@ -47,7 +66,10 @@ SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent),
       up_arrow_(new detail::SpinArrow(this, true)),
       down_arrow_(new detail::SpinArrow(this, false)) {
+  detail::InstallAccessibleInterfaces();
   setFocusPolicy(Qt::StrongFocus);
+  up_arrow_->setAccessibleName(QString::fromUtf8(kUpArrowName));
+  down_arrow_->setAccessibleName(QString::fromUtf8(kDownArrowName));
   // Exact delays; a coarse timer may fire up to 5 % early.
   repeat_timer_.setTimerType(Qt::PreciseTimer);
   repeat_timer_.setSingleShot(true);
@@ -90,7 +112,7 @@ bool SpinButton::Fire(const QAbstractButton* arrow) {
   const ClickHandler& handler = arrow == up_arrow_ ? up_ : down_;
   if (!handler) return true;
   firing_ = true;
-  const bool completed = Guard(handler);
+  const bool completed = handler();
   firing_ = false;
   return completed;
 }
@@ -103,6 +125,18 @@ void SpinButton::keyPressEvent(QKeyEvent* event) {
   } else {
     QWidget::keyPressEvent(event);
   }
+}
+
+void SpinButton::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  up_arrow_->update();
+  down_arrow_->update();
+}
+
+void SpinButton::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  up_arrow_->update();
+  down_arrow_->update();
 }
 
 void SpinButton::resizeEvent(QResizeEvent* event) {

@@ -28,28 +28,40 @@ class SpinArrow : public QAbstractButton {
 // Two stacked arrow buttons, up above down. Pressing an arrow raises its event
 // at once, again after 400 ms and then every 100 ms while the mouse button is
 // held. While the spin button has the focus (Tab, or a click on it), the Up
-// and Down keys raise the events too. Both handlers run through forms::Guard;
-// when one ends in the error box the repeat stops, since the mouse button is
-// no longer watched while the box is up.
-// It carries an accessible name like any widget (setAccessibleName).
+// and Down keys raise the events too, and the style's focus frame
+// (QStyle::PE_FrameFocusRect) runs around both arrows, 2 pixels inside the
+// edge; the arrows keep their places. A handler returns whether it ran to its
+// end; when it failed (its error box is up) the repeat stops, since the mouse
+// button is no longer watched while the box is up.
+// A screen reader meets a spin box with the accessible name the window gives
+// it (setAccessibleName: say what it steps, "RL Schritt") and the actions
+// increase and decrease; its halves are buttons named kUpArrowName and
+// kDownArrowName (see forms/accessible.h).
 class SpinButton : public QWidget {
  public:
-  using ClickHandler = std::function<void()>;
+  using ClickHandler = std::function<bool()>;
 
   static constexpr int kRepeatDelayMs = 400;
   static constexpr int kRepeatIntervalMs = 100;
+  // The accessible names of the upper and the lower arrow (UTF-8).
+  static constexpr const char* kUpArrowName = "nächster Wert";
+  static constexpr const char* kDownArrowName = "vorheriger Wert";
 
   explicit SpinButton(QWidget* parent);
 
-  //   spin->OnUpClick([this] { SpinButtonR2UpClick(); });
+  //   spin->OnUpClick([this] { return model.ClickUp(id); });
   void OnUpClick(ClickHandler handler) { up_ = std::move(handler); }
   void OnDownClick(ClickHandler handler) { down_ = std::move(handler); }
 
   QAbstractButton* UpArrow() const { return up_arrow_; }
+  // The timer of a held arrow: 400 ms to the first repeat, then 100 ms.
+  const QTimer& RepeatTimer() const { return repeat_timer_; }
   QAbstractButton* DownArrow() const { return down_arrow_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calculator/calculator_state.h"
 #include "calculator/special_keys.h"
@@ -100,30 +102,37 @@ class Session {
 
  private:
   std::string Context() const {
-    return "after " + description_ + ": EntryText " + fuzz::Quoted(state_.EntryText) +
-           " DisplayText " + fuzz::Quoted(state_.DisplayText) + " CurrentValue " +
-           fuzz::Describe(state_.CurrentValue) + " PendingCount " +
-           std::to_string(state_.PendingCount);
+    return "after " + description_ + ": EntryText " + fuzz::Quoted(state_.EntryText()) +
+           " DisplayText " + fuzz::Quoted(state_.DisplayText()) + " CurrentValue " +
+           fuzz::Describe(state_.CurrentValue()) + " PendingCount " +
+           std::to_string(state_.Pending().Count());
   }
 
   void Type(char32_t key) {
-    const int previous_count = state_.PendingCount;
+    const int previous_count = state_.Pending().Count();
     ++typed_;
     description_ = "typed key " + std::to_string(key);
     // While "ERROR" is up the display must not change but to "ERROR".
-    const bool error_before = state_.ErrorShown;
-    const std::string display_before = error_before ? state_.DisplayText : std::string();
+    const ErrorUp error_before = error_up_;
+    const std::string display_before = state_.DisplayText();
     try {
       state_.TypeKey(key);
-      // The display follows the entry, except while "ERROR" is up: then it
-      // keeps what it showed (a pasted or recalled text stays).
-      if (!state_.ErrorShown) {
-        FUZZ_CHECK(state_.DisplayText == state_.EntryText || key == U'?' || key == U'\u00DF',
-                   Context());
+      const std::string& display = state_.DisplayText();
+      if (key == U'?' || key == U'\u00DF') {
+        FUZZ_CHECK(display == display_before, Context());
+      } else if (key == 27) {
+        error_up_ = ErrorUp::kNo;
+        FUZZ_CHECK(display == state_.EntryText(), Context());
       } else {
-        FUZZ_CHECK(
-            state_.DisplayText == "ERROR" || (error_before && state_.DisplayText == display_before),
-            Context());
+        ObserveError();
+        // The display follows the entry, except while "ERROR" is up: then it
+        // keeps what it showed (a pasted or recalled text stays).
+        if (display != state_.EntryText()) {
+          FUZZ_CHECK(
+              display == "ERROR" || (error_before != ErrorUp::kNo && display == display_before),
+              Context());
+          error_up_ = ErrorUp::kYes;
+        }
       }
     } catch (const notation::Error& error) {
       // Only Backspace re-reads the entry outside the key's guard; its error
@@ -135,6 +144,18 @@ class Session {
       FUZZ_CHECK(false, Context() + " threw " + fuzz::DescribeError(error));
     }
     CheckState(previous_count);
+  }
+
+  // "ERROR" goes up when a failure writes it into the display. Every other
+  // display of "ERROR" shows the entry itself, a recalled or pasted "ERROR",
+  // over which the texts cannot tell whether a failure came as well.
+  void ObserveError() {
+    if (state_.DisplayText() != "ERROR") return;
+    if (state_.EntryText() != "ERROR") {
+      error_up_ = ErrorUp::kYes;
+    } else if (error_up_ == ErrorUp::kNo) {
+      error_up_ = ErrorUp::kMaybe;
+    }
   }
 
   void KeyDown() {
@@ -155,21 +176,23 @@ class Session {
     const std::uint8_t held = input_.Byte();
     const calculator::KeyModifiers modifiers{(held & 1U) != 0, (held & 2U) != 0, (held & 4U) != 0};
     description_ = "key down " + std::to_string(key) + " modifiers " + std::to_string(held & 7U);
-    const int previous_count = state_.PendingCount;
+    const int previous_count = state_.Pending().Count();
     try {
-      calculator::FormKeyDown(state_, key, modifiers, platform_);
+      state_.KeyDown(key, modifiers, platform_);
     } catch (const std::exception& error) {
       FUZZ_CHECK(fuzz::IsOwnErrorWithItsMessage(error),
                  Context() + " threw " + fuzz::DescribeError(error));
     }
+    ObserveError();  // the power key's reduction can fail
     CheckState(previous_count);
   }
 
   void Paste() {
     description_ = "paste";
-    const int previous_count = state_.PendingCount;
+    const int previous_count = state_.Pending().Count();
     try {
-      calculator::PasteEntryFromClipboard(state_, platform_);
+      std::uint16_t key = calculator::kVkV;
+      state_.KeyDown(key, {.ctrl = true}, platform_);
     } catch (const std::exception& error) {
       FUZZ_CHECK(fuzz::IsOwnErrorWithItsMessage(error),
                  Context() + " threw " + fuzz::DescribeError(error));
@@ -204,30 +227,33 @@ class Session {
   }
 
   void CheckState(int previous_count) {
-    FUZZ_CHECK(std::isfinite(state_.CurrentValue), Context());
-    for (const std::string* text : {&state_.EntryText, &state_.DisplayText}) {
+    FUZZ_CHECK(std::isfinite(state_.CurrentValue()), Context());
+    for (const std::string* text : {&state_.EntryText(), &state_.DisplayText()}) {
       FUZZ_CHECK(text->find("INF") == std::string::npos && text->find("NAN") == std::string::npos,
                  Context());
     }
     // A refused push raises the count past the 99 slots and stores nothing;
     // the count grows beyond 99 only from a full stack.
-    FUZZ_CHECK(state_.PendingCount >= 0, Context());
-    FUZZ_CHECK(state_.PendingCount <= calculator::kPendingSlots ||
-                   previous_count >= calculator::kPendingSlots,
-               Context() + " from " + std::to_string(previous_count));
-    const int used = std::min<int>(state_.PendingCount, calculator::kPendingSlots);
-    for (int slot = 0; slot < used; ++slot) {
-      FUZZ_CHECK(std::isfinite(state_.PendingStack[static_cast<std::size_t>(slot)].Value),
-                 Context() + " slot " + std::to_string(slot + 1));
+    const calculator::PendingStack& pending = state_.Pending();
+    FUZZ_CHECK(pending.Count() >= 0, Context());
+    FUZZ_CHECK(
+        pending.Count() <= calculator::kPendingSlots || previous_count >= calculator::kPendingSlots,
+        Context() + " from " + std::to_string(previous_count));
+    std::size_t slot = 0;
+    for (const calculator::PendingEntry& entry : pending.Entries()) {
+      ++slot;
+      FUZZ_CHECK(std::isfinite(entry.Value), Context() + " slot " + std::to_string(slot));
     }
-    FUZZ_CHECK(state_.BracketDepth >= 0, Context());
-    FUZZ_CHECK(state_.MemoryList.size() <= calculator::kMemorySlots, Context());
-    for (std::size_t i = 0; i < state_.MemoryList.size(); ++i) {
-      const std::string& line = state_.MemoryList[i];
+    FUZZ_CHECK(pending.BracketDepth() >= 0, Context());
+    const std::vector<std::string>& memory = state_.MemoryList();
+    FUZZ_CHECK(memory.size() <= calculator::kMemorySlots, Context());
+    FUZZ_CHECK(state_.MemoryPanelShown() || memory.empty(), Context());
+    for (std::size_t i = 0; i < memory.size(); ++i) {
+      const std::string& line = memory[i];
       FUZZ_CHECK(line.size() >= 4 && line[0] == 'F' && line[1] >= '1' && line[1] <= '9' &&
                      line.compare(2, 2, ": ") == 0,
                  Context() + " memory line " + fuzz::Quoted(line));
-      FUZZ_CHECK(i == 0 || state_.MemoryList[i - 1][1] < line[1],
+      FUZZ_CHECK(i == 0 || memory[i - 1][1] < line[1],
                  Context() + " memory line " + fuzz::Quoted(line));
     }
   }
@@ -235,6 +261,9 @@ class Session {
   fuzz::FuzzInput& input_;
   CalculatorState state_;
   FuzzPlatform platform_;
+  // Whether "ERROR" is up, as far as the texts tell (ObserveError).
+  enum class ErrorUp { kNo, kYes, kMaybe };
+  ErrorUp error_up_ = ErrorUp::kNo;
   int typed_ = 0;
   std::string description_;
 };

@@ -1,22 +1,22 @@
-// The divider window's logic (DividerSolver through DividerTextModel) fed
-// random texts in all seven edits, typed keys through the edits' key
-// filters, random modes, series, resistor steps and current steps. After
-// every event: the labels hold what the tool writes there (values, units,
-// failure marks), never an infinity or NaN; the state stays finite; at most
-// one error box, and only for what escapes by design (a resistor step on an
-// unreadable field, a power beyond the double range). Once per input the
-// plain pair search is compared with the checked one.
+// The divider window's core (DividerForm and its form model) fed random
+// texts in all seven edits, typed keys through the edits' key filters, random
+// modes, series, resistor steps and current steps, each as the window raises
+// it in the model. After every event: the labels hold what the tool writes
+// there (values, units, failure marks), never an infinity or NaN; the state
+// stays finite; at most one error box, and only for what escapes by design (a
+// resistor step on an unreadable field, a power beyond the double range).
+// Once per input the plain pair search is compared with the checked one.
 
 #include <array>
 #include <cmath>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
-#include "divider/divider_solver.h"
-#include "divider/divider_text_model.h"
-#include "divider/key_filters.h"
+#include "divider/divider_form.h"
 #include "divider/pair_search.h"
+#include "formmodel/form_model.h"
 #include "fuzz/fuzz_support.h"
 #include "notation/errors.h"
 #include "notation/resistor_notation.h"
@@ -25,15 +25,14 @@
 
 namespace {
 
-using divider::Control;
+using formmodel::ControlId;
 
 // A recalculation in mode 2 with E24 walks 57 600 pairs; this many events
 // keep an input well below a second.
 constexpr int kMaxEvents = 64;
 
-constexpr std::array<Control, 7> kEdits = {
-    Control::EditU1,       Control::EditU2,       Control::EditR1,      Control::EditR2,
-    Control::EditStromMax, Control::EditStromMin, Control::EditToleranz};
+constexpr std::array<std::string_view, 7> kEdits = {
+    "EditU1", "EditU2", "EditR1", "EditR2", "EditStromMax", "EditStromMin", "EditToleranz"};
 
 // Texts at the edges of what the fields read.
 constexpr std::array<std::string_view, 16> kEdgeTexts = {"0",
@@ -76,12 +75,11 @@ bool HasInfinityOrNan(std::string_view text) {
 class Session {
  public:
   Session(fuzz::FuzzInput& input, notation::DecimalSeparator separator)
-      : input_(input),
-        separator_(separator),
-        model_(separator, divider::DividerTextModel::FixedPitch(6)),
-        solver_(model_, separator) {
-    model_.Bind(solver_);
-    model_.Create();
+      : input_(input), separator_(separator), form_(separator), model_(form_.Model()) {
+    for (ControlId control = 0; control < model_.Count(); ++control) {
+      design_texts_.push_back(model_.Text(control));
+    }
+    model_.Run([this] { form_.FormCreate(); });
     Check("FormCreate", 0);
   }
 
@@ -93,39 +91,39 @@ class Session {
       switch (input_.Byte() % 8) {
         case 0:
         case 1: {
-          const Control edit = kEdits[input_.Byte() % kEdits.size()];
+          const std::string_view edit = kEdits[input_.Byte() % kEdits.size()];
           const std::string text = RandomText();
-          description = "text " + fuzz::Quoted(text) + " into " + std::string(ControlName(edit));
-          model_.SetText(edit, text);
+          description = "text " + fuzz::Quoted(text) + " into " + std::string(edit);
+          model_.UserEdit(model_.Id(edit), text);
           break;
         }
         case 2: {
-          const Control edit = kEdits[input_.Byte() % kEdits.size()];
+          const std::string_view edit = kEdits[input_.Byte() % kEdits.size()];
           const char32_t key = input_.Bool() ? input_.Byte() : input_.Uint32() & 0x1FFFFF;
-          description = "key " + std::to_string(key) + " into " + std::string(ControlName(edit));
-          TypeInto(edit, key);
+          description = "key " + std::to_string(key) + " into " + std::string(edit);
+          TypeInto(model_.Id(edit), key);
           break;
         }
         case 3: {
           const int mode = input_.IntInRange(1, 5);
           description = "mode " + std::to_string(mode);
-          model_.ClickRadioButton(mode);
+          model_.Click(model_.Id("RadioButton" + std::to_string(mode)));
           break;
         }
         case 4: {
           const int series = input_.IntInRange(0, notation::kStandardSeriesCount - 1);
           description = "series " + std::to_string(series);
-          model_.ClickSeries(series);
+          model_.ChooseItem(model_.Id("RadioGroupE"), series);
           break;
         }
         default: {
-          constexpr Control kSpinButtons[] = {Control::SpinButtonR1, Control::SpinButtonR2,
-                                              Control::SpinButtonStrom};
-          const Control spin_button = kSpinButtons[input_.Byte() % 3];
+          constexpr std::string_view kSpinButtons[] = {"SpinButtonR1", "SpinButtonR2",
+                                                       "SpinButtonStrom"};
+          const std::string_view spin_button = kSpinButtons[input_.Byte() % 3];
           const bool up = input_.Bool();
-          description = std::string(up ? "up " : "down ") + std::string(ControlName(spin_button));
-          resistor_step = spin_button != Control::SpinButtonStrom;
-          up ? model_.ClickSpinUp(spin_button) : model_.ClickSpinDown(spin_button);
+          description = std::string(up ? "up " : "down ") + std::string(spin_button);
+          resistor_step = spin_button != "SpinButtonStrom";
+          up ? model_.ClickUp(model_.Id(spin_button)) : model_.ClickDown(model_.Id(spin_button));
           break;
         }
       }
@@ -151,65 +149,51 @@ class Session {
     }
   }
 
-  void TypeInto(Control edit, char32_t key) {
-    const bool resistor = edit == Control::EditR1 || edit == Control::EditR2;
-    const std::optional<char32_t> passed =
-        resistor ? divider::ResistorKeyFilter(key) : divider::NumericKeyFilter(key, separator_);
-    if (!passed) return;
+  // A key typed at the end of the edit, as the window types it: through the
+  // edit's key filter, then the edit's new text as the user's edit.
+  void TypeInto(ControlId edit, char32_t key) {
+    if (!model_.FilterKey(edit, key)) return;
     std::string text = model_.Text(edit);
-    if (*passed == divider::kBackspace) {
+    if (key == U'\b') {
       notation::RemoveLastCharacter(text);
-    } else {
-      notation::AppendUtf8(text, *passed);
+    } else if (key >= 0x20 && key != 0x7F) {
+      notation::AppendUtf8(text, key);
     }
-    model_.SetText(edit, text);
+    model_.UserEdit(edit, text);
   }
 
   void Check(const std::string& description, std::size_t boxes_before, bool resistor_step = false) {
-    const auto context = [&](Control control) {
-      return "after " + description + ": " + std::string(ControlName(control)) + " " +
-             fuzz::Quoted(model_.Text(control)) + " in mode " +
-             std::to_string(model_.SelectedMode());
-    };
-    for (int i = 0; i < divider::kControlCount; ++i) {
-      const auto control = static_cast<Control>(i);
-      if (divider::IsEdit(control)) continue;
-      const std::string text = model_.Text(control);
-      FUZZ_CHECK(!HasInfinityOrNan(text), context(control));
-      const bool design = text == divider::DesignText(control, separator_);
-      switch (control) {
-        case Control::LabelStrom:
-          FUZZ_CHECK(text.starts_with("I="), context(control));
-          break;
-        case Control::LabelU2ist:
-        case Control::LabelU1ist:
-          FUZZ_CHECK(design || text == "-?-" || text.ends_with("V"), context(control));
-          break;
-        case Control::LabelR1:
-        case Control::LabelR2:
-          FUZZ_CHECK(design || text == "-?-" || StandardValueTexts().count(text) == 1,
-                     context(control));
-          break;
-        case Control::LabelAbweichung:
-          FUZZ_CHECK(text == "-?-" || (text.starts_with("Abweichung: ") && text.ends_with("%")),
-                     context(control));
-          break;
-        case Control::LabelR1Watt:
-        case Control::LabelR2Watt:
-          FUZZ_CHECK(text.ends_with("W"), context(control));
-          break;
-        case Control::LabelU2min:
-        case Control::LabelU2max:
-        case Control::LabelU2Delta:
-          FUZZ_CHECK(design || text.ends_with("V"), context(control));
-          break;
-        default:
-          FUZZ_CHECK(text.find('?') == std::string::npos, context(control));
-          break;
+    const int mode = form_.Solver().SelectedMode();
+    for (ControlId control = 0; control < model_.Count(); ++control) {
+      const formmodel::ControlDesign& design = model_.DesignOf(control);
+      if (design.kind != formmodel::Kind::kLabel) continue;
+      const std::string_view name = design.name;
+      const std::string& text = model_.Text(control);
+      const std::string context = "after " + description + ": " + std::string(name) + " " +
+                                  fuzz::Quoted(text) + " in mode " + std::to_string(mode);
+      FUZZ_CHECK(!HasInfinityOrNan(text), context);
+      const bool unchanged = text == design_texts_[static_cast<std::size_t>(control)];
+      if (name == "LabelStrom") {
+        FUZZ_CHECK(text.starts_with("I="), context);
+      } else if (name == "LabelU2ist" || name == "LabelU1ist") {
+        FUZZ_CHECK(unchanged || text == "-?-" || text.ends_with("V"), context);
+      } else if (name == "LabelR1" || name == "LabelR2") {
+        FUZZ_CHECK(unchanged || text == "-?-" || StandardValueTexts().count(text) == 1, context);
+      } else if (name == "LabelAbweichung") {
+        FUZZ_CHECK(
+            unchanged || text == "-?-" || (text.starts_with("Abweichung: ") && text.ends_with("%")),
+            context);
+      } else if (name == "LabelR1Watt" || name == "LabelR2Watt") {
+        // "-?-" after a failed mode: no powers from the state it left.
+        FUZZ_CHECK(text == "-?-" || text.ends_with("W"), context);
+      } else if (name == "LabelU2min" || name == "LabelU2max" || name == "LabelU2Delta") {
+        FUZZ_CHECK(unchanged || text.ends_with("V"), context);
+      } else {
+        FUZZ_CHECK(text.find('?') == std::string::npos, context);
       }
     }
 
-    const divider::DividerState& state = solver_.State();
+    const divider::DividerState& state = form_.Solver().State();
     for (const double value :
          {state.U1, state.U2, state.R1, state.R2, state.Current, state.CurrentMinLimit,
           state.CurrentMaxLimit, state.SearchCurrentMin, state.SearchCurrentMax, state.Tolerance}) {
@@ -232,8 +216,10 @@ class Session {
 
   fuzz::FuzzInput& input_;
   notation::DecimalSeparator separator_;
-  divider::DividerTextModel model_;
-  divider::DividerSolver solver_;
+  divider::DividerForm form_;
+  formmodel::FormModel& model_;
+  // The text of each control before FormCreate.
+  std::vector<std::string> design_texts_;
 };
 
 // The plain pair search gives what the checked one gives, failures included.

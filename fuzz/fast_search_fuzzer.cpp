@@ -34,6 +34,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "divider/fast_pair_search.h"
 #include "divider/pair_search.h"
 #include "divider/pair_search_detail.h"
 #include "hvdivider/hv_solver_detail.h"

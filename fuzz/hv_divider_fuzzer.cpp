@@ -13,7 +13,7 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "hvdivider/hv_form_logic.h"
+#include "hvdivider/hv_divider_form.h"
 #include "hvdivider/hv_solver.h"
 #include "hvdivider/tests/hv_reference_design.h"
 #include "notation/checked_math.h"
@@ -98,47 +98,48 @@ void Solve(fuzz::FuzzInput& input) {
 void Recalculate(fuzz::FuzzInput& input) {
   const notation::DecimalSeparator separator = input.Separator();
   hvdivider::HvDividerForm form(separator);
-  form.FormCreate();
-  if (input.Bool()) form.RadioGroupEClick(input.IntInRange(0, notation::kStandardSeriesCount - 1));
+  formmodel::FormModel& model = form.Model();
+  model.Run([&] { form.FormCreate(); });
+  if (input.Bool())
+    model.ChooseItem(model.Id("RadioGroupE"),
+                     input.IntInRange(0, notation::kStandardSeriesCount - 1));
   const std::string load = input.Text(16);
-  form.EditRlastChange(load);
+  model.UserEdit(model.Id("EditRlast"), load);
   std::string fields[4];
-  for (std::string& field : fields) {
-    field = input.Bool() ? input.Text(24)
-                         : notation::RealToText(input.FiniteDouble(),
-                                                notation::FloatStyle::kGeneral, 15, 0, separator);
+  const char* const names[4] = {"EditU1", "EditU2", "EditUmax", "EditPmax"};
+  for (int i = 0; i < 4; ++i) {
+    fields[i] = input.Bool()
+                    ? input.Text(24)
+                    : notation::RealToText(input.FiniteDouble(), notation::FloatStyle::kGeneral, 15,
+                                           0, separator);
+    model.UserEdit(model.Id(names[i]), fields[i]);
   }
-  const hvdivider::HvDisplay display =
-      form.RecalculateHv({fields[0], fields[1], fields[2], fields[3]});
+  form.RecalculateHv();
   const auto context = [&] {
     return "fields " + fuzz::Quoted(fields[0]) + " " + fuzz::Quoted(fields[1]) + " " +
            fuzz::Quoted(fields[2]) + " " + fuzz::Quoted(fields[3]) + " load " + fuzz::Quoted(load);
   };
-  const hvdivider::HvLabelTexts& labels = display.labels;
-  const std::optional<std::string>* all[] = {
-      &labels.LabelR1,  &labels.LabelR2,         &labels.LabelStrom,  &labels.LabelU2ist,
-      &labels.LabelR2V, &labels.LabelAbweichung, &labels.LabelR1Watt, &labels.LabelR2Watt};
-  for (const std::optional<std::string>* label : all) {
-    if (!label->has_value()) continue;
-    FUZZ_CHECK(
-        (*label)->find("INF") == std::string::npos && (*label)->find("NAN") == std::string::npos,
-        context() + ": " + fuzz::Quoted(**label));
+  FUZZ_CHECK(model.ErrorBoxTexts().empty(), context());
+  const char* const labels[] = {"LabelR1",  "LabelR2",         "LabelStrom",  "LabelU2ist",
+                                "LabelR2V", "LabelAbweichung", "LabelR1Watt", "LabelR2Watt"};
+  for (const char* label : labels) {
+    const std::string& text = form.Text(label);
+    FUZZ_CHECK(text.find("INF") == std::string::npos && text.find("NAN") == std::string::npos,
+               context() + ": " + fuzz::Quoted(text));
   }
-  switch (display.status) {
+  switch (form.LastStatus()) {
     case hvdivider::HvRecalculation::Solved:
-      for (const std::optional<std::string>* label : all) {
-        FUZZ_CHECK(label->has_value() && (*label)->find("-?-") == std::string::npos, context());
+      for (const char* label : labels) {
+        FUZZ_CHECK(form.Text(label).find("-?-") == std::string::npos, context());
       }
       break;
     case hvdivider::HvRecalculation::NoCandidate:
-      for (const std::optional<std::string>* label : all)
-        FUZZ_CHECK(!label->has_value(), context());
       break;
     case hvdivider::HvRecalculation::Failed:
     case hvdivider::HvRecalculation::Unreadable:
-      FUZZ_CHECK(labels.LabelR1 == "-?-" && labels.LabelR2 == "-?-" && labels.LabelU2ist == "-?-" &&
-                     labels.LabelAbweichung == "-?-" && labels.LabelStrom == "I=-?-" &&
-                     !labels.LabelR2V && !labels.LabelR1Watt && !labels.LabelR2Watt,
+      FUZZ_CHECK(form.Text("LabelR1") == "-?-" && form.Text("LabelR2") == "-?-" &&
+                     form.Text("LabelU2ist") == "-?-" && form.Text("LabelAbweichung") == "-?-" &&
+                     form.Text("LabelStrom") == "I=-?-",
                  context());
       break;
   }

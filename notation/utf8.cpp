@@ -63,4 +63,53 @@ std::string_view LastCharacters(std::string_view text, std::size_t max_character
   return text;
 }
 
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 0;
+  char32_t code_point = 0;
+  char32_t smallest = 0;
+  if (lead < 0x80) {
+    ++at;
+    return lead;
+  } else if (lead >= 0xC2 && lead < 0xE0) {
+    length = 2, code_point = lead & 0x1Fu, smallest = 0x80;
+  } else if (lead >= 0xE0 && lead < 0xF0) {
+    length = 3, code_point = lead & 0x0Fu, smallest = 0x800;
+  } else if (lead >= 0xF0 && lead < 0xF5) {
+    length = 4, code_point = lead & 0x07u, smallest = 0x10000;
+  } else {
+    ++at;
+    return kReplacement;
+  }
+  if (text.size() - at < length) {
+    ++at;
+    return kReplacement;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    const char c = text[at + i];
+    if (!IsContinuationByte(c)) {
+      ++at;
+      return kReplacement;
+    }
+    code_point = (code_point << 6) | (static_cast<unsigned char>(c) & 0x3Fu);
+  }
+  // Overlong forms, surrogates and values beyond U+10FFFF are no characters.
+  if (code_point < smallest || code_point > 0x10FFFF ||
+      (code_point >= 0xD800 && code_point <= 0xDFFF)) {
+    ++at;
+    return kReplacement;
+  }
+  at += length;
+  return code_point;
+}
+
+std::size_t CodePointCount(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) {
+    if (!IsContinuationByte(c)) ++count;
+  }
+  return count;
+}
+
 }  // namespace notation

@@ -25,4 +25,12 @@ std::size_t PrefixBytes(std::string_view text, std::size_t max_characters);
 // LastCharacters("Größe", 3) == "öße".
 std::string_view LastCharacters(std::string_view text, std::size_t max_characters);
 
+// Decodes the character that starts at byte `at` and moves `at` past it. A
+// byte that starts no well-formed character gives U+FFFD and moves one byte.
+//   text "aß", at 1: returns U'ß', at becomes 3.
+char32_t NextCodePoint(std::string_view text, std::size_t& at);
+
+// The number of characters (code points) of text: CodePointCount("1,5µ") == 4.
+std::size_t CodePointCount(std::string_view text);
+
 }  // namespace notation

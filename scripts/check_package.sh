@@ -4,7 +4,7 @@
 # - it holds exactly the three programs (stripped) and for each a desktop
 #   entry, an icon and AppStream metadata, owned by root with plain modes;
 # - its fields: name, version of the project, Depends on the Qt widget
-#   library and the fonts and on no development package;
+#   library, the fonts and Qt's translations and on no development package;
 # - desktop-file-validate and appstreamcli pass on the unpacked files, and
 #   each desktop entry's icon is in the package;
 # - each unpacked program starts on the offscreen platform, is still running
@@ -92,11 +92,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "     Depends: $depends"
 names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//')
 status=0
-for needed in libqt6widgets6 fonts-liberation; do
+for needed in libqt6widgets6 fonts-liberation qt6-translations-l10n; do
   grep -qx "$needed" <<<"$names" || { echo "missing: $needed"; status=1; }
 done
 if grep -E -e '-dev$|^(g\+\+|gcc|cmake|ninja-build)$' <<<"$names"; then status=1; fi
-check "Depends names libqt6widgets6 and fonts-liberation and no build-only package" $status
+check "Depends names libqt6widgets6, fonts-liberation and qt6-translations-l10n and no build-only package" $status
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"

@@ -4,9 +4,13 @@
 
 # Building and testing: compiler, CMake, Ninja, Qt 6 Widgets and Test,
 # GoogleTest, Google Benchmark; the Liberation fonts stand in for the classic
-# window fonts.
+# window fonts; Qt's own texts (context menus, standard buttons) in the
+# user's language come from qt6-translations-l10n.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
-                fonts-liberation)
+                fonts-liberation qt6-translations-l10n)
+
+# Checking the formatting of the sources (./test).
+FORMAT_PACKAGES=(clang-format)
 
 # Making the Debian package: dpkg-shlibdeps (dpkg-dev) names the shared
 # libraries the programs need. Checking it: the validators of desktop entries

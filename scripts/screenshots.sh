@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # scripts/screenshots.sh: regenerates every screenshot in docs/. Each tool runs
-# in a real window on a virtual X server (no window manager, so no title bar),
-# is typed into and clicked with xdotool like a user would, and its window is
-# saved as a PNG. Numbers use the German decimal comma.
+# in a real window on a virtual X server with a window manager (openbox), is
+# typed into and clicked with xdotool like a user would, and its window (its
+# client area, without the title bar) is saved as a PNG. The tools run in a
+# German locale: numbers use the decimal comma, Qt's own texts are German.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ -z "${SCREENSHOTS_ON_XVFB:-}" ]; then
   source scripts/packages.sh
-  ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick
+  ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-utils imagemagick openbox
   configure_build build -DCMAKE_BUILD_TYPE=Release -DBUILD_WINDOWS=ON
   cmake --build build --target wemblor doruvovovavorar veraridi
   exec env SCREENSHOTS_ON_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
@@ -17,7 +18,12 @@ fi
 mkdir -p docs
 tool_pid=
 window=
-trap '[ -z "$tool_pid" ] || kill "$tool_pid" 2>/dev/null || true' EXIT
+# Keyboard focus and popup menus behave as on a desktop only under a window
+# manager.
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+trap '[ -z "$tool_pid" ] || kill "$tool_pid" 2>/dev/null || true; kill "$wm_pid" 2>/dev/null || true' EXIT
+sleep 1
 
 # start <program> <title regex>: starts the tool and waits for its window.
 start() {
@@ -83,9 +89,47 @@ xdotool mousemove --window "$window" 390 104 click 1
 sleep 0.3
 xdotool mousemove --window "$window" 82 84 click 1
 shot docs/doruvovovavorar-mode2-step-up.png
+# The precision series E96 (the fifth item of "Reihe", its six items spread
+# over the group's height): the pair from 1 % resistors.
+xdotool mousemove --window "$window" 606 151 click 1
+shot docs/doruvovovavorar-mode2-e96.png
 stop
+
+# shot_with_popup <picture>: saves the part of the screen that the window and
+# the popup menu open over it (a window of its own) cover together.
+shot_with_popup() {
+  sleep 0.5
+  local left=1000000 top=1000000 right=0 bottom=0 id x y width height
+  for id in $(xdotool search --onlyvisible --pid "$tool_pid"); do
+    read -r x y width height < <(xwininfo -id "$id" | awk '
+      /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+      /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+    ((x < left)) && left=$x
+    ((y < top)) && top=$y
+    ((x + width > right)) && right=$((x + width))
+    ((y + height > bottom)) && bottom=$((y + height))
+  done
+  import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$1"
+  echo "$1"
+}
 
 # The high-voltage divider as it starts.
 start veraridi '^Doruvovovavorar HV$'
 shot docs/veraridi.png
+stop
+
+# Tab from Umax past U2 and U1 to the load's spin button: its focus
+# frame; Up steps the load from 1K5 to 1K8, which recomputes.
+start veraridi '^Doruvovovavorar HV$'
+xdotool key Tab Tab Tab Up
+shot docs/veraridi-spin-focus.png
+stop
+
+# The context menu of the load's field (at 304, 320) with its text selected
+# and copied, so that every command is offered: Qt's own texts in German.
+start veraridi '^Doruvovovavorar HV$'
+xdotool mousemove --window "$window" 320 330 click 1 key ctrl+a ctrl+c
+xdotool click 3
+shot_with_popup docs/veraridi-context-menu.png
+xdotool key Escape
 stop

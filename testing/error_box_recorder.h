@@ -17,7 +17,7 @@ struct RecordedErrorBox {
 // While alive, error boxes are recorded instead of shown, so that nothing
 // blocks a test. Restores the presenter before it when it goes.
 //   ErrorBoxRecorder boxes;
-//   forms::Guard([] { throw notation::IntegerOverflowError(); });
+//   forms::ShowErrorBoxText("Integerüberlauf.");
 //   boxes.Texts() == {"Integerüberlauf."}
 class ErrorBoxRecorder {
  public:

@@ -1,34 +1,14 @@
 #include "testing/golden_tsv.h"
 
+#include <locale.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <locale.h>
 #include <sstream>
 
 namespace testing_support {
 
 namespace {
-
-std::string Unescape(std::string_view field) {
-  std::string out;
-  out.reserve(field.size());
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    if (field[i] == '\\' && i + 1 < field.size()) {
-      const char next = field[++i];
-      switch (next) {
-        case 't': out += '\t'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case '\\': out += '\\'; break;
-        default: out += '\\'; out += next; break;
-      }
-    } else {
-      out += field[i];
-    }
-  }
-  return out;
-}
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {
   std::vector<std::string_view> parts;
@@ -47,22 +27,53 @@ locale_t CLocale() {
   return c_locale;
 }
 
-
 }  // namespace
+
+std::string Unescape(std::string_view field) {
+  std::string out;
+  out.reserve(field.size());
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + 1 < field.size()) {
+      const char next = field[++i];
+      switch (next) {
+        case 't':
+          out += '\t';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case 's':
+          out += ' ';
+          break;
+        default:
+          out += '\\';
+          out += next;
+          break;
+      }
+    } else {
+      out += field[i];
+    }
+  }
+  return out;
+}
 
 const std::string& GoldenRow::operator[](std::string_view column) const {
   const auto it = fields.find(column);
   if (it == fields.end()) {
-    std::fprintf(stderr, "no column '%.*s' in %s\n", static_cast<int>(column.size()),
-                 column.data(), Describe().c_str());
+    std::fprintf(stderr, "no column '%.*s' in %s\n", static_cast<int>(column.size()), column.data(),
+                 Describe().c_str());
     std::abort();
   }
   return it->second;
 }
 
-std::string GoldenRow::Describe() const {
-  return "line " + std::to_string(line) + ": " + raw;
-}
+std::string GoldenRow::Describe() const { return "line " + std::to_string(line) + ": " + raw; }
 
 std::vector<GoldenRow> ReadGoldenTable(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

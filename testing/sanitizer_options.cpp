@@ -12,8 +12,8 @@ const char* __asan_default_options() {
 
 const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
 
-// Leak detection stays on; only the caches that Qt and fontconfig keep for
-// the life of the process are suppressed (scripts/lsan.supp says which).
+// Leak detection stays on; only what scripts/lsan.supp lists (buffers that a
+// system library keeps for the life of the process) is suppressed.
 const char* __lsan_default_options() { return "suppressions=" PROJECT_LSAN_SUPPRESSIONS; }
 
 }  // extern "C"

@@ -9,6 +9,8 @@
 namespace calculator {
 namespace {
 
+// The reference cases on the calculator itself; the core form and the window
+// replay them too (calculator_form_test.cpp, form_rechner_test.cpp).
 TEST(CalculatorReference, Replay) {
   const auto rows = testing_support::ReadGoldenTable(TEST_DATA_DIR "/calculator.tsv");
   ASSERT_FALSE(rows.empty());
@@ -19,15 +21,11 @@ TEST(CalculatorReference, Replay) {
     test_support::FakePlatform platform;
     const std::string errors = test_support::PlayKeys(state, platform, row["keys"]);
 
-    std::string memory;
-    for (const std::string& line : state.MemoryList) {
-      memory += (memory.empty() ? "" : " ## ") + line;
-    }
     SCOPED_TRACE(row.Describe());
-    EXPECT_EQ(state.DisplayText, row["DisplayText"]);
-    EXPECT_EQ(state.TapeText, row["TapeText"]);
-    EXPECT_EQ(state.EntryText, row["EntryText"]);
-    EXPECT_EQ(memory, row["MemoryList"]);
+    EXPECT_EQ(state.DisplayText(), row["DisplayText"]);
+    EXPECT_EQ(state.TapeText(), row["TapeText"]);
+    EXPECT_EQ(state.EntryText(), row["EntryText"]);
+    EXPECT_EQ(test_support::Joined(state.MemoryList()), row["MemoryList"]);
     EXPECT_EQ(errors, row["errors"]);
   }
 }

@@ -4,17 +4,21 @@
 
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
+#include <vector>
 
-#include "calculator/number_notation.h"
+#include "calculator/operators.h"
+#include "calculator/pending_stack.h"
 #include "calculator/tests/key_script.h"
+#include "calculator/typed_keys.h"
 #include "notation/errors.h"
 
 namespace calculator {
 namespace {
 
 using test_support::ExpectKeyCases;
+using test_support::FakePlatform;
+using test_support::PlayKeys;
 using test_support::StackText;
 using test_support::TypeKeys;
 
@@ -90,10 +94,13 @@ TEST(Engine, ArithmeticFailuresShowErrorAndEnterStillResets) {
     CalculatorState state(kComma);
     TypeKeys(state, keys);
     SCOPED_TRACE(test_support::Printable(keys));
-    EXPECT_EQ(state.DisplayText, "ERROR");
-    EXPECT_TRUE(state.ErrorShown);
-    EXPECT_EQ(state.PendingCount, 0);
-    EXPECT_EQ(state.BracketDepth, 0);
+    EXPECT_EQ(state.DisplayText(), "ERROR");
+    EXPECT_EQ(state.Pending().Count(), 0);
+    EXPECT_EQ(state.Pending().BracketDepth(), 0);
+    // "ERROR" stays up while the keys go on computing.
+    TypeKeys(state, U"2+3\r");
+    EXPECT_EQ(state.DisplayText(), "ERROR");
+    EXPECT_EQ(state.EntryText(), "5");
   }
 }
 
@@ -101,29 +108,28 @@ TEST(Engine, FailedPairStaysAndErrorPersistsUntilEscape) {
   CalculatorState state(kComma);
   TypeKeys(state, U"(1/0+");
   EXPECT_EQ(StackText(state), "(1 / 12)(0 + 11)");
-  EXPECT_EQ(state.DisplayText, "ERROR");
-  EXPECT_EQ(state.EntryText, "0");
+  EXPECT_EQ(state.DisplayText(), "ERROR");
+  EXPECT_EQ(state.EntryText(), "0");
   TypeKeys(state, U"5\r");  // 1 / (0 + 5)
-  EXPECT_EQ(state.EntryText, "0,2");
-  EXPECT_EQ(state.DisplayText, "ERROR");
+  EXPECT_EQ(state.EntryText(), "0,2");
+  EXPECT_EQ(state.DisplayText(), "ERROR");
   EXPECT_EQ(StackText(state), "");
-  EXPECT_EQ(state.BracketDepth, 0);
+  EXPECT_EQ(state.Pending().BracketDepth(), 0);
   TypeKeys(state, U"5+5\r");
-  EXPECT_EQ(state.EntryText, "10");
-  EXPECT_EQ(state.DisplayText, "ERROR");
+  EXPECT_EQ(state.EntryText(), "10");
+  EXPECT_EQ(state.DisplayText(), "ERROR");
   TypeKeys(state, U"\x1b");
-  EXPECT_EQ(state.DisplayText, "0");
-  EXPECT_EQ(state.TapeText, "");
-  EXPECT_FALSE(state.ErrorShown);
+  EXPECT_EQ(state.DisplayText(), "0");
+  EXPECT_EQ(state.TapeText(), "");
   TypeKeys(state, U"2+3\r");
-  EXPECT_EQ(state.DisplayText, "5");
+  EXPECT_EQ(state.DisplayText(), "5");
 }
 
 TEST(Engine, FailureInsideBracketStillClosesIt) {
   CalculatorState state(kComma);
   TypeKeys(state, U"2*(1/0)");
-  EXPECT_EQ(state.DisplayText, "ERROR");
-  EXPECT_EQ(state.BracketDepth, 0);
+  EXPECT_EQ(state.DisplayText(), "ERROR");
+  EXPECT_EQ(state.Pending().BracketDepth(), 0);
   EXPECT_EQ(StackText(state), "(2 * 2)(1 / 12)");
 }
 
@@ -133,99 +139,127 @@ TEST(Engine, NinetyNineEntriesAndNoMore) {
   keys += U"2+";
   CalculatorState state(kComma);
   TypeKeys(state, keys);
-  EXPECT_EQ(state.PendingCount, 99);
-  EXPECT_EQ(state.DisplayText, "2");
+  EXPECT_EQ(state.Pending().Count(), 99);
+  EXPECT_EQ(state.DisplayText(), "2");
 
-  const PendingEntry top = state.PendingStack[98];
+  const PendingEntry top = state.Pending().Entries()[98];
   TypeKeys(state, U"2+");
-  EXPECT_EQ(state.DisplayText, "ERROR");
-  EXPECT_EQ(state.PendingStack[98], top);  // nothing stored, nothing reduced
+  EXPECT_EQ(state.DisplayText(), "ERROR");
+  // Refused: the count is raised, nothing stored, nothing reduced.
+  EXPECT_EQ(state.Pending().Count(), 100);
+  ASSERT_EQ(state.Pending().Entries().size(), 99U);
+  EXPECT_EQ(state.Pending().Entries()[98], top);
+  // The rest of the key was skipped: the entry is still open.
+  TypeKeys(state, U"5");
+  EXPECT_EQ(state.EntryText(), "25");
   // Enter, brackets and operators keep failing: Enter resets nothing.
-  TypeKeys(state, U"\r)*");
-  EXPECT_EQ(state.BracketDepth, 98);
-  EXPECT_EQ(state.PendingStack[98], top);
-  EXPECT_EQ(state.EntryText, "2");
+  TypeKeys(state, U"\b\r)*");
+  EXPECT_EQ(state.Pending().BracketDepth(), 98);
+  EXPECT_EQ(state.Pending().Entries()[98], top);
+  EXPECT_EQ(state.EntryText(), "2");
 
   TypeKeys(state,
            U"\x1b"
            U"2+3\r");
-  EXPECT_EQ(state.DisplayText, "5");
-}
-
-TEST(Engine, IntegerOverflowOfDepthAndPriorityFailsTheKey) {
-  struct Case {
-    std::int32_t depth;
-    const char32_t* keys;
-  };
-  for (const Case& c : {Case{2147483647, U"2("}, Case{214748365, U"2+"}, Case{214748365, U"2)"}}) {
-    CalculatorState state(kComma);
-    state.BracketDepth = c.depth;
-    TypeKeys(state, c.keys);
-    SCOPED_TRACE(test_support::Printable(c.keys));
-    EXPECT_EQ(state.DisplayText, "ERROR");
-    EXPECT_EQ(state.BracketDepth, c.depth);
-    EXPECT_FALSE(state.EntryDone);  // the rest of the key was skipped
-  }
-  // The highest depth whose priorities still fit.
-  CalculatorState state(kComma);
-  state.BracketDepth = 214748364;
-  TypeKeys(state, U"2+3)");
-  EXPECT_EQ(state.DisplayText, "5");
+  EXPECT_EQ(state.DisplayText(), "5");
 }
 
 TEST(ApplyOperator, ResultsAndFailures) {
-  EXPECT_EQ(CalculatorState::ApplyOperator('+', 2, 3), 5);
-  EXPECT_EQ(CalculatorState::ApplyOperator('-', 2, 3), -1);
-  EXPECT_EQ(CalculatorState::ApplyOperator('*', 2, 3), 6);
-  EXPECT_EQ(CalculatorState::ApplyOperator('/', 3, 2), 1.5L);
-  EXPECT_EQ(CalculatorState::ApplyOperator('%', -7.5L, 2), -1.5L);
-  EXPECT_EQ(CalculatorState::ApplyOperator('|', 100, 100), 50);
-  EXPECT_EQ(CalculatorState::ApplyOperator('^', 2, 10), 1024);
-  EXPECT_EQ(CalculatorState::ApplyOperator('Y', -8, 3), CalculatorState::RaiseTo(8, 1.0L / 3));
+  EXPECT_EQ(ApplyOperator('+', 2, 3), 5);
+  EXPECT_EQ(ApplyOperator('-', 2, 3), -1);
+  EXPECT_EQ(ApplyOperator('*', 2, 3), 6);
+  EXPECT_EQ(ApplyOperator('/', 3, 2), 1.5L);
+  EXPECT_EQ(ApplyOperator('%', -7.5L, 2), -1.5L);
+  EXPECT_EQ(ApplyOperator('|', 100, 100), 50);
+  EXPECT_EQ(ApplyOperator('^', 2, 10), 1024);
+  EXPECT_EQ(ApplyOperator('Y', -8, 3), RaiseTo(8, 1.0L / 3));
 
-  EXPECT_THROW(CalculatorState::ApplyOperator('/', 5, 0), notation::ZeroDivideError);
-  EXPECT_THROW(CalculatorState::ApplyOperator('/', 0, 0), notation::InvalidOperationError);
-  EXPECT_THROW(CalculatorState::ApplyOperator('%', 5, 0), notation::ZeroDivideError);
-  EXPECT_THROW(CalculatorState::ApplyOperator('%', 1e30L, 3), notation::InvalidOperationError);
-  EXPECT_THROW(CalculatorState::ApplyOperator('|', 0, 5), notation::ZeroDivideError);
-  EXPECT_THROW(CalculatorState::ApplyOperator('|', 3, -3), notation::ZeroDivideError);
-  EXPECT_THROW(CalculatorState::ApplyOperator('Y', 2, 0), notation::ZeroDivideError);
-  EXPECT_THROW(CalculatorState::ApplyOperator('+', 1e4932L, 1e4932L), notation::OverflowError);
+  EXPECT_THROW(ApplyOperator('/', 5, 0), notation::ZeroDivideError);
+  EXPECT_THROW(ApplyOperator('/', 0, 0), notation::InvalidOperationError);
+  EXPECT_THROW(ApplyOperator('%', 5, 0), notation::ZeroDivideError);
+  EXPECT_THROW(ApplyOperator('%', 1e30L, 3), notation::InvalidOperationError);
+  EXPECT_THROW(ApplyOperator('|', 0, 5), notation::ZeroDivideError);
+  EXPECT_THROW(ApplyOperator('|', 3, -3), notation::ZeroDivideError);
+  EXPECT_THROW(ApplyOperator('Y', 2, 0), notation::ZeroDivideError);
+  EXPECT_THROW(ApplyOperator('+', 1e4932L, 1e4932L), notation::OverflowError);
+  EXPECT_THROW(ApplyOperator('=', 1, 1), notation::InvalidOperationError);
+}
+
+TEST(OperatorClass, IsThePrecedence) {
+  EXPECT_EQ(OperatorClass('+'), 1);
+  EXPECT_EQ(OperatorClass('-'), 1);
+  for (const char op : {'*', '/', '%', '|'}) EXPECT_EQ(OperatorClass(op), 2) << op;
+  EXPECT_EQ(OperatorClass('^'), 3);
+  EXPECT_EQ(OperatorClass('Y'), 3);
+  EXPECT_EQ(OperatorClass('='), 0);
+  EXPECT_EQ(OperatorClass(0), 0);
 }
 
 TEST(RaiseTo, IntegralExponentsBySquaringOthersByLogarithm) {
-  EXPECT_EQ(CalculatorState::RaiseTo(0, 0), 1);
-  EXPECT_EQ(CalculatorState::RaiseTo(0, 2), 0);
-  EXPECT_EQ(CalculatorState::RaiseTo(-2, 3), -8);
-  EXPECT_EQ(CalculatorState::RaiseTo(2, -2), 0.25L);
-  EXPECT_EQ(CalculatorState::RaiseTo(3, 40), 12157665459056928801.0L);  // exact: < 2^64
-  EXPECT_EQ(CalculatorState::RaiseTo(1, 2147483647), 1);
-  EXPECT_EQ(CalculatorState::RaiseTo(-1, -2147483647), -1);
+  EXPECT_EQ(RaiseTo(0, 0), 1);
+  EXPECT_EQ(RaiseTo(0, 2), 0);
+  EXPECT_EQ(RaiseTo(-2, 3), -8);
+  EXPECT_EQ(RaiseTo(2, -2), 0.25L);
+  EXPECT_EQ(RaiseTo(3, 40), 12157665459056928801.0L);  // exact: < 2^64
+  EXPECT_EQ(RaiseTo(1, 2147483647), 1);
+  EXPECT_EQ(RaiseTo(-1, -2147483647), -1);
   // Beyond 2^31 - 1 the logarithm takes over, also for integral exponents.
-  EXPECT_THROW(CalculatorState::RaiseTo(-1, 2147483648.0L), notation::InvalidOperationError);
-  EXPECT_EQ(CalculatorState::RaiseTo(2, 16383), 0x1p16383L);  // squares only up to the top bit
+  EXPECT_THROW(RaiseTo(-1, 2147483648.0L), notation::InvalidOperationError);
+  EXPECT_EQ(RaiseTo(2, 16383), 0x1p16383L);  // squares only up to the top bit
 
-  EXPECT_THROW(CalculatorState::RaiseTo(0, -1), notation::ZeroDivideError);
-  EXPECT_THROW(CalculatorState::RaiseTo(0, -0.5L), notation::ZeroDivideError);
-  EXPECT_THROW(CalculatorState::RaiseTo(-8, 0.5L), notation::InvalidOperationError);
-  EXPECT_THROW(CalculatorState::RaiseTo(2, 16384), notation::OverflowError);
-  EXPECT_THROW(CalculatorState::RaiseTo(10, 5000.5L), notation::OverflowError);
+  EXPECT_THROW(RaiseTo(0, -1), notation::ZeroDivideError);
+  EXPECT_THROW(RaiseTo(0, -0.5L), notation::ZeroDivideError);
+  EXPECT_THROW(RaiseTo(-8, 0.5L), notation::InvalidOperationError);
+  EXPECT_THROW(RaiseTo(2, 16384), notation::OverflowError);
+  EXPECT_THROW(RaiseTo(10, 5000.5L), notation::OverflowError);
 }
 
 TEST(Engine, ClearAllKeepsMemoryAndArrangeHelpIsOptional) {
   CalculatorState state(kComma);
-  state.MemorySlots[0] = "5";
-  state.ArrangeHelp();  // no target: nothing happens
+  FakePlatform platform;
+  PlayKeys(state, platform, "5 S-F1");  // no layout notification yet: nothing runs
   int calls = 0;
-  state.ArrangeHelpTarget = [&calls] { ++calls; };
+  state.OnArrangeHelp([&calls] { ++calls; });
   TypeKeys(state, U"(1+2?\x1b");
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(state.MemorySlots[0], "5");
-  EXPECT_EQ(state.PendingCount, 0);
-  EXPECT_EQ(state.BracketDepth, 0);
-  EXPECT_EQ(state.EntryText, "0");
-  EXPECT_EQ(state.CurrentValue, 0);
-  EXPECT_TRUE(state.EntryDone);
+  EXPECT_EQ(state.MemoryList(), std::vector<std::string>{"F1: 5"});
+  EXPECT_EQ(state.Pending().Count(), 0);
+  EXPECT_EQ(state.Pending().BracketDepth(), 0);
+  EXPECT_EQ(state.EntryText(), "0");
+  EXPECT_EQ(state.CurrentValue(), 0);
+  // The entry is finished: a digit starts a new one.
+  TypeKeys(state, U"7");
+  EXPECT_EQ(state.EntryText(), "7");
+  EXPECT_EQ(PlayKeys(state, platform, "F1"), "");
+  EXPECT_EQ(state.EntryText(), "5");
+}
+
+TEST(Engine, ResetIsTheStartOfTheWindow) {
+  CalculatorState state(kComma);
+  FakePlatform platform;
+  PlayKeys(state, platform, "? 1 S-F2 2 * ( 1 / 0 ) 3");
+  ASSERT_EQ(state.DisplayText(), "ERROR");
+  ASSERT_TRUE(state.HelpShown());
+  int calls = 0;
+  state.OnArrangeHelp([&calls] { ++calls; });
+  state.Reset();
+  EXPECT_EQ(calls, 0);  // the window lays itself out
+  EXPECT_EQ(state.DisplayText(), "0");
+  EXPECT_EQ(state.EntryText(), "0");
+  EXPECT_EQ(state.TapeText(), "");
+  EXPECT_EQ(state.CurrentValue(), 0);
+  EXPECT_EQ(StackText(state), "");
+  EXPECT_EQ(state.Pending().BracketDepth(), 0);
+  EXPECT_FALSE(state.HelpShown());
+  // The memory stays.
+  EXPECT_TRUE(state.MemoryPanelShown());
+  EXPECT_EQ(state.MemoryList(), std::vector<std::string>{"F2: 1"});
+  // No "ERROR" any more, and the entry is finished.
+  TypeKeys(state, U"5");
+  EXPECT_EQ(state.EntryText(), "5");
+  TypeKeys(state, U"+4\r");
+  EXPECT_EQ(state.DisplayText(), "9");
+  EXPECT_EQ(state.TapeText(), "5+4=");
 }
 
 }  // namespace

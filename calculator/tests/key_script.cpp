@@ -8,6 +8,7 @@
 #include "calculator/number_notation.h"
 #include "notation/errors.h"
 #include "notation/utf8.h"
+#include "testing/golden_tsv.h"
 
 namespace calculator::test_support {
 
@@ -15,15 +16,69 @@ namespace {
 
 // The code point of a token that is one UTF-8 character, or 0.
 char32_t SingleCharacter(std::string_view token) {
-  const auto lead = static_cast<unsigned char>(token[0]);
-  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  if (token.size() != length) return 0;
-  if (length == 1) return lead;
-  char32_t code_point = lead & (0x3F >> (length - 1));
-  for (std::size_t i = 1; i < length; ++i) {
-    code_point = (code_point << 6) | (static_cast<unsigned char>(token[i]) & 0x3F);
+  if (token.empty() || notation::CodePointCount(token) != 1) return 0;
+  std::size_t at = 0;
+  return notation::NextCodePoint(token, at);
+}
+
+// The virtual-key code of the key that types ch without Shift or with it:
+// letters by their capitals, digits by themselves; 0 for other keys.
+std::uint16_t VirtualKeyOfCharacter(char32_t ch) {
+  if (ch >= U'a' && ch <= U'z') return static_cast<std::uint16_t>(ch - U'a' + U'A');
+  if ((ch >= U'A' && ch <= U'Z') || (ch >= U'0' && ch <= U'9')) {
+    return static_cast<std::uint16_t>(ch);
   }
-  return code_point;
+  return 0;
+}
+
+ScriptEvent ParseToken(std::string_view token) {
+  ScriptEvent event;
+  if (token.starts_with("CLIP=")) {
+    event.kind = ScriptEvent::Kind::kClipboardText;
+    event.clipboard = testing_support::Unescape(token.substr(5));
+    return event;
+  }
+  if (token == "NOCLIP") {
+    event.kind = ScriptEvent::Kind::kClipboardWithoutText;
+    return event;
+  }
+  struct Named {
+    std::string_view name;
+    char32_t typed;
+  };
+  constexpr Named kNamed[] = {{"SP", U' '}, {"CR", 13}, {"BS", 8}, {"ESC", 27}, {"BSL", U'\\'}};
+  for (const Named& named : kNamed) {
+    if (token == named.name) {
+      event.typed = named.typed;
+      return event;
+    }
+  }
+  if (token == "VK220") {
+    event.key_down = kVkPower;
+    return event;
+  }
+  if (token == "C-c" || token == "C-v") {
+    // The control character follows its key-down.
+    event.key_down = token == "C-c" ? kVkC : kVkV;
+    event.modifiers.ctrl = true;
+    event.typed = token == "C-c" ? 3 : 22;
+    return event;
+  }
+  if (const char32_t ch = SingleCharacter(token); ch != 0) {
+    event.key_down = VirtualKeyOfCharacter(ch);
+    event.typed = ch;
+    return event;
+  }
+  std::string_view name = token;
+  if (name.starts_with("S-")) event.modifiers.shift = true;
+  if (name.starts_with("C-")) event.modifiers.ctrl = true;
+  if (name.starts_with("A-")) event.modifiers.alt = true;
+  if (name.size() > 2 && name[1] == '-') name.remove_prefix(2);
+  if (name.size() != 2 || name[0] != 'F' || name[1] < '1' || name[1] > '9') {
+    throw std::invalid_argument("unknown key event " + std::string(token));
+  }
+  event.key_down = static_cast<std::uint16_t>(kVkF1 + (name[1] - '1'));
+  return event;
 }
 
 // Runs one key event; an error it raises is recorded as the error box shows it.
@@ -37,79 +92,33 @@ void Guarded(std::string& errors, Event event) {
   }
 }
 
-void PlayToken(CalculatorState& state, FakePlatform& platform, std::string_view token,
-               std::string& errors) {
-  const auto type = [&](char32_t ch) { Guarded(errors, [&] { state.TypeKey(ch); }); };
-  const auto key_down = [&](std::uint16_t key, KeyModifiers modifiers) {
-    Guarded(errors, [&] { FormKeyDown(state, key, modifiers, platform); });
-  };
-  if (token.starts_with("CLIP=")) {
-    platform.clipboard = UnescapeClipboard(token.substr(5));
-  } else if (token == "NOCLIP") {
-    platform.clipboard.reset();
-  } else if (token == "SP") {
-    type(U' ');
-  } else if (token == "CR") {
-    type(13);
-  } else if (token == "BS") {
-    type(8);
-  } else if (token == "ESC") {
-    type(27);
-  } else if (token == "BSL") {
-    type(U'\\');
-  } else if (token == "VK220") {
-    key_down(kVkPower, {});
-  } else if (token == "C-c") {
-    // The control character follows its key-down, also when that failed.
-    key_down(kVkC, {.ctrl = true});
-    type(3);
-  } else if (token == "C-v") {
-    key_down(kVkV, {.ctrl = true});
-    type(22);
-  } else if (const char32_t ch = SingleCharacter(token); ch != 0) {
-    type(ch);
-  } else {
-    std::string_view name = token;
-    KeyModifiers modifiers;
-    if (name.starts_with("S-")) modifiers.shift = true;
-    if (name.starts_with("C-")) modifiers.ctrl = true;
-    if (name.starts_with("A-")) modifiers.alt = true;
-    if (name.size() > 2 && name[1] == '-') name.remove_prefix(2);
-    if (name.size() != 2 || name[0] != 'F' || name[1] < '1' || name[1] > '9') {
-      throw std::invalid_argument("unknown key event " + std::string(token));
-    }
-    key_down(static_cast<std::uint16_t>(kVkF1 + (name[1] - '1')), modifiers);
+// Applies a clipboard event to the fake platform; false for a key.
+bool ChangeClipboard(const ScriptEvent& event, FakePlatform& platform) {
+  switch (event.kind) {
+    case ScriptEvent::Kind::kClipboardText:
+      platform.clipboard = event.clipboard;
+      return true;
+    case ScriptEvent::Kind::kClipboardWithoutText:
+      platform.clipboard.reset();
+      return true;
+    case ScriptEvent::Kind::kKey:
+      break;
   }
+  return false;
 }
 
 }  // namespace
 
-std::string UnescapeClipboard(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\' || i + 1 == text.size()) {
-      out += text[i];
-      continue;
-    }
-    switch (text[++i]) {
-      case 's':
-        out += ' ';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      default:
-        out += text[i];
-        break;
-    }
+std::vector<ScriptEvent> ParseKeyScript(std::string_view script) {
+  std::vector<ScriptEvent> events;
+  std::size_t start = 0;
+  while (start < script.size()) {
+    std::size_t end = script.find(' ', start);
+    if (end == std::string_view::npos) end = script.size();
+    if (end > start) events.push_back(ParseToken(script.substr(start, end - start)));
+    start = end + 1;
   }
-  return out;
+  return events;
 }
 
 bool FakePlatform::ClipboardHasText() {
@@ -133,20 +142,38 @@ void TypeKeys(CalculatorState& state, std::u32string_view keys) {
 
 std::string PlayKeys(CalculatorState& state, FakePlatform& platform, std::string_view script) {
   std::string errors;
-  std::size_t start = 0;
-  while (start < script.size()) {
-    std::size_t end = script.find(' ', start);
-    if (end == std::string_view::npos) end = script.size();
-    if (end > start) PlayToken(state, platform, script.substr(start, end - start), errors);
-    start = end + 1;
+  for (const ScriptEvent& event : ParseKeyScript(script)) {
+    if (ChangeClipboard(event, platform)) continue;
+    if (event.key_down != 0) {
+      // The character follows its key-down, also when that failed.
+      Guarded(errors, [&] {
+        std::uint16_t key = event.key_down;
+        state.KeyDown(key, event.modifiers, platform);
+      });
+    }
+    if (event.typed != 0) Guarded(errors, [&] { state.TypeKey(event.typed); });
   }
   return errors;
 }
 
+std::string PlayKeys(CalculatorForm& form, FakePlatform& platform, std::string_view script) {
+  formmodel::FormModel& model = form.Model();
+  for (const ScriptEvent& event : ParseKeyScript(script)) {
+    if (ChangeClipboard(event, platform)) continue;
+    formmodel::KeyDown down{.key = event.key_down,
+                            .shift = event.modifiers.shift,
+                            .alt = event.modifiers.alt,
+                            .ctrl = event.modifiers.ctrl};
+    model.FormKeyDown(down);
+    char32_t typed = event.typed;
+    if (typed != 0) model.FormKeyPress(typed);
+  }
+  return Joined(model.TakeErrorBoxTexts());
+}
+
 std::string StackText(const CalculatorState& state) {
   std::string text;
-  for (std::int32_t n = 1; n <= state.PendingCount && n <= kPendingSlots; ++n) {
-    const PendingEntry& entry = state.PendingStack[static_cast<std::size_t>(n - 1)];
+  for (const PendingEntry& entry : state.Pending().Entries()) {
     text += '(';
     text += NumberToText(entry.Value, DecimalSeparator(U','));
     text += ' ';
@@ -184,24 +211,41 @@ std::string Printable(std::u32string_view keys) {
   return text;
 }
 
+std::span<const LayoutCase> LayoutCases() {
+  static constexpr LayoutCase kCases[] = {
+      {"", 102, -1, false},           {"?", 720, 92, false},
+      {"? ?", 102, -1, false},        {"? ß", 102, -1, false},
+      {"5 S-F1", 283, -1, true},      {"5 S-F1 ?", 881, 253, true},
+      {"? 5 S-F1", 881, 253, true},   {"? 5 S-F1 BSL", 720, 92, false},
+      {"5 S-F1 BSL", 102, -1, false},
+  };
+  return kCases;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : " ## ") + line;
+  return text;
+}
+
 void ExpectKeyCases(std::initializer_list<KeyCase> cases, char32_t separator) {
   for (const KeyCase& c : cases) {
     const DecimalSeparator sep(separator);
     CalculatorState state(sep);
     TypeKeys(state, c.keys);
     SCOPED_TRACE("keys \"" + Printable(c.keys) + "\"");
-    EXPECT_EQ(state.DisplayText, c.display);
+    EXPECT_EQ(state.DisplayText(), c.display);
     if (c.stack) {
       EXPECT_EQ(StackText(state), c.stack);
     }
     if (c.value) {
-      EXPECT_EQ(NumberToText(state.CurrentValue, sep), c.value);
+      EXPECT_EQ(NumberToText(state.CurrentValue(), sep), c.value);
     }
     if (c.entry) {
-      EXPECT_EQ(state.EntryText, c.entry);
+      EXPECT_EQ(state.EntryText(), c.entry);
     }
     if (c.tape) {
-      EXPECT_EQ(state.TapeText, c.tape);
+      EXPECT_EQ(state.TapeText(), c.tape);
     }
   }
 }

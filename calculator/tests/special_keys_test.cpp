@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "calculator/calculator_state.h"
 #include "calculator/number_notation.h"
 #include "calculator/tests/key_script.h"
 
@@ -11,16 +14,11 @@ namespace calculator {
 namespace {
 
 using test_support::FakePlatform;
+using test_support::Joined;
 using test_support::PlayKeys;
 using test_support::StackText;
 
 const DecimalSeparator kComma(U',');
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : " ## ") + line;
-  return text;
-}
 
 // A script of key events (see PlayKeys) and what it must leave; a null
 // expectation is not checked.
@@ -42,19 +40,19 @@ void ExpectScripts(std::initializer_list<ScriptCase> cases) {
     FakePlatform platform;
     const std::string errors = PlayKeys(state, platform, c.script);
     SCOPED_TRACE(std::string("keys ") + c.script);
-    EXPECT_EQ(state.DisplayText, c.display);
+    EXPECT_EQ(state.DisplayText(), c.display);
     EXPECT_EQ(errors, c.errors);
     if (c.entry) {
-      EXPECT_EQ(state.EntryText, c.entry);
+      EXPECT_EQ(state.EntryText(), c.entry);
     }
     if (c.tape) {
-      EXPECT_EQ(state.TapeText, c.tape);
+      EXPECT_EQ(state.TapeText(), c.tape);
     }
     if (c.memory) {
-      EXPECT_EQ(Joined(state.MemoryList), c.memory);
+      EXPECT_EQ(Joined(state.MemoryList()), c.memory);
     }
     if (c.value) {
-      EXPECT_EQ(NumberToText(state.CurrentValue, kComma), c.value);
+      EXPECT_EQ(NumberToText(state.CurrentValue(), kComma), c.value);
     }
     if (c.stack) {
       EXPECT_EQ(StackText(state), c.stack);
@@ -112,13 +110,12 @@ TEST(Memory, ModifiersDecideStoreOrRecall) {
         Case{{}, false}, Case{{.alt = true}, false}}) {
     CalculatorState state(kComma);
     FakePlatform platform;
-    state.MemorySlots[1] = "17";
-    state.TypeKey(U'5');
+    PlayKeys(state, platform, "1 7 S-F2 ESC 5");
     std::uint16_t key = kVkF1 + 1;
-    EXPECT_TRUE(FormKeyDown(state, key, c.modifiers, platform));
+    EXPECT_TRUE(state.KeyDown(key, c.modifiers, platform));
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(state.MemorySlots[1], c.stores ? "5" : "17");
-    EXPECT_EQ(state.DisplayText, c.stores ? "5" : "17");
+    EXPECT_EQ(state.MemoryList(), std::vector<std::string>{c.stores ? "F2: 5" : "F2: 17"});
+    EXPECT_EQ(state.DisplayText(), c.stores ? "5" : "17");
   }
 }
 
@@ -126,14 +123,18 @@ TEST(Memory, PanelAndLayoutNotification) {
   CalculatorState state(kComma);
   FakePlatform platform;
   int calls = 0;
-  state.ArrangeHelpTarget = [&] { ++calls; };
+  state.OnArrangeHelp([&] { ++calls; });
   PlayKeys(state, platform, "1 S-F1");
-  EXPECT_TRUE(state.MemoryPanelShown);
+  EXPECT_TRUE(state.MemoryPanelShown());
   EXPECT_EQ(calls, 1);
   PlayKeys(state, platform, "BSL");
-  EXPECT_FALSE(state.MemoryPanelShown);
+  EXPECT_FALSE(state.MemoryPanelShown());
   EXPECT_EQ(calls, 2);
-  for (const std::string& slot : state.MemorySlots) EXPECT_EQ(slot, "");
+  EXPECT_EQ(state.MemoryList(), std::vector<std::string>{});
+  // Every slot is free: F1 to F9 recall nothing.
+  PlayKeys(state, platform, "2 F1 F2 F3 F4 F5 F6 F7 F8 F9");
+  EXPECT_EQ(state.EntryText(), "2");
+  EXPECT_EQ(state.TapeText(), "1 =>F1 2");
 }
 
 TEST(PowerKey, PushesTheEntryValue) {
@@ -162,11 +163,13 @@ TEST(PowerKey, FullStackGoesToTheErrorBox) {
   for (int i = 0; i < 98; ++i) keys += U"2+(";
   keys += U"2+3";
   test_support::TypeKeys(state, keys);
-  const std::string tape = state.TapeText;
+  const std::string tape = state.TapeText();
   EXPECT_EQ(PlayKeys(state, platform, "VK220"), "Fehler bei Bereichsprüfung.");
-  EXPECT_EQ(state.TapeText, tape);
-  EXPECT_FALSE(state.EntryDone);
-  EXPECT_EQ(state.DisplayText, "3");
+  EXPECT_EQ(state.TapeText(), tape);
+  EXPECT_EQ(state.DisplayText(), "3");
+  // The entry is still open: a digit extends it.
+  EXPECT_EQ(PlayKeys(state, platform, "5"), "");
+  EXPECT_EQ(state.EntryText(), "35");
 }
 
 TEST(Clipboard, CopyAndPaste) {
@@ -198,8 +201,8 @@ TEST(Clipboard, PasteUsesTheLocaleSeparator) {
   CalculatorState state(DecimalSeparator(U'.'));
   FakePlatform platform;
   EXPECT_EQ(PlayKeys(state, platform, "CLIP=1,5k C-v"), "");
-  EXPECT_EQ(state.EntryText, "1.5k");
-  EXPECT_EQ(state.CurrentValue, 1500);
+  EXPECT_EQ(state.EntryText(), "1.5k");
+  EXPECT_EQ(state.CurrentValue(), 1500);
 }
 
 TEST(Clipboard, UnavailableClipboardChangesNothing) {
@@ -211,44 +214,57 @@ TEST(Clipboard, UnavailableClipboardChangesNothing) {
   const std::string box = "Zwischenablage kann nicht geöffnet werden.";
   EXPECT_EQ(PlayKeys(state, platform, "C-v"), box);
   EXPECT_EQ(PlayKeys(state, platform, "C-c"), box);
-  EXPECT_EQ(state.EntryText, "12");
-  EXPECT_EQ(state.DisplayText, "12");
-  EXPECT_EQ(state.TapeText, "12");
+  EXPECT_EQ(state.EntryText(), "12");
+  EXPECT_EQ(state.DisplayText(), "12");
+  EXPECT_EQ(state.TapeText(), "12");
   EXPECT_EQ(*platform.clipboard, "5");
 }
 
-TEST(FormKeyDown, ConsumesOnlyItsKeys) {
+TEST(KeyDown, ConsumesOnlyItsKeys) {
   struct Case {
     std::uint16_t key;
     KeyModifiers modifiers;
-    bool consumed;
+    KeyDownAction action;
   };
   for (const Case& c :
-       {Case{kVkC, {.ctrl = true}, true},
-        Case{kVkC, {.shift = true, .alt = true, .ctrl = true}, true},
-        Case{kVkV, {.ctrl = true}, true}, Case{kVkPower, {}, true}, Case{kVkF9, {}, true},
-        Case{kVkC, {}, false}, Case{kVkV, {.alt = true}, false}, Case{65, {.ctrl = true}, false},
-        Case{121, {}, false},  // F10
-        Case{111, {.shift = true}, false}, Case{0, {}, false}}) {
+       {Case{kVkC, {.ctrl = true}, KeyDownAction::kCopy},
+        Case{kVkC, {.shift = true, .alt = true, .ctrl = true}, KeyDownAction::kCopy},
+        Case{kVkV, {.ctrl = true}, KeyDownAction::kPaste},
+        Case{kVkPower, {}, KeyDownAction::kPower},
+        Case{kVkPower, {.ctrl = true}, KeyDownAction::kPower},
+        Case{kVkF9, {}, KeyDownAction::kRecall}, Case{kVkF1, {.ctrl = true}, KeyDownAction::kStore},
+        Case{kVkC, {}, KeyDownAction::kNone}, Case{kVkV, {.alt = true}, KeyDownAction::kNone},
+        Case{65, {.ctrl = true}, KeyDownAction::kNone}, Case{121, {}, KeyDownAction::kNone},  // F10
+        Case{111, {.shift = true}, KeyDownAction::kNone}, Case{0, {}, KeyDownAction::kNone}}) {
+    EXPECT_EQ(KeyDownCommandOf(c.key, c.modifiers).action, c.action) << c.key;
+    EXPECT_FALSE(KeyDownCommandOf(c.key, c.modifiers).close) << c.key;
     CalculatorState state(kComma);
     FakePlatform platform;
+    const bool consumed = c.action != KeyDownAction::kNone;
     std::uint16_t key = c.key;
-    EXPECT_EQ(FormKeyDown(state, key, c.modifiers, platform), c.consumed) << c.key;
-    EXPECT_EQ(key, c.consumed ? 0 : c.key) << c.key;
+    EXPECT_EQ(state.KeyDown(key, c.modifiers, platform), consumed) << c.key;
+    EXPECT_EQ(key, consumed ? 0 : c.key) << c.key;
   }
+  EXPECT_EQ(KeyDownCommandOf(kVkF1 + 6, {.shift = true}).slot, 7);
+  EXPECT_EQ(KeyDownCommandOf(kVkF1, {}).slot, 1);
 }
 
-TEST(FormKeyDown, AltF4AsksToCloseAndGoesOnAsF4) {
+TEST(KeyDown, AltF4AsksToCloseAndGoesOnAsF4) {
+  const KeyDownCommand command = KeyDownCommandOf(kVkF4, {.alt = true});
+  EXPECT_TRUE(command.close);
+  EXPECT_EQ(command.action, KeyDownAction::kRecall);
+  EXPECT_EQ(command.slot, 4);
+
   CalculatorState state(kComma);
   FakePlatform platform;
-  state.MemorySlots[3] = "44";
+  PlayKeys(state, platform, "4 4 S-F4 ESC");
   std::uint16_t key = kVkF4;
-  EXPECT_TRUE(FormKeyDown(state, key, {.alt = true}, platform));
+  EXPECT_TRUE(state.KeyDown(key, {.alt = true}, platform));
   EXPECT_EQ(platform.close_requests, 1);
   // Alt is not looked at by the memory keys: the F4 recall runs as well.
-  EXPECT_EQ(state.EntryText, "44");
+  EXPECT_EQ(state.EntryText(), "44");
   key = kVkF4;
-  FormKeyDown(state, key, {.ctrl = true}, platform);
+  state.KeyDown(key, {.ctrl = true}, platform);
   EXPECT_EQ(platform.close_requests, 1);
 }
 

@@ -4,12 +4,15 @@
 
 #include "calculator/calculator_state.h"
 #include "calculator/tests/key_script.h"
+#include "calculator/typed_keys.h"
 #include "notation/errors.h"
 
 namespace calculator {
 namespace {
 
 using test_support::ExpectKeyCases;
+using test_support::FakePlatform;
+using test_support::PlayKeys;
 using test_support::TypeKeys;
 
 const DecimalSeparator kComma(U',');
@@ -158,48 +161,96 @@ TEST(TypeKey, BackspaceAndTape) {
 TEST(TypeKey, HelpKeysToggleTheLegendOnly) {
   CalculatorState state(kComma);
   int calls = 0;
-  state.ArrangeHelpTarget = [&calls] { ++calls; };
+  state.OnArrangeHelp([&calls] { ++calls; });
   TypeKeys(state, U"12?");
-  EXPECT_TRUE(state.HelpShown);
+  EXPECT_TRUE(state.HelpShown());
   TypeKeys(state, U"\u00DF");
-  EXPECT_FALSE(state.HelpShown);
+  EXPECT_FALSE(state.HelpShown());
   EXPECT_EQ(calls, 2);
-  EXPECT_EQ(state.TapeText, "12");
-  EXPECT_EQ(state.DisplayText, "12");
+  EXPECT_EQ(state.TapeText(), "12");
+  EXPECT_EQ(state.DisplayText(), "12");
 }
 
 TEST(TypeKey, BackspaceRereadFailureLeavesTheKey) {
   struct Case {
-    std::u32string_view keys;  // end in an entry that fails to read: "ERROR"
+    const char* script;  // ends in an open entry that reads, pasted without "ERROR"
     const char* shortened;
     const char* message;
   };
   const Case cases[] = {
-      {U"1\bk55", "k5", "'' ist kein gültiger Gleitkommawert"},
-      {U"1e50000", "1e5000", "'1e5000' ist kein gültiger Gleitkommawert"},
+      {"1 CLIP=k55 C-v", "k5", "'' ist kein gültiger Gleitkommawert"},
+      {"1 CLIP=1e50000 C-v", "1e5000", "'1e5000' ist kein gültiger Gleitkommawert"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shortened);
     CalculatorState state(kComma);
-    TypeKeys(state, c.keys);
-    EXPECT_EQ(state.DisplayText, "ERROR");
-    state.ErrorShown = false;
-    state.DisplayText = state.EntryText;
-    const std::string display = state.DisplayText;
-    const std::string tape = state.TapeText;
-    const Extended value = state.CurrentValue;
+    FakePlatform platform;
+    PlayKeys(state, platform, c.script);  // the paste's own error box
+    const std::string display = state.DisplayText();
+    const std::string tape = state.TapeText();
+    const Extended value = state.CurrentValue();
+    ASSERT_NE(display, "ERROR");
     try {
-      state.TypeKey(8);
+      state.TypeKey(kBackspace);
       ADD_FAILURE() << "no error";
     } catch (const notation::ConversionError& e) {
       EXPECT_STREQ(e.what(), c.message);
     }
-    EXPECT_EQ(state.EntryText, c.shortened);  // shortened
-    EXPECT_EQ(state.CurrentValue, value);     // not re-read
-    EXPECT_EQ(state.TapeText, tape);          // not shortened
-    EXPECT_EQ(state.DisplayText, display);    // not refreshed
-    EXPECT_FALSE(state.ErrorShown);
+    EXPECT_EQ(state.EntryText(), c.shortened);  // shortened
+    EXPECT_EQ(state.CurrentValue(), value);     // not re-read
+    EXPECT_EQ(state.TapeText(), tape);          // not shortened
+    EXPECT_EQ(state.DisplayText(), display);    // not refreshed
   }
+}
+
+TEST(TypedKeyOf, NamesTheCommandOfEachCharacter) {
+  struct Case {
+    char32_t ch;
+    TypedAction action;
+    char32_t key;
+    char op = 0;
+  };
+  const DecimalSeparator comma(U',');
+  const Case cases[] = {
+      {U'?', TypedAction::kToggleHelp, U'?'},
+      {kSharpS, TypedAction::kToggleHelp, kSharpS},
+      {U'.', TypedAction::kExtendEntry, U','},
+      {U',', TypedAction::kExtendEntry, U','},
+      {U'k', TypedAction::kExtendEntry, U'k'},
+      {kEnter, TypedAction::kEvaluate, U'='},
+      {U'=', TypedAction::kEvaluate, U'='},
+      {kBackspace, TypedAction::kEraseLast, kBackspace},
+      {kEscape, TypedAction::kClearAll, kEscape},
+      {U'7', TypedAction::kDigit, U'7'},
+      {U'e', TypedAction::kExponent, U'e'},
+      {U'-', TypedAction::kMinus, U'-'},
+      {U'y', TypedAction::kOperator, U'y', '^'},
+      {U'Y', TypedAction::kOperator, U'Y', 'Y'},
+      {U'|', TypedAction::kOperator, U'|', '|'},
+      {U'q', TypedAction::kFunction, U'q'},
+      {U' ', TypedAction::kFunction, U' '},
+      {U't', TypedAction::kFunctionOfEntry, U't'},
+      {U'T', TypedAction::kFunctionOfEntry, U'T'},
+      {U'(', TypedAction::kOpenBracket, U'('},
+      {U')', TypedAction::kCloseBracket, U')'},
+      {U'#', TypedAction::kShowPi, U'#'},
+      {U'\\', TypedAction::kClearMemory, U'\\'},
+      {U'G', TypedAction::kNone, U'G'},
+      {U'^', TypedAction::kNone, U'^'},
+      {3, TypedAction::kNone, 3},
+  };
+  for (const Case& c : cases) {
+    const TypedKey typed = TypedKeyOf(c.ch, comma);
+    SCOPED_TRACE(test_support::Printable(std::u32string(1, c.ch)));
+    EXPECT_EQ(typed.action, c.action);
+    EXPECT_EQ(typed.key, c.key);
+    EXPECT_EQ(typed.op, c.op);
+    EXPECT_EQ(typed.tape_mark, c.ch == U' ' ? " 1/x " : "");
+  }
+  // Any character can be the separator: both separator keys type it.
+  EXPECT_EQ(TypedKeyOf(U',', DecimalSeparator(U'.')).key, U'.');
+  EXPECT_EQ(TypedKeyOf(U'.', DecimalSeparator(U'\u066B')).key, U'\u066B');
+  EXPECT_EQ(TypedKeyOf(U'\u066B', DecimalSeparator(U'\u066B')).action, TypedAction::kExtendEntry);
 }
 
 }  // namespace

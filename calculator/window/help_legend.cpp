@@ -8,86 +8,21 @@
 #include <QFontMetrics>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
+#include "calculator/key_legend.h"
 #include "forms/application.h"
+#include "forms/text.h"
 
 namespace calculator {
 
 namespace {
 
-// One key of a row; underlined keys are capitals, typed with Shift.
-struct LegendKey {
-  const char* text = nullptr;
-  bool underlined = false;
-};
-
-// One row: the name, optionally followed by a raised exponent or by a remark
-// in small type, and up to four keys.
-struct LegendRow {
-  const char* name;
-  std::array<LegendKey, 4> keys;
-  const char* raised = nullptr;
-  const char* remark = nullptr;
-};
-
-struct LegendBox {
+// A box of the legend as drawn: where, in which colour, where its keys start.
+struct BoxLook {
   QRect frame;
   QColor name_color;
   int key_column;  // from the frame's left edge
-  std::span<const LegendRow> rows;
-};
-
-constexpr LegendRow kUnitRows[] = {
-    {"Mega", {{{"M", true}}}},
-    {"Kilo", {{{"k"}, {"K", true}}}},
-    {"Komma", {{{"r"}, {"R", true}, {","}, {"."}}}},
-    {"Milli", {{{"m"}}}},
-    {"Mikro", {{{"u"}}}},
-    {"Nano", {{{"n"}}}},
-    {"Pico", {{{"p"}}}},
-    {"*10", {{{"e"}}}, "x"},
-};
-
-constexpr LegendRow kPowerRows[] = {
-    {"Quadrat", {{{"q"}}}},         {"Wurzel", {{{"w"}}}},
-    {"3.Wurzel", {{{"W", true}}}},  {"y.Wurzel", {{{"Y", true}}}},
-    {"x hoch y", {{{"y"}, {"^"}}}}, {"*1000", {{{"<"}}}},
-    {"/1000", {{{">", true}}}},     {"Pi", {{{"#"}}}},
-};
-
-constexpr LegendRow kLogarithmRows[] = {
-    {"e", {{{"E", true}}}, "x"},
-    {"ln (Basis e)", {{{"l"}}}},
-    {"log (Basis 10)", {{{"L", true}}}},
-    {"log (Basis 2)", {{{"Z", true}}}},
-    {"Modulo", {{{"%"}}}, nullptr, "(auch reele Zahlen)"},
-    {"Parallel", {{{"|"}}}, nullptr, "1/(1/x+1/y)"},
-};
-
-constexpr LegendRow kAngleRows[] = {
-    {"sin", {{{"s"}}}},
-    {"arcsin", {{{"S", true}}}},
-    {"cos", {{{"c"}}}},
-    {"arccos", {{{"C", true}}}},
-    {"tan", {{{"t"}}}},
-    {"arctan", {{{"T", true}}}},
-    {"Grad in Bogenmaß", {{{"b"}}}},
-    {"Bogenmaß in Grad", {{{"B", true}}}},
-};
-
-constexpr LegendRow kEditingRows[] = {
-    {"Lösche alles", {{{"ESC"}}}},
-    {"Lösche letztes Zeichen", {{{"Backspace"}}}},
-    {"Berechne", {{{"Enter"}}}},
-    {"Rechnen", {{{"+ - * /"}}}},
-    {"Klammern", {{{"( )"}}}},
-    {"1/x", {{{"Leertaste"}}}},
-    {"Vorzeichenwechsel", {{{"_ (Unterstrich)"}}}},
-    {"Merken (Speicher)", {{{"F1..F9", true}}}},
-    {"Erinnern", {{{"F1..F9"}}}},
-    {"Speicher löschen", {{{"\\"}}}},
-    {"Zwischenablage", {{{"Strg-c Strg-v"}}}},
-    {"Hilfe ein/ausblenden", {{{"? ß"}}}},
 };
 
 // Geometry: two columns of boxes above one full-width box and the footer.
@@ -115,7 +50,7 @@ const QColor kKeyBlue(0, 0, 255);
 const QColor kNoteGreen(0, 128, 0);
 const QColor kFrameColor(64, 64, 64);
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Text(std::string_view utf8) { return forms::ToQString(utf8); }
 
 // Draws the name of a row and what follows it on the same line.
 void PaintName(QPainter& painter, const LegendRow& row, int x, int baseline) {
@@ -124,11 +59,11 @@ void PaintName(QPainter& painter, const LegendRow& row, int x, int baseline) {
   const QString name = Text(row.name);
   painter.drawText(x, baseline, name);
   const int end = x + QFontMetrics(name_font).horizontalAdvance(name);
-  if (row.raised != nullptr) {
+  if (!row.raised.empty()) {
     painter.setFont(forms::Font("Courier New", 9));
     painter.drawText(end + 1, baseline - 5, Text(row.raised));
   }
-  if (row.remark != nullptr) {
+  if (!row.remark.empty()) {
     painter.setFont(forms::Font("MS Sans Serif", 9));
     painter.drawText(end + 4, baseline, Text(row.remark));
   }
@@ -140,7 +75,7 @@ void PaintKeys(QPainter& painter, const LegendRow& row, int x, int baseline) {
   key_font.setBold(true);
   painter.setPen(kKeyBlue);
   for (const LegendKey& key : row.keys) {
-    if (key.text == nullptr) break;
+    if (key.text.empty()) break;
     key_font.setUnderline(key.underlined);
     painter.setFont(key_font);
     const QString text = Text(key.text);
@@ -149,29 +84,31 @@ void PaintKeys(QPainter& painter, const LegendRow& row, int x, int baseline) {
   }
 }
 
-void PaintBox(QPainter& painter, const LegendBox& box) {
+void PaintBox(QPainter& painter, const LegendBox& box, const BoxLook& look) {
   painter.setPen(kFrameColor);
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(box.frame.adjusted(0, 0, -1, -1));
-  int top = box.frame.top() + kPadding;
+  painter.drawRect(look.frame.adjusted(0, 0, -1, -1));
+  int top = look.frame.top() + kPadding;
   for (const LegendRow& row : box.rows) {
-    painter.setPen(box.name_color);
-    PaintName(painter, row, box.frame.left() + 8, top + kBaseline);
-    PaintKeys(painter, row, box.frame.left() + box.key_column, top + kBaseline);
+    painter.setPen(look.name_color);
+    PaintName(painter, row, look.frame.left() + 8, top + kBaseline);
+    PaintKeys(painter, row, look.frame.left() + look.key_column, top + kBaseline);
     top += kRowHeight;
   }
 }
 
-// The note beside the first six trigonometry rows: every angle is in radians.
-void PaintRadiansNote(QPainter& painter, const QRect& box_frame, int left) {
+// A box's note, one word a line, beside its first six rows (the
+// trigonometry's: every angle is in radians).
+void PaintNote(QPainter& painter, std::string_view note, const QRect& box_frame, int left) {
   const QFont note_font = forms::Font("MS Sans Serif", 11);
   painter.setFont(note_font);
   painter.setPen(kNoteGreen);
+  const QStringList lines = Text(note).split(u' ');
   const int line_height = 15;
-  const int top = box_frame.top() + kPadding + (6 * kRowHeight - 3 * line_height) / 2;
-  const char* const lines[] = {"rechnet", "im", "Bogenmaß"};
-  for (int i = 0; i < 3; ++i) {
-    painter.drawText(box_frame.left() + left, top + i * line_height + 12, Text(lines[i]));
+  const int top = box_frame.top() + kPadding +
+                  (6 * kRowHeight - static_cast<int>(lines.size()) * line_height) / 2;
+  for (int i = 0; i < lines.size(); ++i) {
+    painter.drawText(box_frame.left() + left, top + i * line_height + 12, lines[i]);
   }
 }
 
@@ -181,16 +118,20 @@ void PaintHelpLegend(QPainter& painter) {
   painter.save();
   painter.fillRect(0, 0, kHelpLegendWidth, kHelpLegendHeight, Qt::white);
 
-  const QRect angle_frame(kRightLeft, kMiddleTop, kRightWidth, kPairHeight);
-  const LegendBox boxes[] = {
-      {QRect(kMargin, kMargin, kLeftWidth, kPairHeight), kPurple, 80, kUnitRows},
-      {QRect(kRightLeft, kMargin, kRightWidth, kPairHeight), Qt::black, 80, kPowerRows},
-      {QRect(kMargin, kMiddleTop, kLeftWidth, kPairHeight), kTeal, 170, kLogarithmRows},
-      {angle_frame, kDarkRed, 132, kAngleRows},
-      {QRect(kMargin, kBottomTop, kFullWidth, kBottomHeight), Qt::black, 190, kEditingRows},
+  // The looks of the five boxes of KeyLegend, in its order.
+  const BoxLook looks[] = {
+      {QRect(kMargin, kMargin, kLeftWidth, kPairHeight), kPurple, 80},
+      {QRect(kRightLeft, kMargin, kRightWidth, kPairHeight), Qt::black, 80},
+      {QRect(kMargin, kMiddleTop, kLeftWidth, kPairHeight), kTeal, 170},
+      {QRect(kRightLeft, kMiddleTop, kRightWidth, kPairHeight), kDarkRed, 132},
+      {QRect(kMargin, kBottomTop, kFullWidth, kBottomHeight), Qt::black, 190},
   };
-  for (const LegendBox& box : boxes) PaintBox(painter, box);
-  PaintRadiansNote(painter, angle_frame, 156);
+  const std::span<const LegendBox> boxes = KeyLegend();
+  static_assert(std::size(looks) == 5);
+  for (std::size_t i = 0; i < boxes.size() && i < std::size(looks); ++i) {
+    PaintBox(painter, boxes[i], looks[i]);
+    if (!boxes[i].note.empty()) PaintNote(painter, boxes[i].note, looks[i].frame, 156);
+  }
 
   QFont footer_font = forms::Font("MS Sans Serif", 12);
   footer_font.setBold(true);

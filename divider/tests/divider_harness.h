@@ -1,34 +1,95 @@
 #pragma once
 
-#include "divider/divider_solver.h"
-#include "divider/divider_text_model.h"
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "divider/divider_form.h"
+#include "formmodel/form_model.h"
 #include "notation/number_text.h"
+#include "notation/utf8.h"
 
 namespace divider::test {
 
-// A solver bound to an in-memory window with 6-pixel characters, before
-// FormCreate.
-struct Harness {
-  explicit Harness(notation::DecimalSeparator separator = notation::DecimalSeparator(U','))
-      : model(separator, DividerTextModel::FixedPitch(6)), solver(model, separator) {
-    model.Bind(solver);
+inline const notation::DecimalSeparator kComma(U',');
+
+// The divider core driven as the window drives it: a user's edit of a field
+// is FormModel::UserEdit (a change event only for a changed text), clicks and
+// arrows go to the model's events, each under its error guard. Labels measure
+// 6 pixels per character.
+class Divider {
+ public:
+  enum class Start { kCreated, kNotCreated };
+
+  explicit Divider(notation::DecimalSeparator separator = kComma, Start start = Start::kCreated)
+      : form_(separator) {
+    if (start == Start::kCreated) Create();
   }
 
-  // The same after FormCreate.
-  static Harness Started(notation::DecimalSeparator separator = notation::DecimalSeparator(U',')) {
-    return Harness(separator, true);
+  // FormCreate, as the window runs it.
+  void Create() {
+    Model().Run([this] { form_.FormCreate(); });
   }
 
-  std::string Text(Control control) const { return model.Text(control); }
-  void Set(Control control, std::string_view text) { model.SetText(control, text); }
+  // The user replaces the edit's text (a paste: no key filter).
+  void Set(std::string_view edit, std::string_view text) { Model().UserEdit(Id(edit), text); }
+  // The user types `keys` at the end of the edit's text, each through the
+  // edit's key filter; '\b' is Backspace.
+  void Type(std::string_view edit, std::u32string_view keys) {
+    for (char32_t key : keys) {
+      if (!Model().FilterKey(Id(edit), key)) continue;
+      std::string text = Model().Text(Id(edit));
+      if (key == U'\b') {
+        notation::RemoveLastCharacter(text);
+      } else {
+        notation::AppendUtf8(text, key);
+      }
+      Model().UserEdit(Id(edit), text);
+    }
+  }
+  // RadioButton<mode> clicked.
+  void ClickMode(int mode) { Model().Click(Id("RadioButton" + std::to_string(mode))); }
+  // An item of RadioGroupE chosen: 0 E6, 1 E12, 2 E24.
+  void ClickSeries(int series_index) { Model().ChooseItem(Id("RadioGroupE"), series_index); }
+  // The upper or lower arrow of SpinButtonR1, SpinButtonR2 or SpinButtonStrom.
+  void ClickUp(std::string_view spin_button) { Model().ClickUp(Id(spin_button)); }
+  void ClickDown(std::string_view spin_button) { Model().ClickDown(Id(spin_button)); }
 
-  DividerTextModel model;
-  DividerSolver solver;
+  const std::string& Text(std::string_view control) const { return form_.Text(control); }
+  bool Visible(std::string_view control) const { return Model().Visible(Id(control)); }
+  int Left(std::string_view control) const { return Model().Left(Id(control)); }
+  int Top(std::string_view control) const { return Model().Top(Id(control)); }
+  const std::vector<std::string>& List() const { return Model().Items(Id("ListBoxR1")); }
+  int ListIndex() const { return Model().ItemIndex(Id("ListBoxR1")); }
+  const std::vector<std::string>& Errors() const { return Model().ErrorBoxTexts(); }
+  int Recalculations() const { return form_.Solver().Recalculations(); }
+  const DividerState& State() const { return form_.Solver().State(); }
+
+  // From now on, every program write of a text (changed or not) with its
+  // nesting depth: 0 for a write by the outermost handler, 1 inside a change
+  // raised by a write, ...
+  struct Write {
+    std::string control;
+    std::string text;
+    int depth;
+  };
+  void StartWriteLog() {
+    Model().SetWriteObserver([this](formmodel::ControlId control, std::string_view text,
+                                    int depth) {
+      writes_.push_back({std::string(Model().DesignOf(control).name), std::string(text), depth});
+    });
+  }
+  const std::vector<Write>& WriteLog() const { return writes_; }
+
+  formmodel::ControlId Id(std::string_view control) const { return Model().Id(control); }
+  formmodel::FormModel& Model() { return form_.Model(); }
+  const formmodel::FormModel& Model() const { return form_.Model(); }
+  DividerForm& Form() { return form_; }
+  const DividerSolver& Solver() const { return form_.Solver(); }
 
  private:
-  Harness(notation::DecimalSeparator separator, bool create) : Harness(separator) {
-    if (create) model.Create();
-  }
+  DividerForm form_;
+  std::vector<Write> writes_;
 };
 
 }  // namespace divider::test

@@ -11,7 +11,7 @@
 namespace divider {
 namespace {
 
-using test::Harness;
+using test::Divider;
 
 // The texts of the inputs; nullptr leaves the edit as it is.
 struct Inputs {
@@ -21,11 +21,9 @@ struct Inputs {
   const char* r2 = nullptr;
 };
 
-void Type(Harness& divider, const Inputs& inputs) {
-  const std::pair<Control, const char*> fields[] = {{Control::EditU1, inputs.u1},
-                                                    {Control::EditU2, inputs.u2},
-                                                    {Control::EditR1, inputs.r1},
-                                                    {Control::EditR2, inputs.r2}};
+void Type(Divider& divider, const Inputs& inputs) {
+  const std::pair<const char*, const char*> fields[] = {
+      {"EditU1", inputs.u1}, {"EditU2", inputs.u2}, {"EditR1", inputs.r1}, {"EditR2", inputs.r2}};
   for (const auto& [edit, text] : fields) {
     if (text != nullptr) divider.Set(edit, text);
   }
@@ -42,87 +40,84 @@ std::string Describe(int mode, const Inputs& inputs) {
 }
 
 TEST(DividerSolver, StartsInModeOneWithTheDesignTexts) {
-  const Harness divider = Harness::Started();
-  EXPECT_EQ(divider.Text(Control::EditU2), "2,5");
-  EXPECT_EQ(divider.Text(Control::LabelU2ist), "2,5V");
-  EXPECT_EQ(divider.Text(Control::LabelStrom), "I=1,666667mA");
-  EXPECT_EQ(divider.Text(Control::LabelR1Watt), "4,167mW");
-  EXPECT_EQ(divider.Text(Control::LabelR2Watt), "4,167mW");
-  EXPECT_EQ(divider.Text(Control::EditStromMax), "5");
-  EXPECT_EQ(divider.Text(Control::EditStromMin), "0,1");
+  const Divider divider;
+  EXPECT_EQ(divider.Text("EditU2"), "2,5");
+  EXPECT_EQ(divider.Text("LabelU2ist"), "2,5V");
+  EXPECT_EQ(divider.Text("LabelStrom"), "I=1,666667mA");
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "4,167mW");
+  EXPECT_EQ(divider.Text("LabelR2Watt"), "4,167mW");
+  EXPECT_EQ(divider.Text("EditStromMax"), "5");
+  EXPECT_EQ(divider.Text("EditStromMin"), "0,1");
 
-  const DividerState& state = divider.solver.State();
+  const DividerState& state = divider.State();
   EXPECT_EQ(state.CurrentMaxLimit, 5);
   EXPECT_EQ(state.CurrentMinLimit, 0.1);
   EXPECT_EQ(state.SearchCurrentMax, 5);
   EXPECT_EQ(state.SearchCurrentMin, 0.1);
   EXPECT_TRUE(state.SearchAscending);
   EXPECT_EQ(state.Tolerance, 0.01);
-  EXPECT_EQ(divider.solver.StandardValues().count, 120);
-  EXPECT_EQ(divider.model.StandardValues().texts.size(), 120u);
-  EXPECT_EQ(divider.model.StandardValues().selected_index, 48);
+  EXPECT_EQ(divider.Solver().StandardValues().count, 120);
+  EXPECT_EQ(divider.List().size(), 120u);
+  EXPECT_EQ(divider.ListIndex(), 48);
 
-  EXPECT_EQ(divider.model.LabelU2istTop(), 240);
-  for (const Control hidden : {Control::PanelCurrentRange, Control::SpinButtonStrom,
-                               Control::LabelU2V, Control::LabelAbweichung, Control::LabelR1,
-                               Control::LabelR2, Control::LabelU1ist, Control::EditU2}) {
-    EXPECT_FALSE(divider.model.Visible(hidden)) << ControlName(hidden);
+  EXPECT_EQ(divider.Top("LabelU2ist"), 240);
+  for (const char* hidden : {"PanelCurrentRange", "SpinButtonStrom", "LabelU2V", "LabelAbweichung",
+                             "LabelR1", "LabelR2", "LabelU1ist", "EditU2"}) {
+    EXPECT_FALSE(divider.Visible(hidden)) << hidden;
   }
-  for (const Control shown : {Control::EditU1, Control::EditR1, Control::EditR2,
-                              Control::LabelU2ist, Control::SpinButtonR1, Control::SpinButtonR2}) {
-    EXPECT_TRUE(divider.model.Visible(shown)) << ControlName(shown);
+  for (const char* shown :
+       {"EditU1", "EditR1", "EditR2", "LabelU2ist", "SpinButtonR1", "SpinButtonR2"}) {
+    EXPECT_TRUE(divider.Visible(shown)) << shown;
   }
 }
 
 TEST(DividerSolver, ModeTwoAfterStartShowsTheCurrentRangeAndThePair) {
-  Harness divider = Harness::Started();
-  divider.model.ClickRadioButton(2);
-  EXPECT_EQ(divider.Text(Control::LabelR1), "22K");
-  EXPECT_EQ(divider.Text(Control::LabelR2), "22K");
-  EXPECT_EQ(divider.Text(Control::EditR1), "22K");
-  EXPECT_EQ(divider.Text(Control::EditR2), "22K");
-  EXPECT_EQ(divider.Text(Control::LabelStrom), "I=113,6364µA");
-  EXPECT_EQ(divider.Text(Control::LabelAbweichung), "Abweichung: 0,00%");
-  EXPECT_EQ(divider.model.LabelU2istTop(), 264);
-  for (const Control shown :
-       {Control::PanelCurrentRange, Control::SpinButtonStrom, Control::LabelR1, Control::LabelR2,
-        Control::LabelU2ist, Control::LabelAbweichung, Control::EditU2}) {
-    EXPECT_TRUE(divider.model.Visible(shown)) << ControlName(shown);
+  Divider divider;
+  divider.ClickMode(2);
+  EXPECT_EQ(divider.Text("LabelR1"), "22K");
+  EXPECT_EQ(divider.Text("LabelR2"), "22K");
+  EXPECT_EQ(divider.Text("EditR1"), "22K");
+  EXPECT_EQ(divider.Text("EditR2"), "22K");
+  EXPECT_EQ(divider.Text("LabelStrom"), "I=113,6364µA");
+  EXPECT_EQ(divider.Text("LabelAbweichung"), "Abweichung: 0,00%");
+  EXPECT_EQ(divider.Top("LabelU2ist"), 264);
+  for (const char* shown : {"PanelCurrentRange", "SpinButtonStrom", "LabelR1", "LabelR2",
+                            "LabelU2ist", "LabelAbweichung", "EditU2"}) {
+    EXPECT_TRUE(divider.Visible(shown)) << shown;
   }
-  EXPECT_FALSE(divider.model.Visible(Control::EditR1));
-  EXPECT_FALSE(divider.model.Visible(Control::SpinButtonR1));
+  EXPECT_FALSE(divider.Visible("EditR1"));
+  EXPECT_FALSE(divider.Visible("SpinButtonR1"));
 }
 
 // A locale with the full stop: the design texts carry it, so the first
 // calculation reads them.
 TEST(DividerSolver, StartsWithTheLocalesSeparator) {
-  const Harness divider = Harness::Started(notation::DecimalSeparator(U'.'));
-  EXPECT_EQ(divider.Text(Control::EditU1), "5.0");
-  EXPECT_EQ(divider.Text(Control::EditStromMin), "0.1");
-  EXPECT_EQ(divider.Text(Control::LabelU2ist), "2.5V");
-  EXPECT_EQ(divider.Text(Control::LabelStrom), "I=1.666667mA");
-  EXPECT_TRUE(divider.model.ErrorBoxTexts().empty());
+  const Divider divider(notation::DecimalSeparator(U'.'));
+  EXPECT_EQ(divider.Text("EditU1"), "5.0");
+  EXPECT_EQ(divider.Text("EditStromMin"), "0.1");
+  EXPECT_EQ(divider.Text("LabelU2ist"), "2.5V");
+  EXPECT_EQ(divider.Text("LabelStrom"), "I=1.666667mA");
+  EXPECT_TRUE(divider.Errors().empty());
 }
 
-// A start-up write that changes a limit text runs SetCurrentLimits at once,
-// still with tolerance 0; the final recalculation then uses 1 %.
+// A limit text that differs from the one FormCreate writes runs
+// SetCurrentLimits at once, still with tolerance 0; the final recalculation
+// then uses 1 %.
 TEST(DividerSolver, FormCreateWritingAChangedLimitRecalculatesEarly) {
-  const notation::DecimalSeparator comma(U',');
-  DividerTextModel model(comma, DividerTextModel::FixedPitch(6));
-  DividerSolver solver(model, comma);
-  model.SetText(Control::EditStromMax, "7");  // before binding: no event, like a design text
-  model.Bind(solver);
-  model.StartWriteLog();
-  model.Create();
-  // Step 3's write recalculates, whose write of the U2 edit recalculates
-  // again, both with tolerance 0; step 6 then recalculates with 1 %.
-  EXPECT_EQ(model.Recalculations(), 3);
+  Divider divider(test::kComma, Divider::Start::kNotCreated);
+  divider.Set("EditStromMax", "7");
+  const int before = divider.Recalculations();
+  divider.StartWriteLog();
+  divider.Create();
+  EXPECT_EQ(divider.Recalculations() - before, 2);
   std::vector<std::string> percent_texts;
-  for (const auto& write : model.WriteLog()) {
-    if (write.control == Control::LabelDeltaProzent) percent_texts.push_back(write.text);
+  for (const auto& write : divider.WriteLog()) {
+    if (write.control == "LabelDeltaProzent") percent_texts.push_back(write.text);
   }
-  EXPECT_EQ(percent_texts, (std::vector<std::string>{"(0,00%)", "(0,00%)", "(2,00%)"}));
-  EXPECT_EQ(solver.State().CurrentMaxLimit, 5);
+  EXPECT_EQ(percent_texts, (std::vector<std::string>{"(0,00%)", "(2,00%)"}));
+  EXPECT_EQ(divider.State().CurrentMaxLimit, 5);
+  EXPECT_EQ(divider.Text("EditStromMax"), "5");
+  EXPECT_TRUE(divider.Errors().empty());
 }
 
 struct ModeCase {
@@ -154,55 +149,54 @@ TEST(DividerSolver, SolvesEachMode) {
   };
   for (const ModeCase& c : cases) {
     SCOPED_TRACE(Describe(c.mode, c.inputs));
-    Harness divider = Harness::Started();
-    divider.model.ClickRadioButton(c.mode);
+    Divider divider;
+    divider.ClickMode(c.mode);
     Type(divider, c.inputs);
-    const std::pair<Control, const char*> expected[] = {
-        {Control::EditR1, c.edit_r1},
-        {Control::EditR2, c.edit_r2},
-        {Control::LabelU2ist, c.label_u2ist},
-        {Control::LabelAbweichung, c.label_abweichung},
-        {Control::LabelStrom, c.label_strom}};
+    const std::pair<const char*, const char*> expected[] = {{"EditR1", c.edit_r1},
+                                                            {"EditR2", c.edit_r2},
+                                                            {"LabelU2ist", c.label_u2ist},
+                                                            {"LabelAbweichung", c.label_abweichung},
+                                                            {"LabelStrom", c.label_strom}};
     for (const auto& [control, text] : expected) {
       if (text != nullptr) {
-        EXPECT_EQ(divider.Text(control), text) << ControlName(control);
+        EXPECT_EQ(divider.Text(control), text) << control;
       }
     }
   }
 }
 
 TEST(DividerSolver, ModesThreeAndFourShowTheChosenValueInTheirLabel) {
-  Harness divider = Harness::Started();
-  divider.model.ClickRadioButton(3);
+  Divider divider;
+  divider.ClickMode(3);
   Type(divider, {"5", "2", "1K5"});
-  EXPECT_EQ(divider.Text(Control::LabelR2), "2K2");
-  EXPECT_EQ(divider.solver.State().R2, 2200);
+  EXPECT_EQ(divider.Text("LabelR2"), "2K2");
+  EXPECT_EQ(divider.State().R2, 2200);
 
-  divider.model.ClickRadioButton(4);
+  divider.ClickMode(4);
   Type(divider, {"5", "2", nullptr, "1K5"});
-  EXPECT_EQ(divider.Text(Control::LabelR1), "1K");
-  EXPECT_EQ(divider.solver.State().R1, 1000);
+  EXPECT_EQ(divider.Text("LabelR1"), "1K");
+  EXPECT_EQ(divider.State().R1, 1000);
 }
 
 TEST(DividerSolver, ModeFiveComputesTheInputVoltage) {
-  Harness divider = Harness::Started();
-  divider.model.ClickRadioButton(5);
+  Divider divider;
+  divider.ClickMode(5);
   Type(divider, {nullptr, "2", "1K5", "1K5"});
-  EXPECT_EQ(divider.Text(Control::EditU1), "4");
-  EXPECT_EQ(divider.Text(Control::LabelU1ist), "4V");
-  EXPECT_EQ(divider.solver.State().U1, 4);
-  EXPECT_FALSE(divider.model.Visible(Control::LabelU2ist));
-  EXPECT_TRUE(divider.model.Visible(Control::LabelU1ist));
+  EXPECT_EQ(divider.Text("EditU1"), "4");
+  EXPECT_EQ(divider.Text("LabelU1ist"), "4V");
+  EXPECT_EQ(divider.State().U1, 4);
+  EXPECT_FALSE(divider.Visible("LabelU2ist"));
+  EXPECT_TRUE(divider.Visible("LabelU1ist"));
 }
 
 // A result written into an edit is what the next mode reads.
 TEST(DividerSolver, ResultsCarryOverToTheNextMode) {
-  Harness divider = Harness::Started();
-  divider.model.ClickRadioButton(3);
+  Divider divider;
+  divider.ClickMode(3);
   Type(divider, {"5", "2", "1K5"});
-  divider.model.ClickRadioButton(1);
-  EXPECT_EQ(divider.Text(Control::EditR2), "2K2");
-  EXPECT_EQ(divider.Text(Control::LabelU2ist), "2,027027V");
+  divider.ClickMode(1);
+  EXPECT_EQ(divider.Text("EditR2"), "2K2");
+  EXPECT_EQ(divider.Text("LabelU2ist"), "2,027027V");
 }
 
 struct FailureCase {
@@ -231,218 +225,252 @@ TEST(DividerSolver, FailedModesShowTheirMarks) {
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(Describe(c.mode, c.inputs));
-    Harness divider = Harness::Started();
-    divider.model.ClickRadioButton(c.mode);
+    Divider divider;
+    divider.ClickMode(c.mode);
     Type(divider, c.inputs);
-    EXPECT_EQ(divider.Text(Control::LabelStrom), "I=-?-");
+    EXPECT_EQ(divider.Text("LabelStrom"), "I=-?-");
     switch (c.mode) {
       case 1:
-        EXPECT_EQ(divider.Text(Control::LabelU2ist), "-?-");
+        EXPECT_EQ(divider.Text("LabelU2ist"), "-?-");
         break;
       case 5:
-        EXPECT_EQ(divider.Text(Control::LabelU1ist), "-?-");
+        EXPECT_EQ(divider.Text("LabelU1ist"), "-?-");
         break;
       default:
-        for (const Control label :
-             {Control::LabelU2ist, Control::LabelAbweichung, Control::LabelR1, Control::LabelR2}) {
-          EXPECT_EQ(divider.Text(label), "-?-") << ControlName(label);
+        for (const char* label : {"LabelU2ist", "LabelAbweichung", "LabelR1", "LabelR2"}) {
+          EXPECT_EQ(divider.Text(label), "-?-") << label;
         }
     }
-    EXPECT_TRUE(divider.model.ErrorBoxTexts().empty());
+    // No powers from what a failed mode left behind.
+    EXPECT_EQ(divider.Text("LabelR1Watt"), "-?-");
+    EXPECT_EQ(divider.Text("LabelR2Watt"), "-?-");
+    EXPECT_TRUE(divider.Errors().empty());
   }
 }
 
 // Mode 1 with U1 = 0 gets as far as the tolerance percentage: the U2 edit
 // and the range ends already hold their new texts.
 TEST(DividerSolver, FailureKeepsWhatWasWrittenBefore) {
-  Harness divider = Harness::Started();
-  divider.model.StartWriteLog();
-  divider.Set(Control::EditU1, "0");
-  EXPECT_EQ(divider.Text(Control::EditU2), "0");
-  EXPECT_EQ(divider.Text(Control::LabelU2ist), "-?-");
-  EXPECT_EQ(divider.Text(Control::LabelStrom), "I=-?-");
-  EXPECT_EQ(divider.Text(Control::LabelU2min), "0nV");
-  EXPECT_EQ(divider.Text(Control::LabelU2Delta), "0nV");
-  EXPECT_EQ(divider.Text(Control::LabelDeltaProzent), "(2,00%)");  // not reached
-  EXPECT_EQ(divider.solver.State().U2, 0);
-  EXPECT_EQ(divider.solver.State().Current, 0);
-  EXPECT_EQ(divider.Text(Control::LabelR1Watt), "0fW");
+  Divider divider;
+  divider.StartWriteLog();
+  divider.Set("EditU1", "0");
+  EXPECT_EQ(divider.Text("EditU2"), "0");
+  EXPECT_EQ(divider.Text("LabelU2ist"), "-?-");
+  EXPECT_EQ(divider.Text("LabelStrom"), "I=-?-");
+  EXPECT_EQ(divider.Text("LabelU2min"), "0nV");
+  EXPECT_EQ(divider.Text("LabelU2Delta"), "0nV");
+  EXPECT_EQ(divider.Text("LabelDeltaProzent"), "(2,00%)");  // not reached
+  EXPECT_EQ(divider.State().U2, 0);
+  EXPECT_EQ(divider.State().Current, 0);
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "-?-");
 }
 
 // The writes of one run, in order: results, tolerance range, marks, powers.
 TEST(DividerSolver, WritesInTheOrderOfTheSteps) {
-  using C = Control;
   const struct {
     int mode;
     Inputs inputs;
-    std::vector<Control> writes;
+    std::vector<std::string> writes;
   } cases[] = {
       {2,
        {"5", "2"},
-       {C::EditR1, C::EditR2, C::LabelR1, C::LabelR2, C::LabelStrom, C::LabelU2ist,
-        C::LabelAbweichung, C::LabelUtoleranz, C::LabelU2min, C::LabelU2max, C::LabelU2Delta,
-        C::LabelDeltaProzent, C::LabelR1Watt, C::LabelR2Watt}},
+       {"EditR1", "EditR2", "LabelR1", "LabelR2", "LabelStrom", "LabelU2ist", "LabelAbweichung",
+        "LabelUtoleranz", "LabelU2min", "LabelU2max", "LabelU2Delta", "LabelDeltaProzent",
+        "LabelR1Watt", "LabelR2Watt"}},
       {3,
        {"5", "2", "1K5"},
-       {C::EditR2, C::LabelR2, C::LabelStrom, C::LabelU2ist, C::LabelAbweichung, C::LabelUtoleranz,
-        C::LabelU2min, C::LabelU2max, C::LabelU2Delta, C::LabelDeltaProzent, C::LabelR1Watt,
-        C::LabelR2Watt}},
+       {"EditR2", "LabelR2", "LabelStrom", "LabelU2ist", "LabelAbweichung", "LabelUtoleranz",
+        "LabelU2min", "LabelU2max", "LabelU2Delta", "LabelDeltaProzent", "LabelR1Watt",
+        "LabelR2Watt"}},
       {1,
        {"0", nullptr, "1K5", "1K5"},
-       {C::EditU2, C::LabelU2ist, C::LabelStrom, C::LabelUtoleranz, C::LabelU2min, C::LabelU2max,
-        C::LabelU2Delta, C::LabelU2ist, C::LabelStrom, C::LabelR1Watt, C::LabelR2Watt}},
+       {"EditU2", "LabelU2ist", "LabelStrom", "LabelUtoleranz", "LabelU2min", "LabelU2max",
+        "LabelU2Delta", "LabelU2ist", "LabelStrom", "LabelR1Watt", "LabelR2Watt"}},
       {4,
        {"5", "5", nullptr, "1K"},
-       {C::LabelU2ist, C::LabelAbweichung, C::LabelR1, C::LabelR2, C::LabelStrom, C::LabelR1Watt,
-        C::LabelR2Watt}},
+       {"LabelU2ist", "LabelAbweichung", "LabelR1", "LabelR2", "LabelStrom", "LabelR1Watt",
+        "LabelR2Watt"}},
       {5,
        {nullptr, "2", "1K5", "1K5"},
-       {C::EditU1, C::LabelU1ist, C::LabelStrom, C::LabelUtoleranz, C::LabelU2min, C::LabelU2max,
-        C::LabelU2Delta, C::LabelDeltaProzent, C::LabelR1Watt, C::LabelR2Watt}},
+       {"EditU1", "LabelU1ist", "LabelStrom", "LabelUtoleranz", "LabelU2min", "LabelU2max",
+        "LabelU2Delta", "LabelDeltaProzent", "LabelR1Watt", "LabelR2Watt"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Describe(c.mode, c.inputs));
-    Harness divider = Harness::Started();
-    divider.model.ClickRadioButton(c.mode);
+    Divider divider;
+    divider.ClickMode(c.mode);
     Type(divider, c.inputs);
-    divider.model.StartWriteLog();
-    divider.model.ClickRadioButton(c.mode);
-    std::vector<Control> outer_writes;
-    for (const auto& write : divider.model.WriteLog()) {
+    divider.StartWriteLog();
+    divider.ClickMode(c.mode);
+    std::vector<std::string> outer_writes;
+    for (const auto& write : divider.WriteLog()) {
       if (write.depth == 0) outer_writes.push_back(write.control);
     }
     std::string names;
-    for (const Control control : outer_writes) names += std::string(ControlName(control)) + " ";
+    for (const std::string& control : outer_writes) names += control + " ";
     EXPECT_EQ(outer_writes, c.writes) << names;
   }
 }
 
-// A failed mode leaves the state as far as it got; the powers use it.
-TEST(DividerSolver, PowersAfterAFailedModeUseTheStateItLeft) {
-  Harness divider = Harness::Started();  // R1 = R2 = 1K5, 1/600 A
-  divider.Set(Control::EditR2, "1K5K");  // fails: the previous run's R2 and current stay
-  divider.Set(Control::EditR1, "6K");    // R1 is stored before R2 fails again
-  EXPECT_EQ(divider.Text(Control::LabelU2ist), "-?-");
-  EXPECT_EQ(divider.solver.State().R1, 6000);
-  EXPECT_EQ(divider.solver.State().R2, 1500);
-  EXPECT_EQ(divider.Text(Control::LabelR1Watt), "16,67mW");  // (1/600 A)² · 6 kΩ
-  EXPECT_EQ(divider.Text(Control::LabelR2Watt), "4,167mW");
+// A failed mode leaves the state as far as it got: after an unreadable R2
+// and a new R1, the state holds the new R1, the previous R2 and the previous
+// current, a circuit that is not on screen. The powers show the failure mark
+// instead, until a mode solves again.
+TEST(DividerSolver, PowersOfAFailedModeShowTheFailureMark) {
+  Divider divider;                // R1 = R2 = 1K5, 1/600 A
+  divider.Set("EditR2", "1K5K");  // fails: the previous run's R2 and current stay
+  divider.Set("EditR1", "6K");    // R1 is stored before R2 fails again
+  EXPECT_EQ(divider.Text("LabelU2ist"), "-?-");
+  EXPECT_EQ(divider.State().R1, 6000);
+  EXPECT_EQ(divider.State().R2, 1500);
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "-?-");
+  EXPECT_EQ(divider.Text("LabelR2Watt"), "-?-");
+  divider.Set("EditR2", "1K5");  // 5 V through 7,5 kΩ
+  EXPECT_EQ(divider.Text("LabelStrom"), "I=666,6667µA");
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "2,667mW");
+  EXPECT_EQ(divider.Text("LabelR2Watt"), "666,7µW");
 }
 
 // Mode 2 without a pair in its window writes nothing, but the powers are
 // written again from the state.
 TEST(DividerSolver, PairSearchWithoutPairKeepsTheResults) {
-  Harness divider = Harness::Started();
-  divider.model.ClickRadioButton(2);
-  divider.Set(Control::EditStromMin, "10");  // above the upper limit 5: an empty window
-  divider.model.StartWriteLog();
-  divider.Set(Control::EditU2, "2");
-  EXPECT_EQ(divider.Text(Control::LabelR1), "22K");
-  EXPECT_EQ(divider.Text(Control::EditR2), "22K");
-  EXPECT_EQ(divider.Text(Control::LabelU2ist), "2,5V");
-  EXPECT_EQ(divider.solver.State().U2, 2);
-  std::vector<Control> written;
-  for (const auto& write : divider.model.WriteLog()) written.push_back(write.control);
-  EXPECT_EQ(written,
-            (std::vector<Control>{Control::EditU2, Control::LabelR1Watt, Control::LabelR2Watt}));
+  Divider divider;
+  divider.ClickMode(2);
+  divider.Set("EditStromMin", "10");  // above the upper limit 5: an empty window
+  divider.StartWriteLog();
+  divider.Set("EditU2", "2");
+  EXPECT_EQ(divider.Text("LabelR1"), "22K");
+  EXPECT_EQ(divider.Text("EditR2"), "22K");
+  EXPECT_EQ(divider.Text("LabelU2ist"), "2,5V");
+  EXPECT_EQ(divider.State().U2, 2);
+  std::vector<std::string> written;
+  for (const auto& write : divider.WriteLog()) written.push_back(write.control);
+  EXPECT_EQ(written, (std::vector<std::string>{"EditU2", "LabelR1Watt", "LabelR2Watt"}));
 }
 
-// Powers beyond the double range leave Recalculate. The nested run raised by
-// writing the U2 edit fails first; its error returns to the outer mode, which
-// shows its failure marks, and the outer run's own powers end in one box.
-TEST(DividerSolver, PowerOverflowReachesTheErrorBox) {
-  Harness divider = Harness::Started();
-  divider.Set(Control::EditR1, "R01");
-  divider.Set(Control::EditR2, "R01");
-  ASSERT_TRUE(divider.model.ErrorBoxTexts().empty());
-  divider.Set(Control::EditU1, "1e300");  // 5E301 A through 10 mΩ
-  EXPECT_EQ(divider.Text(Control::EditU2), "5E299");
-  EXPECT_EQ(divider.Text(Control::LabelU2ist), "-?-");
-  EXPECT_EQ(divider.Text(Control::LabelStrom), "I=-?-");
-  EXPECT_EQ(divider.model.ErrorBoxTexts(), (std::vector<std::string>{"Gleitkommaüberlauf."}));
+// Powers beyond the double range after a solved mode leave Recalculate and
+// end in one error box. A run nested in a write fails that write's mode like
+// any failure: marks, no powers, no box.
+TEST(DividerSolver, PowerOverflowReachesTheErrorBoxOnlyAfterASolvedMode) {
+  Divider divider;
+  divider.Set("EditR1", "R01");
+  divider.Set("EditR2", "R01");
+  ASSERT_TRUE(divider.Errors().empty());
+  // 5E301 A through 10 mΩ. The run raised by the new U2 text solves and its
+  // powers overflow; the run that wrote the text fails with it.
+  divider.Set("EditU1", "1e300");
+  EXPECT_EQ(divider.Text("EditU2"), "5E299");
+  EXPECT_EQ(divider.Text("LabelU2ist"), "-?-");
+  EXPECT_EQ(divider.Text("LabelStrom"), "I=-?-");
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "-?-");
+  EXPECT_TRUE(divider.Errors().empty());
+  // Now the U2 text stands: the mode solves, and its powers overflow.
+  divider.ClickMode(1);
+  EXPECT_EQ(divider.Text("LabelU2ist"), "5E296KV");
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "-?-");  // as the failure left it
+  EXPECT_EQ(divider.Errors(), (std::vector<std::string>{"Gleitkommaüberlauf."}));
+}
+
+// An absurd U1 no longer traps the user in error boxes: once the input fails,
+// the stale current of the absurd one computes nothing.
+TEST(DividerSolver, ClearingAnAbsurdU1RaisesNoBox) {
+  Divider divider;
+  divider.Set("EditU1", "1e157");  // 3,3E153 A through 3 kΩ
+  divider.ClickMode(1);            // solved, with powers beyond the double range
+  ASSERT_EQ(divider.Errors().size(), 1u);
+  for (const char* text : {"", "5", ""}) {
+    divider.Set("EditU1", text);
+  }
+  EXPECT_EQ(divider.Errors().size(), 1u);
+  EXPECT_EQ(divider.Text("LabelU2ist"), "-?-");
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "-?-");
+  EXPECT_EQ(divider.Text("LabelR2Watt"), "-?-");
+  divider.Set("EditU1", "5");
+  EXPECT_EQ(divider.Text("LabelR1Watt"), "4,167mW");
+  EXPECT_EQ(divider.Errors().size(), 1u);
 }
 
 // Writing a different text into an edit runs a nested recalculation; the same
 // text raises nothing, and labels never do.
 TEST(DividerSolver, NestedRecalculations) {
-  Harness divider = Harness::Started();
-  divider.model.ClickRadioButton(2);  // 22K / 22K
+  Divider divider;
+  divider.ClickMode(2);  // 22K / 22K
 
   // New U2: the outer run writes R1 (nested run 1), which writes R2 (nested run 2).
-  int before = divider.model.Recalculations();
-  divider.model.StartWriteLog();
-  divider.Set(Control::EditU2, "2");
-  EXPECT_EQ(divider.model.Recalculations() - before, 3);
+  int before = divider.Recalculations();
+  divider.StartWriteLog();
+  divider.Set("EditU2", "2");
+  EXPECT_EQ(divider.Recalculations() - before, 3);
   int deepest = 0;
-  for (const auto& write : divider.model.WriteLog()) deepest = std::max(deepest, write.depth);
+  for (const auto& write : divider.WriteLog()) deepest = std::max(deepest, write.depth);
   EXPECT_EQ(deepest, 3);
-  EXPECT_EQ(divider.Text(Control::LabelR1), "18K");
-  EXPECT_EQ(divider.Text(Control::LabelR2), "27K");
+  EXPECT_EQ(divider.Text("LabelR1"), "18K");
+  EXPECT_EQ(divider.Text("LabelR2"), "27K");
 
   // Same text: no event.
-  before = divider.model.Recalculations();
-  divider.Set(Control::EditU2, "2");
-  EXPECT_EQ(divider.model.Recalculations(), before);
+  before = divider.Recalculations();
+  divider.Set("EditU2", "2");
+  EXPECT_EQ(divider.Recalculations(), before);
 
   // A recalculation whose results are on display already runs once.
-  divider.model.ClickRadioButton(2);
-  EXPECT_EQ(divider.model.Recalculations() - before, 1);
+  divider.ClickMode(2);
+  EXPECT_EQ(divider.Recalculations() - before, 1);
 
   // Mode 1: a new R1 changes the hidden U2 edit, which recalculates once more.
-  divider.model.ClickRadioButton(1);
-  before = divider.model.Recalculations();
-  divider.Set(Control::EditR1, "27K");
-  EXPECT_EQ(divider.model.Recalculations() - before, 2);
-  EXPECT_EQ(divider.Text(Control::EditU2), "2,5");
+  divider.ClickMode(1);
+  before = divider.Recalculations();
+  divider.Set("EditR1", "27K");
+  EXPECT_EQ(divider.Recalculations() - before, 2);
+  EXPECT_EQ(divider.Text("EditU2"), "2,5");
 }
 
 TEST(DividerSolver, SeriesChoiceRebuildsTheListAndRecalculates) {
-  Harness divider = Harness::Started();
-  divider.Set(Control::EditR1, "1K6");  // no E6 or E12 value; the edit keeps it
-  divider.model.ClickSeries(2);
-  EXPECT_EQ(divider.Text(Control::EditR1), "1K6");
-  EXPECT_EQ(divider.solver.StandardValues().count, 240);
-  EXPECT_EQ(divider.model.StandardValues().texts.front(), "0R01");
-  EXPECT_EQ(divider.model.StandardValues().texts.back(), "91M");
-  EXPECT_EQ(divider.model.StandardValues().selected_index, 96);
-  divider.model.ClickRadioButton(3);
+  Divider divider;
+  divider.Set("EditR1", "1K6");  // no E6 or E12 value; the edit keeps it
+  divider.ClickSeries(2);
+  EXPECT_EQ(divider.Text("EditR1"), "1K6");
+  EXPECT_EQ(divider.Solver().StandardValues().count, 240);
+  EXPECT_EQ(divider.List().front(), "0R01");
+  EXPECT_EQ(divider.List().back(), "91M");
+  EXPECT_EQ(divider.ListIndex(), 96);
+  divider.ClickMode(3);
   Type(divider, {"5", "2", "1K5"});
-  EXPECT_EQ(divider.Text(Control::EditR2), "2K2");
-  divider.Set(Control::EditU2, "2,2");  // ideal 1909 Ω: 2K with E24
-  EXPECT_EQ(divider.Text(Control::EditR2), "2K");
-  divider.model.ClickSeries(0);  // E6: 2K2
-  EXPECT_EQ(divider.model.StandardValues().texts.size(), 60u);
-  EXPECT_EQ(divider.Text(Control::EditR2), "2K2");
-  EXPECT_EQ(divider.Text(Control::EditR1), "1K5");
+  EXPECT_EQ(divider.Text("EditR2"), "2K2");
+  divider.Set("EditU2", "2,2");  // ideal 1909 Ω: 2K with E24
+  EXPECT_EQ(divider.Text("EditR2"), "2K");
+  divider.ClickSeries(0);  // E6: 2K2
+  EXPECT_EQ(divider.List().size(), 60u);
+  EXPECT_EQ(divider.Text("EditR2"), "2K2");
+  EXPECT_EQ(divider.Text("EditR1"), "1K5");
 }
 
 TEST(DividerSolver, ResistorSpinButtonsStepThroughTheSeries) {
-  Harness divider = Harness::Started();
-  divider.model.ClickSpinUp(Control::SpinButtonR1);
-  EXPECT_EQ(divider.Text(Control::EditR1), "1K8");
-  EXPECT_EQ(divider.Text(Control::LabelU2ist), "2,727273V");  // recalculated
-  divider.model.ClickSpinDown(Control::SpinButtonR2);
-  EXPECT_EQ(divider.Text(Control::EditR2), "1K2");
+  Divider divider;
+  divider.ClickUp("SpinButtonR1");
+  EXPECT_EQ(divider.Text("EditR1"), "1K8");
+  EXPECT_EQ(divider.Text("LabelU2ist"), "2,727273V");  // recalculated
+  divider.ClickDown("SpinButtonR2");
+  EXPECT_EQ(divider.Text("EditR2"), "1K2");
 
   // At the top of the table the text stays and nothing is recalculated.
-  divider.Set(Control::EditR2, "82M");
-  const int before = divider.model.Recalculations();
-  divider.model.ClickSpinUp(Control::SpinButtonR2);
-  EXPECT_EQ(divider.Text(Control::EditR2), "82M");
-  EXPECT_EQ(divider.model.Recalculations(), before);
-  EXPECT_TRUE(divider.model.ErrorBoxTexts().empty());
+  divider.Set("EditR2", "82M");
+  const int before = divider.Recalculations();
+  divider.ClickUp("SpinButtonR2");
+  EXPECT_EQ(divider.Text("EditR2"), "82M");
+  EXPECT_EQ(divider.Recalculations(), before);
+  EXPECT_TRUE(divider.Errors().empty());
 
   // An unreadable text reaches the error box and stays.
-  divider.Set(Control::EditR1, "1K5K");
-  divider.model.ClickSpinUp(Control::SpinButtonR1);
-  EXPECT_EQ(divider.Text(Control::EditR1), "1K5K");
-  EXPECT_EQ(divider.model.ErrorBoxTexts(),
+  divider.Set("EditR1", "1K5K");
+  divider.ClickUp("SpinButtonR1");
+  EXPECT_EQ(divider.Text("EditR1"), "1K5K");
+  EXPECT_EQ(divider.Errors(),
             (std::vector<std::string>{"'1,5K' ist kein gültiger Gleitkommawert."}));
-  EXPECT_THROW(divider.solver.SpinButtonR1DownClick(), notation::ConversionError);
+  EXPECT_THROW(divider.Form().SpinButtonR1DownClick(), notation::ConversionError);
 }
 
 TEST(NearestStandardValue, TakesTheNearestEntryByDifference) {
-  const Harness divider = Harness::Started();  // E12 from 10 mΩ to 82 MΩ
+  const Divider divider;  // E12 from 10 mΩ to 82 MΩ
   const struct {
     double ideal;
     double expected;
@@ -452,7 +480,7 @@ TEST(NearestStandardValue, TakesTheNearestEntryByDifference) {
       {1e12, 82e6},     {82e6, 82e6}, {75e6, 82e6}, {74e6, 68e6},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(divider.solver.NearestStandardValue(c.ideal), c.expected) << c.ideal;
+    EXPECT_EQ(divider.Solver().NearestStandardValue(c.ideal), c.expected) << c.ideal;
   }
 }
 

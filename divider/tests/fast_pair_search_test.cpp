@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "divider/fast_pair_search.h"
 #include "divider/pair_search.h"
 #include "divider/pair_search_detail.h"
 #include "notation/errors.h"

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "divider/controls.h"
 #include "testing/golden_tsv.h"
 
 namespace divider::test {
@@ -20,26 +18,20 @@ class GoldenDriver {
   virtual void ClickSeries(int series_index) = 0;
   virtual void ClickMode(int mode) = 0;
   // Replaces an edit's text as the user would; an equal text raises nothing.
-  virtual void SetEditText(Control edit, const std::string& text) = 0;
+  virtual void SetEditText(std::string_view edit, const std::string& text) = 0;
   // SpinButtonR1, SpinButtonR2 or SpinButtonStrom, upper or lower half.
-  virtual void ClickSpin(Control spin_button, bool up) = 0;
-  virtual std::string Text(Control control) const = 0;
+  virtual void ClickSpin(std::string_view spin_button, bool up) = 0;
+  virtual std::string Text(std::string_view control) const = 0;
   // The error boxes shown so far, as the reference tables join them.
   virtual std::string ErrorBoxTexts() const = 0;
 };
 
 // The texts a reference case compares, by control.
-inline constexpr Control kGoldenOutputs[] = {
-    Control::EditU1,          Control::EditU2,
-    Control::EditR1,          Control::EditR2,
-    Control::EditStromMax,    Control::EditStromMin,
-    Control::EditToleranz,    Control::LabelStrom,
-    Control::LabelU2ist,      Control::LabelU1ist,
-    Control::LabelR1,         Control::LabelR2,
-    Control::LabelAbweichung, Control::LabelR1Watt,
-    Control::LabelR2Watt,     Control::LabelUtoleranz,
-    Control::LabelU2min,      Control::LabelU2max,
-    Control::LabelU2Delta,    Control::LabelDeltaProzent,
+inline constexpr std::string_view kGoldenOutputs[] = {
+    "EditU1",         "EditU2",       "EditR1",          "EditR2",       "EditStromMax",
+    "EditStromMin",   "EditToleranz", "LabelStrom",      "LabelU2ist",   "LabelU1ist",
+    "LabelR1",        "LabelR2",      "LabelAbweichung", "LabelR1Watt",  "LabelR2Watt",
+    "LabelUtoleranz", "LabelU2min",   "LabelU2max",      "LabelU2Delta", "LabelDeltaProzent",
 };
 
 inline std::vector<std::string> SplitActions(std::string_view text) {
@@ -60,11 +52,11 @@ inline void RunGoldenAction(GoldenDriver& driver, const std::string& action) {
   if (equals == std::string::npos) {
     const struct {
       const char* name;
-      Control spin_button;
+      const char* spin_button;
       bool up;
-    } spins[] = {{"up", Control::SpinButtonStrom, true}, {"down", Control::SpinButtonStrom, false},
-                 {"r1up", Control::SpinButtonR1, true},  {"r1down", Control::SpinButtonR1, false},
-                 {"r2up", Control::SpinButtonR2, true},  {"r2down", Control::SpinButtonR2, false}};
+    } spins[] = {{"up", "SpinButtonStrom", true}, {"down", "SpinButtonStrom", false},
+                 {"r1up", "SpinButtonR1", true},  {"r1down", "SpinButtonR1", false},
+                 {"r2up", "SpinButtonR2", true},  {"r2down", "SpinButtonR2", false}};
     for (const auto& spin : spins) {
       if (action == spin.name) return driver.ClickSpin(spin.spin_button, spin.up);
     }
@@ -75,11 +67,10 @@ inline void RunGoldenAction(GoldenDriver& driver, const std::string& action) {
     if (name == "series") return driver.ClickSeries(std::stoi(value));
     const struct {
       const char* name;
-      Control edit;
-    } edits[] = {{"tol", Control::EditToleranz},  {"imax", Control::EditStromMax},
-                 {"imin", Control::EditStromMin}, {"U1", Control::EditU1},
-                 {"U2", Control::EditU2},         {"R1", Control::EditR1},
-                 {"R2", Control::EditR2}};
+      const char* edit;
+    } edits[] = {{"tol", "EditToleranz"}, {"imax", "EditStromMax"}, {"imin", "EditStromMin"},
+                 {"U1", "EditU1"},        {"U2", "EditU2"},         {"R1", "EditR1"},
+                 {"R2", "EditR2"}};
     for (const auto& edit : edits) {
       if (name == edit.name) return driver.SetEditText(edit.edit, value);
     }
@@ -88,25 +79,23 @@ inline void RunGoldenAction(GoldenDriver& driver, const std::string& action) {
 }
 
 // Everything after start-up: the series, tolerance and current limits, the
-// mode, the four inputs, then the actions. Returns whether the final texts of
-// `outputs` (all by default) and the error boxes match, reporting each
-// mismatch.
-inline bool ReplayGoldenCase(GoldenDriver& driver, const testing_support::GoldenRow& row,
-                             std::span<const Control> outputs = kGoldenOutputs) {
+// mode, the four inputs, then the actions. Returns whether every final text
+// and the error boxes match, reporting each mismatch.
+inline bool ReplayGoldenCase(GoldenDriver& driver, const testing_support::GoldenRow& row) {
   if (row["series"] != "1") driver.ClickSeries(std::stoi(row["series"]));
-  driver.SetEditText(Control::EditToleranz, row["tol"]);
-  driver.SetEditText(Control::EditStromMax, row["imax"]);
-  driver.SetEditText(Control::EditStromMin, row["imin"]);
+  driver.SetEditText("EditToleranz", row["tol"]);
+  driver.SetEditText("EditStromMax", row["imax"]);
+  driver.SetEditText("EditStromMin", row["imin"]);
   driver.ClickMode(std::stoi(row["mode"]));
-  driver.SetEditText(Control::EditU1, row["U1"]);
-  driver.SetEditText(Control::EditU2, row["U2"]);
-  driver.SetEditText(Control::EditR1, row["R1"]);
-  driver.SetEditText(Control::EditR2, row["R2"]);
+  driver.SetEditText("EditU1", row["U1"]);
+  driver.SetEditText("EditU2", row["U2"]);
+  driver.SetEditText("EditR1", row["R1"]);
+  driver.SetEditText("EditR2", row["R2"]);
   for (const std::string& action : SplitActions(row["actions"])) RunGoldenAction(driver, action);
 
   bool matches = true;
-  for (const Control control : outputs) {
-    const std::string name(ControlName(control));
+  for (const std::string_view control : kGoldenOutputs) {
+    const std::string name(control);
     const std::string text = driver.Text(control);
     EXPECT_EQ(text, row[name]) << name << (row["fragile"] == "1" ? " (fragile)" : "");
     matches = matches && text == row[name];

@@ -11,6 +11,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "divider/fast_pair_search.h"
 #include "notation/errors.h"
 #include "notation/resistor_notation.h"
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontInfo>
+#include <QTranslator>
 
 #include "forms/text.h"
 
@@ -23,21 +25,6 @@ TEST(DecimalSeparator, IsTheFirstCharacterOfTheLocalesDecimalPoint) {
   }
 }
 
-TEST(DecimalSeparator, ReadOnceFromTheUsersLocaleAndOverriddenInTests) {
-  const notation::DecimalSeparator from_locale = LocaleDecimalSeparator();
-  EXPECT_EQ(from_locale, DecimalSeparatorOf(QLocale::system()));
-  {
-    DecimalSeparatorOverride comma(notation::DecimalSeparator(U','));
-    EXPECT_EQ(LocaleDecimalSeparator().CodePoint(), U',');
-    {
-      DecimalSeparatorOverride dot(notation::DecimalSeparator(U'.'));
-      EXPECT_EQ(LocaleDecimalSeparator().CodePoint(), U'.');
-    }
-    EXPECT_EQ(LocaleDecimalSeparator().CodePoint(), U',');
-  }
-  EXPECT_EQ(LocaleDecimalSeparator(), from_locale);
-}
-
 TEST(Font, ClassicNamesMapToTheLiberationFontsInPixels) {
   struct Case {
     const char* family;
@@ -52,6 +39,26 @@ TEST(Font, ClassicNamesMapToTheLiberationFontsInPixels) {
     EXPECT_EQ(info.family().toStdString(), c.resolved) << c.family;
     EXPECT_EQ(info.pixelSize(), c.pixels) << c.family;
   }
+}
+
+TEST(QtTranslations, QtsOwnTextsSpeakTheLocalesLanguage) {
+  struct Case {
+    QLocale locale;
+    const char* paste;
+    const char* cancel;
+  };
+  for (const Case& c : {Case{QLocale(QLocale::German, QLocale::Germany), "Einf&ügen", "Abbrechen"},
+                        Case{QLocale(QLocale::French, QLocale::France), "Co&ller", "Annuler"}}) {
+    QTranslator* translator = InstallQtTranslations(c.locale);
+    ASSERT_NE(translator, nullptr) << c.locale.name().toStdString();
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Paste").toStdString(), c.paste);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.cancel);
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Paste"), "&Paste");
+  // No translation at all: Qt's texts stay as they are.
+  EXPECT_EQ(InstallQtTranslations(QLocale::c()), nullptr);
 }
 
 TEST(Text, RoundTripsBetweenUtf8AndQString) {

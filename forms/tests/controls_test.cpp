@@ -188,18 +188,11 @@ TEST(Containers, PanelIsFilledWithItsColourAndGroupBoxHoldsChildren) {
   EXPECT_EQ(child.mapTo(&window, QPoint(0, 0)), QPoint(111, 110));
 }
 
-TEST(Image, ShowsItsPixmapOrWhatItsCallbackPaints) {
+TEST(Image, ShowsWhatItsCallbackPaints) {
   QWidget window;
   window.resize(600, 700);
   Image image(&window);
-  image.move(8, 92);
-  QPixmap legend(453, 578);
-  legend.fill(kMaroon);
-  image.SetPixmapAndSize(legend);
-  EXPECT_EQ(image.geometry(), QRect(8, 92, 453, 578));
-  EXPECT_EQ(image.grab().toImage().pixelColor(452, 577), kMaroon);
-
-  image.SetPixmap(QPixmap());
+  image.setGeometry(8, 92, 453, 578);
   image.OnPaint([](QPainter& painter) { painter.fillRect(0, 0, 10, 10, Qt::blue); });
   const QImage painted = image.grab().toImage();
   EXPECT_EQ(painted.pixelColor(5, 5), QColor(Qt::blue));

@@ -15,29 +15,19 @@
 namespace forms {
 namespace {
 
-TEST(Guard, AnUncaughtErrorEndsTheEventInTheErrorBoxAndTheProgramGoesOn) {
+TEST(ErrorBox, ShowsTheTextUnderTheApplicationTitle) {
   testing_support::ErrorBoxRecorder boxes;
   SetApplicationTitle("Wemblor");
-  int state = 0;
-  EXPECT_FALSE(Guard([&] {
-    state = 1;  // what the handler did before it failed stays
-    throw notation::ConversionError("1K5K");
-  }));
-  EXPECT_FALSE(Guard([] { throw notation::IntegerOverflowError(); }));
-  EXPECT_FALSE(Guard([] { throw 42; }));
-  EXPECT_TRUE(Guard([&] { state = 2; }));
+  ShowErrorBoxText("Integerüberlauf.");
   SetApplicationTitle(QString());
-
-  EXPECT_EQ(state, 2);
-  ASSERT_EQ(boxes.Boxes().size(), 3u);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].title, "Wemblor");
-  EXPECT_EQ(boxes.JoinedTexts(),
-            "'1K5K' ist kein gültiger Gleitkommawert. ## Integerüberlauf. ## Unbekannter Fehler.");
+  EXPECT_EQ(boxes.Boxes()[0].text, "Integerüberlauf.");
 }
 
 TEST(ErrorBox, WithoutATitleTheProgramFilesNameServes) {
   testing_support::ErrorBoxRecorder boxes;
-  ShowErrorBox("Division durch Null");
+  ShowErrorBoxText("Division durch Null.");
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].title, "forms_tests");
   EXPECT_EQ(boxes.Boxes()[0].text, "Division durch Null.");
@@ -61,7 +51,7 @@ TEST(ErrorBox, TheRealBoxIsModalWithErrorIconAndOneOkButton) {
     inspected = true;
     box->accept();
   });
-  EXPECT_FALSE(Guard([] { throw notation::ConversionError("<b>"); }));
+  ShowErrorBoxText("'<b>' ist kein gültiger Gleitkommawert.");
   SetApplicationTitle(QString());
   SetErrorBoxPresenter(test_presenter);
   EXPECT_TRUE(inspected);
@@ -78,7 +68,7 @@ TEST(ErrorBox, TheRealBoxShowsTheEndsOfAHugeMessage) {
     shown = box->text();
     box->accept();
   });
-  EXPECT_FALSE(Guard([&] { throw notation::ConversionError(text); }));
+  ShowErrorBoxText(notation::ErrorBoxText(notation::ConversionError(text).what()));
   SetErrorBoxPresenter(test_presenter);
   EXPECT_EQ(shown, "'9" + QString(78, '1') + QChar(0x2026) + QString(44, '1') +
                        "8' ist kein gültiger Gleitkommawert.");

@@ -109,16 +109,22 @@ TEST_F(FormKeys, RoutedListSendsItsKeysToTheWindowFirst) {
 }
 
 TEST(FormRouting, AFormDeletesItsRoutedControlsSafely) {
+  auto* form = new Form;
+  std::vector<int> keys;
+  form->OnKeyDown([&](KeyDown& key) { keys.push_back(key.key); });
+  auto* first = new ListBox(form);
+  auto* second = new ListBox(form);
+  form->RouteKeysFrom(first);
+  form->RouteKeysFrom(second);
+  delete first;  // a routed control that goes first is forgotten,
+  form->show();
+  second->setFocus();
+  QTest::keyClick(second, Qt::Key_Down);  // the others still route
+  EXPECT_EQ(keys, std::vector<int>{Qt::Key_Down});
   // The children go after the form's own members; their destroyed signals
   // must not reach the list of routed controls then (the address sanitizer
   // reports it).
-  auto* form = new Form;
-  auto* first = new ListBox(form);
-  form->RouteKeysFrom(first);
-  form->RouteKeysFrom(new ListBox(form));
-  delete first;  // a routed control that goes first is forgotten
   delete form;
-  SUCCEED();
 }
 
 TEST_F(FormKeys, KeysOfAnEditAreNotTheWindows) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QWidget>
 
@@ -82,6 +83,42 @@ TEST(Label, FixedRightAlignedTextTooLongShowsItsEndCutOffAtTheLeft) {
   EXPECT_TRUE(ColumnHasInk(whole_image, 0) || ColumnHasInk(whole_image, 1) ||
               ColumnHasInk(whole_image, 2));
   EXPECT_FALSE(ColumnHasInk(tail_image, 0));
+}
+
+TEST(Label, GlyphsReachingPastTheirAdvanceStayInsideAndTheAnchorStays) {
+  struct Case {
+    const char* text;
+    int pixels;
+    bool italic;
+    Label::Alignment alignment;
+  };
+  // The arms of V and W, the x of "Umax", an italic slant: each reaches a
+  // little past the text's advance.
+  for (const Case& c : {Case{"Umax", 11, false, Label::Alignment::kLeft},
+                        Case{"99,79987V", 11, false, Label::Alignment::kRight},
+                        Case{"146,5mW", 11, false, Label::Alignment::kRight},
+                        Case{"V1.5", 11, true, Label::Alignment::kLeft},
+                        Case{"www.example.org", 32, true, Label::Alignment::kLeft}}) {
+    QWidget window;
+    window.resize(400, 100);
+    Label label(&window, c.text);
+    QFont font = Font("MS Sans Serif", c.pixels);
+    font.setItalic(c.italic);
+    label.setFont(font);
+    label.SetAlignment(c.alignment);
+    label.SetBounds(50, 10, 87, 13);
+    const QFontMetricsF metrics(font);
+    const QRect area = label.contentsRect();
+    const qreal start = c.alignment == Label::Alignment::kRight
+                            ? area.left() + area.width() - metrics.horizontalAdvance(c.text)
+                            : area.left();
+    const QRectF ink =
+        metrics.tightBoundingRect(c.text).translated(start, area.top() + metrics.ascent());
+    EXPECT_TRUE(QRectF(label.rect()).contains(ink)) << c.text;
+    EXPECT_EQ(c.alignment == Label::Alignment::kRight ? label.x() + label.width() : label.x(),
+              c.alignment == Label::Alignment::kRight ? 137 : 50)
+        << c.text;
+  }
 }
 
 TEST(Label, MarkupLikeTextsArePlain) {

@@ -6,41 +6,35 @@
 #include <vector>
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
 
 #include "forms/edit.h"
 #include "forms/error_box.h"
-#include "notation/errors.h"
 
 namespace forms {
 namespace {
 
-// A spin button on a shown window that logs its events ('u', 'd') and when
-// they came, in milliseconds from the start.
+// A spin button on a shown window that logs its events ('u', 'd').
 class SpinButtonTest : public testing::Test {
  protected:
   SpinButtonTest() {
     window_.resize(100, 100);
     spin_.setGeometry(216, 144, 20, 41);
-    spin_.OnUpClick([this] { Log('u'); });
-    spin_.OnDownClick([this] { Log('d'); });
+    spin_.OnUpClick([this] { return Log('u'); });
+    spin_.OnDownClick([this] { return Log('d'); });
     window_.show();
-    clock_.start();
   }
 
-  void Log(char event) {
+  bool Log(char event) {
     events_ += event;
-    times_.push_back(clock_.elapsed());
+    return true;
   }
 
   QWidget window_;
   SpinButton spin_{&window_};
   std::string events_;
-  std::vector<qint64> times_;
-  QElapsedTimer clock_;
 };
 
 TEST_F(SpinButtonTest, ArrowsAreStackedHalves) {
@@ -62,25 +56,22 @@ TEST_F(SpinButtonTest, ClicksAndCursorKeysStepOnce) {
 }
 
 TEST_F(SpinButtonTest, HoldingAnArrowRepeatsAfter400ThenEvery100Ms) {
+  // The delays are the timer's settings; waiting on the clock would only test
+  // how busy the machine is.
+  const QTimer& timer = spin_.RepeatTimer();
+  EXPECT_EQ(timer.timerType(), Qt::PreciseTimer);
   QTest::mousePress(spin_.DownArrow(), Qt::LeftButton);
-  QTest::qWait(780);
+  EXPECT_EQ(events_, "d");  // at once
+  EXPECT_TRUE(timer.isActive());
+  EXPECT_EQ(timer.interval(), SpinButton::kRepeatDelayMs);
+  EXPECT_EQ(SpinButton::kRepeatDelayMs, 400);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return events_.size() == 2; }, 5000));
+  EXPECT_EQ(timer.interval(), SpinButton::kRepeatIntervalMs);
+  EXPECT_EQ(SpinButton::kRepeatIntervalMs, 100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return events_.size() == 3; }, 5000));
   QTest::mouseRelease(spin_.DownArrow(), Qt::LeftButton);
-  const std::size_t while_held = times_.size();
-  QTest::qWait(250);
-  EXPECT_EQ(times_.size(), while_held) << "no event after the release";
-
-  // Press, 400, 500, 600, 700: five when the timers are on time; a busy
-  // machine may lose the last ones, never gain any.
-  ASSERT_GE(times_.size(), 3u);
-  EXPECT_LE(times_.size(), 5u);
-  EXPECT_EQ(events_, std::string(times_.size(), 'd'));
-  EXPECT_LT(times_[0], 50);
-  EXPECT_GE(times_[1] - times_[0], 400);
-  EXPECT_LT(times_[1] - times_[0], 400 + 150);
-  for (std::size_t i = 2; i < times_.size(); ++i) {
-    EXPECT_GE(times_[i] - times_[i - 1], 100) << "repeat " << i;
-    EXPECT_LT(times_[i] - times_[i - 1], 100 + 120) << "repeat " << i;
-  }
+  EXPECT_FALSE(timer.isActive()) << "no event after the release";
+  EXPECT_EQ(events_, "ddd");
 }
 
 TEST_F(SpinButtonTest, AnErrorBoxStopsTheRepeat) {
@@ -91,7 +82,11 @@ TEST_F(SpinButtonTest, AnErrorBoxStopsTheRepeat) {
         boxes.push_back(text.toStdString());
         QTest::qWait(300);
       });
-  spin_.OnUpClick([] { throw notation::ConversionError("ABC"); });
+  // A handler that fails shows its box before it returns, as the windows' do.
+  spin_.OnUpClick([] {
+    ShowErrorBoxText("'ABC' ist kein gültiger Gleitkommawert.");
+    return false;
+  });
   QTest::mousePress(spin_.UpArrow(), Qt::LeftButton);
   QTest::qWait(700);
   QTest::mouseRelease(spin_.UpArrow(), Qt::LeftButton);
@@ -126,6 +121,50 @@ TEST_F(SpinButtonTest, ArrowsShowBlackTrianglesOf9By6) {
     // The base is at the bottom of the up arrow and at the top of the down one.
     EXPECT_EQ(widest_row, arrow == spin_.UpArrow() ? black.bottom() : black.top());
   }
+}
+
+TEST(SpinButtonFocus, TabShowsTheFocusFrameAroundBothArrowsWhichStayInPlace) {
+  QWidget window;
+  window.resize(120, 80);
+  Edit field(&window);
+  field.setGeometry(0, 10, 50, 21);
+  SpinButton spin(&window);
+  spin.setGeometry(60, 10, 20, 41);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  field.setFocus();
+  const QImage without = spin.grab().toImage();
+
+  QTest::keyClick(&field, Qt::Key_Tab);
+  ASSERT_TRUE(spin.hasFocus());
+  const QImage with = spin.grab().toImage();
+  EXPECT_EQ(spin.UpArrow()->geometry(), QRect(0, 0, 20, 20));
+  EXPECT_EQ(spin.DownArrow()->geometry(), QRect(0, 20, 20, 21));
+  // The frame shows in both halves, inside the edge, and the triangles stay
+  // black over it: the same black pixels as without the focus.
+  ASSERT_EQ(with.size(), without.size());
+  QRect upper;
+  QRect lower;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      const bool black = with.pixelColor(x, y) == Qt::black;
+      EXPECT_EQ(black, without.pixelColor(x, y) == Qt::black) << "at " << x << "," << y;
+      if (with.pixel(x, y) != without.pixel(x, y)) (y < 20 ? upper : lower) |= QRect(x, y, 1, 1);
+    }
+  }
+  EXPECT_FALSE(upper.isEmpty());
+  EXPECT_FALSE(lower.isEmpty());
+  const QRect frame = upper | lower;
+  EXPECT_GE(frame.left(), 1);
+  EXPECT_LE(frame.right(), 18);
+  EXPECT_GE(frame.top(), 1);
+  EXPECT_LE(frame.bottom(), 39);
+
+  // It goes with the focus.
+  QTest::keyClick(&spin, Qt::Key_Tab);
+  ASSERT_FALSE(spin.hasFocus());
+  EXPECT_EQ(spin.grab().toImage(), without);
 }
 
 TEST(AccessibleName, EditsAndSpinButtonsCarryOne) {

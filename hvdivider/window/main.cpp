@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
   // The installed desktop entry's name: lets the desktop show the window
   // with that entry's name and icon.
   QApplication::setDesktopFileName(QStringLiteral("org.example.veraridi"));
-  hvdivider::TFormVeRaridi window(forms::LocaleDecimalSeparator());
+  forms::InstallQtTranslations(QLocale::system());
+  hvdivider::TFormVeRaridi window(forms::DecimalSeparatorOf(QLocale::system()));
   window.show();
   return QApplication::exec();
 }

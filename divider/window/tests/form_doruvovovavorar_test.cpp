@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include <QApplication>
+#include <QAccessible>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,12 +16,25 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "divider/divider_form_design.h"
+#include "formmodel/design.h"
 #include "forms/application.h"
+#include "forms/containers.h"
+#include "forms/edit.h"
+#include "forms/label.h"
+#include "forms/list_box.h"
+#include "forms/radio.h"
+#include "forms/shape.h"
+#include "forms/spin_button.h"
 #include "forms/text.h"
+#include "testing/accessible_names.h"
 #include "testing/error_box_recorder.h"
+#include "testing/window_layout.h"
 
 namespace divider {
 namespace {
+
+const notation::DecimalSeparator kComma(U',');
 
 std::string Shown(const QLabel* label) { return forms::ToUtf8(label->text()); }
 std::string Shown(const QLineEdit* edit) { return forms::ToUtf8(edit->text()); }
@@ -39,6 +53,13 @@ void Type(QLineEdit* edit, const std::string& keys, bool replace = true) {
   }
 }
 
+// Replaces the whole text of an edit as a paste does: no key filter, one
+// change event for a different text.
+void Paste(QLineEdit* edit, const QString& text) {
+  edit->selectAll();
+  edit->insert(text);
+}
+
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
 // The window as it opens, shown on the offscreen screen, with a comma as the
@@ -51,14 +72,18 @@ class DividerWindow : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
   }
 
-  void ClickMode(int mode) {
-    QWidget* buttons[] = {window_.RadioButton1, window_.RadioButton2, window_.RadioButton3,
-                          window_.RadioButton4, window_.RadioButton5};
-    Click(buttons[mode - 1]);
+  QLabel* Label(std::string_view name) const { return window_.WidgetAs<QLabel>(name); }
+  forms::Edit* Edit(std::string_view name) const { return window_.WidgetAs<forms::Edit>(name); }
+  forms::SpinButton* Spin(std::string_view name) const {
+    return window_.WidgetAs<forms::SpinButton>(name);
   }
+  forms::RadioGroup* Series() const { return window_.WidgetAs<forms::RadioGroup>("RadioGroupE"); }
+  forms::ListBox* List() const { return window_.WidgetAs<forms::ListBox>("ListBoxR1"); }
+  QWidget* Widget(std::string_view name) const { return window_.Widget(name); }
 
-  forms::DecimalSeparatorOverride comma_{notation::DecimalSeparator(U',')};
-  TFormDoruvovovavorar window_;
+  void ClickMode(int mode) { Click(Widget("RadioButton" + std::to_string(mode))); }
+
+  TFormDoruvovovavorar window_{kComma};
 };
 
 TEST_F(DividerWindow, FrameAndTitle) {
@@ -70,292 +95,270 @@ TEST_F(DividerWindow, FrameAndTitle) {
   EXPECT_TRUE(window_.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
-// Every control that is no auto-sized label sits where it was designed, in
-// its parent.
-TEST_F(DividerWindow, ControlsHaveTheirDesignedBounds) {
-  TFormDoruvovovavorar& w = window_;
-  const struct {
-    const char* name;
-    QWidget* control;
-    QWidget* parent;
-    QRect bounds;
-  } cases[] = {
-      {"Shape1", w.Shape1, &w, {136, 128, 25, 65}},
-      {"Shape2", w.Shape2, &w, {136, 216, 25, 65}},
-      {"Shape3", w.Shape3, &w, {147, 192, 3, 25}},
-      {"Shape4", w.Shape4, &w, {147, 280, 3, 25}},
-      {"Shape5", w.Shape5, &w, {147, 104, 3, 25}},
-      {"Shape6", w.Shape6, &w, {150, 200, 163, 3}},
-      {"Shape7", w.Shape7, &w, {48, 104, 100, 3}},
-      {"Shape8", w.Shape8, &w, {48, 304, 265, 3}},
-      {"Shape9", w.Shape9, &w, {143, 196, 12, 12}},
-      {"Shape10", w.Shape10, &w, {143, 300, 12, 12}},
-      {"EditR2", w.EditR2, &w, {168, 152, 49, 21}},
-      {"EditR1", w.EditR1, &w, {168, 240, 49, 21}},
-      {"EditU2", w.EditU2, &w, {272, 240, 57, 21}},
-      {"EditU1", w.EditU1, &w, {40, 184, 41, 21}},
-      {"SpinButtonR1", w.SpinButtonR1, &w, {216, 232, 20, 41}},
-      {"SpinButtonR2", w.SpinButtonR2, &w, {216, 144, 20, 41}},
-      {"SpinButtonStrom", w.SpinButtonStrom, &w, {72, 74, 20, 41}},
-      {"RadioGroupE", w.RadioGroupE, &w, {592, 24, 65, 169}},
-      {"ListBoxR1", w.ListBoxR1, &w, {664, 40, 65, 153}},
-      {"GroupBox1", w.GroupBox1, &w, {360, 24, 193, 169}},
-      {"RadioButton1", w.RadioButton1, w.GroupBox1, {16, 48, 113, 17}},
-      {"RadioButton2", w.RadioButton2, w.GroupBox1, {16, 72, 113, 17}},
-      {"RadioButton3", w.RadioButton3, w.GroupBox1, {16, 96, 89, 17}},
-      {"RadioButton4", w.RadioButton4, w.GroupBox1, {16, 120, 89, 17}},
-      {"RadioButton5", w.RadioButton5, w.GroupBox1, {16, 144, 89, 17}},
-      {"PanelCurrentRange", w.PanelCurrentRange, &w, {80, 16, 129, 65}},
-      {"EditStromMax", w.EditStromMax, w.PanelCurrentRange, {48, 8, 41, 21}},
-      {"EditStromMin", w.EditStromMin, w.PanelCurrentRange, {48, 32, 41, 21}},
-      {"GroupBoxToleranz", w.GroupBoxToleranz, &w, {416, 240, 321, 113}},
-      {"EditToleranz", w.EditToleranz, w.GroupBoxToleranz, {78, 28, 33, 21}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(c.control->parentWidget(), c.parent) << c.name;
-    EXPECT_EQ(c.control->geometry(), c.bounds) << c.name;
+// Every control of the design is built once, in its parent, at its place.
+TEST_F(DividerWindow, EveryControlOfTheDesignIsBuiltInItsParent) {
+  for (const formmodel::ControlDesign& control : DoruvovovavorarDesign().controls) {
+    const std::string name(control.name);
+    QWidget* widget = Widget(control.name);
+    ASSERT_NE(widget, nullptr) << name;
+    EXPECT_EQ(forms::ToUtf8(widget->objectName()), name);
+    QWidget* parent = control.parent.empty() ? &window_ : Widget(control.parent);
+    EXPECT_EQ(widget->parentWidget(), parent) << name;
+    if (control.kind != formmodel::Kind::kLabel) {
+      EXPECT_EQ(widget->geometry(), QRect(control.left, control.top, control.width, control.height))
+          << name;
+    }
   }
 }
 
-// Labels keep their designed top left corner (LabelU2ist its top for mode 1,
-// the tolerance labels their top), show their texts, and size to them.
-TEST_F(DividerWindow, LabelsHaveTheirPlacesAndTexts) {
-  TFormDoruvovovavorar& w = window_;
-  const struct {
-    QLabel* label;
-    QWidget* parent;
-    int left;
-    int top;
-    const char* text;
-  } cases[] = {
-      {w.LabelStrom, &w, 96, 88, "I=1,666667mA"},
-      {w.LabelU2ist, &w, 272, 240, "2,5V"},
-      {w.Label4, &w, 40, 168, "U1"},
-      {w.Label5, &w, 272, 224, "U2"},
-      {w.Label6, &w, 168, 224, "R1"},
-      {w.Label7, &w, 168, 136, "R2"},
-      {w.LabelR2, &w, 168, 152, "LabelR2"},
-      {w.LabelR1, &w, 168, 240, "LabelR2"},
-      {w.LabelU1V, &w, 85, 188, "V"},
-      {w.LabelU2V, &w, 333, 244, "V"},
-      {w.LabelAbweichung, &w, 272, 280, "Abweichung: 0%"},
-      {w.LabelU1ist, &w, 40, 184, "2,5"},
-      {w.Label13, &w, 664, 24, "Werte"},
-      {w.Label18, &w, 48, 328, forms::kMakerWebAddress},
-      {w.Label19, &w, 2, 8, "V1.4"},
-      {w.Label14, w.GroupBox1, 33, 24, "Gegeben"},
-      {w.Label15, w.GroupBox1, 128, 24, "Gesucht"},
-      {w.Label16, w.GroupBox1, 128, 50, "U2"},
-      {w.Label17, w.GroupBox1, 128, 74, "R1, R2"},
-      {w.Label9, w.GroupBox1, 128, 98, "R2"},
-      {w.Label10, w.GroupBox1, 128, 122, "R1"},
-      {w.Label20, w.GroupBox1, 128, 146, "U1"},
-      {w.Label11, w.PanelCurrentRange, 16, 12, "Imax"},
-      {w.Label2, w.PanelCurrentRange, 96, 10, "mA"},
-      {w.Label12, w.PanelCurrentRange, 16, 36, "Imin"},
-      {w.Label3, w.PanelCurrentRange, 96, 34, "mA"},
-      {w.Label22, w.GroupBoxToleranz, 12, 30, "Widerstände"},
-      {w.Label21, w.GroupBoxToleranz, 113, 32, "%"},
-      {w.LabelUtoleranz, w.GroupBoxToleranz, 11, 60, "U2"},
-      {w.LabelU2min, w.GroupBoxToleranz, 48, 60, "2,475V"},
-      {w.Label24, w.GroupBoxToleranz, 11, 76, "Delta"},
+// The controls of each mode lie inside their parents, and overlap only where
+// the design lets them.
+TEST_F(DividerWindow, EveryControlLiesInsideItsParentAndNothingOverlapsByChance) {
+  const std::set<std::pair<std::string, std::string>> intended = {
+      // Each resistor's arrows cover the right edge of its edit by a pixel.
+      {"EditR1", "SpinButtonR1"},
+      {"EditR2", "SpinButtonR2"},
+      // The two wide mode buttons reach a pixel under the label of what
+      // they seek; their captions end long before.
+      {"Label16", "RadioButton1"},
+      {"Label17", "RadioButton2"},
+      // The current arrows stand on the input wire, in the corner of the
+      // current range they belong to.
+      {"Shape7", "SpinButtonStrom"},
+      {"PanelCurrentRange", "SpinButtonStrom"},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(c.label->parentWidget(), c.parent) << c.text;
-    EXPECT_EQ(c.label->pos(), QPoint(c.left, c.top)) << c.text;
-    EXPECT_EQ(Shown(c.label), c.text);
-    EXPECT_EQ(c.label->size(), c.label->sizeHint()) << c.text;
+  for (const int mode : {1, 2, 3, 4, 5}) {
+    ClickMode(mode);
+    EXPECT_EQ(testing_support::ControlsOutsideTheirParent(window_), std::vector<std::string>{})
+        << "mode " << mode;
+    EXPECT_EQ(testing_support::OverlappingControls(window_, intended),
+              (std::vector<std::pair<std::string, std::string>>{}))
+        << "mode " << mode;
   }
-  // The power figures keep their right edges.
-  EXPECT_EQ(Shown(w.LabelR2Watt), "4,167mW");
-  EXPECT_EQ(w.LabelR2Watt->geometry().right() + 1, 133);
-  EXPECT_EQ(w.LabelR2Watt->y(), 136);
-  EXPECT_EQ(w.LabelR1Watt->geometry().right() + 1, 133);
-  EXPECT_EQ(w.LabelR1Watt->y(), 224);
-  EXPECT_GT(w.LabelR1Watt->width(), 17);  // grown to the left
+}
+
+// Tab visits the shown controls in the designed order, each set of radio
+// buttons once.
+TEST_F(DividerWindow, TabOrderIsTheDesigns) {
+  const std::vector<std::string> design = testing_support::DesignTabChain(DoruvovovavorarDesign());
+  EXPECT_EQ(design, (std::vector<std::string>{"EditR2", "EditR1", "EditU2", "EditU1", "RadioGroupE",
+                                              "ListBoxR1", "GroupBox1", "EditStromMin",
+                                              "EditStromMax", "SpinButtonR1", "SpinButtonR2",
+                                              "SpinButtonStrom", "EditToleranz"}));
+  for (const int mode : {1, 2, 3, 4, 5}) {
+    ClickMode(mode);
+    std::vector<std::string> shown;
+    for (const std::string& name : design) {
+      if (Widget(name)->isVisibleTo(&window_)) shown.push_back(name);
+    }
+    EXPECT_EQ(testing_support::TabChain(window_), shown) << "mode " << mode;
+  }
+  // The set of modes is entered at its checked button, the second one first.
+  ClickMode(1);
+  Widget("ListBoxR1")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Widget("ListBoxR1"), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Widget("RadioButton1"));
+}
+
+// Auto-size labels take the size of their texts; the power figures keep their
+// right edges and grow to the left.
+TEST_F(DividerWindow, LabelsSizeToTheirTexts) {
+  for (QLabel* label : window_.findChildren<QLabel*>()) {
+    if (label->objectName().isEmpty()) continue;
+    EXPECT_EQ(label->size(), label->sizeHint()) << forms::ToUtf8(label->objectName());
+  }
+  for (const char* name : {"LabelR2Watt", "LabelR1Watt"}) {
+    EXPECT_EQ(Shown(Label(name)), "4,167mW");
+    EXPECT_EQ(Label(name)->geometry().right() + 1, 133) << name;
+    EXPECT_GT(Label(name)->width(), 17) << name;  // grown to the left
+  }
+  EXPECT_EQ(Label("LabelR2Watt")->y(), 136);
+  EXPECT_EQ(Label("LabelR1Watt")->y(), 224);
+}
+
+TEST_F(DividerWindow, FixedCaptions) {
+  const std::pair<const char*, std::string> captions[] = {
+      {"Label4", "U1"},
+      {"Label5", "U2"},
+      {"Label6", "R1"},
+      {"Label7", "R2"},
+      {"LabelU1V", "V"},
+      {"Label13", "Werte"},
+      {"Label19", "V1.4"},
+      {"Label14", "Gegeben"},
+      {"Label15", "Gesucht"},
+      {"Label16", "U2"},
+      {"Label17", "R1, R2"},
+      {"Label9", "R2"},
+      {"Label10", "R1"},
+      {"Label20", "U1"},
+      {"Label11", "Imax"},
+      {"Label2", "mA"},
+      {"Label12", "Imin"},
+      {"Label3", "mA"},
+      {"Label22", "Widerstände"},
+      {"Label21", "%"},
+      {"Label24", "Delta"},
+      {"Label3Punkte", ". . ."},
+      {"Label18", std::string(formmodel::kMakerWebAddress)},
+  };
+  for (const auto& [name, caption] : captions) EXPECT_EQ(Shown(Label(name)), caption) << name;
+  EXPECT_EQ(forms::ToUtf8(Series()->title()), "Reihe");
+  EXPECT_EQ(forms::ToUtf8(window_.WidgetAs<QGroupBox>("GroupBox1")->title()), "Parameter");
+  EXPECT_EQ(forms::ToUtf8(window_.WidgetAs<QGroupBox>("GroupBoxToleranz")->title()), "Toleranz");
+  const char* const modes[] = {"U1, R1, R2", "U1, U2", "U1, U2, R1", "U1, U2, R2", "U2, R1, R2"};
+  for (int mode = 1; mode <= 5; ++mode) {
+    const auto* button = window_.WidgetAs<QRadioButton>("RadioButton" + std::to_string(mode));
+    EXPECT_EQ(forms::ToUtf8(button->text()), modes[mode - 1]);
+  }
 }
 
 TEST_F(DividerWindow, FontsColoursAndHint) {
-  TFormDoruvovovavorar& w = window_;
-  EXPECT_EQ(w.font().pixelSize(), 11);
-  EXPECT_EQ(w.EditU1->font().pixelSize(), 11);
-  EXPECT_EQ(w.font().family(), forms::Font("MS Sans Serif", 11).family());
-  EXPECT_EQ(w.Label3Punkte->font().pixelSize(), 16);
-  EXPECT_TRUE(w.Label3Punkte->font().bold());
-  EXPECT_EQ(w.Label18->font().pixelSize(), 29);
-  EXPECT_TRUE(w.Label18->font().italic());
-  EXPECT_TRUE(w.Label19->font().italic());
-  for (QLabel* label : {w.Label18, w.Label19}) {
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+  EXPECT_EQ(window_.font().pixelSize(), 11);
+  EXPECT_EQ(Edit("EditU1")->font().pixelSize(), 11);
+  EXPECT_EQ(window_.font().family(), forms::Font("MS Sans Serif", 11).family());
+  EXPECT_EQ(Label("Label3Punkte")->font().pixelSize(), 16);
+  EXPECT_TRUE(Label("Label3Punkte")->font().bold());
+  EXPECT_EQ(Label("Label18")->font().pixelSize(), 29);
+  EXPECT_TRUE(Label("Label18")->font().italic());
+  EXPECT_TRUE(Label("Label19")->font().italic());
+  for (const char* name : {"Label18", "Label19"}) {
+    EXPECT_EQ(Label(name)->palette().color(QPalette::WindowText), QColor(192, 192, 192)) << name;
   }
-  for (QLabel* label :
-       {w.LabelStrom, w.LabelU2ist, w.LabelU1ist, w.LabelU2min, w.LabelU2max, w.LabelU2Delta}) {
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::red)) << Shown(label);
-    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::white)) << Shown(label);
-    EXPECT_TRUE(label->autoFillBackground()) << Shown(label);
+  for (const char* name :
+       {"LabelStrom", "LabelU2ist", "LabelU1ist", "LabelU2min", "LabelU2max", "LabelU2Delta"}) {
+    EXPECT_EQ(Label(name)->palette().color(QPalette::WindowText), QColor(Qt::red)) << name;
+    EXPECT_EQ(Label(name)->palette().color(QPalette::Window), QColor(Qt::white)) << name;
+    EXPECT_TRUE(Label(name)->autoFillBackground()) << name;
   }
-  for (QLabel* label : {w.LabelR1, w.LabelR2}) {
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_FALSE(label->autoFillBackground());
+  for (const char* name : {"LabelR1", "LabelR2"}) {
+    EXPECT_EQ(Label(name)->palette().color(QPalette::WindowText), QColor(Qt::red)) << name;
+    EXPECT_FALSE(Label(name)->autoFillBackground()) << name;
   }
-  EXPECT_EQ(forms::ToUtf8(w.LabelDeltaProzent->toolTip()),
+  EXPECT_EQ(forms::ToUtf8(Label("LabelDeltaProzent")->toolTip()),
             "Prozentuale Abweichung von der Ausgangsspannung, die sich bei idealen Widerständen "
             "ergeben würde");
-  EXPECT_EQ(forms::ToUtf8(w.RadioGroupE->title()), "Reihe");
-  EXPECT_EQ(forms::ToUtf8(w.GroupBox1->title()), "Parameter");
-  EXPECT_EQ(forms::ToUtf8(w.GroupBoxToleranz->title()), "Toleranz");
-  EXPECT_EQ(forms::ToUtf8(w.RadioButton2->text()), "U1, U2");
 }
 
 // Later siblings lie above earlier ones.
 TEST_F(DividerWindow, StackingPutsInputsAboveLabelsAndShapes) {
-  TFormDoruvovovavorar& w = window_;
-  const auto z = [](const QWidget* widget) {
+  const auto z = [this](const char* name) {
+    const QWidget* widget = Widget(name);
     return widget->parentWidget()->children().indexOf(widget);
   };
-  const QWidget* below[] = {w.Shape1,  w.Shape8,          w.Shape10,    w.LabelStrom,  w.LabelU2ist,
-                            w.LabelR2, w.LabelR1,         w.LabelU1ist, w.LabelR2Watt, w.Label18,
-                            w.Label19, w.LabelAbweichung, w.Label13};
-  const QWidget* above[] = {w.EditR2,       w.EditR1,       w.EditU2,          w.EditU1,
-                            w.RadioGroupE,  w.ListBoxR1,    w.GroupBox1,       w.PanelCurrentRange,
-                            w.SpinButtonR1, w.SpinButtonR2, w.SpinButtonStrom, w.GroupBoxToleranz};
-  for (const QWidget* upper : above) {
-    for (const QWidget* lower : below) EXPECT_GT(z(upper), z(lower));
+  const char* const below[] = {
+      "Shape1",     "Shape8",      "Shape10", "LabelStrom", "LabelU2ist",      "LabelR2", "LabelR1",
+      "LabelU1ist", "LabelR2Watt", "Label18", "Label19",    "LabelAbweichung", "Label13"};
+  const char* const above[] = {
+      "EditR2",       "EditR1",       "EditU2",          "EditU1",
+      "RadioGroupE",  "ListBoxR1",    "GroupBox1",       "PanelCurrentRange",
+      "SpinButtonR1", "SpinButtonR2", "SpinButtonStrom", "GroupBoxToleranz"};
+  for (const char* upper : above) {
+    for (const char* lower : below) EXPECT_GT(z(upper), z(lower)) << upper << " over " << lower;
   }
-  for (const QWidget* bar : {w.Shape3, w.Shape4, w.Shape5, w.Shape6, w.Shape7, w.Shape8}) {
-    EXPECT_GT(z(w.Shape9), z(bar));
-    EXPECT_GT(z(w.Shape10), z(bar));
+  for (const char* bar : {"Shape3", "Shape4", "Shape5", "Shape6", "Shape7", "Shape8"}) {
+    EXPECT_GT(z("Shape9"), z(bar)) << bar;
+    EXPECT_GT(z("Shape10"), z(bar)) << bar;
   }
-  for (const QWidget* label : {w.LabelU2min, w.LabelU2max, w.LabelU2Delta}) {
-    EXPECT_LT(z(w.Label3Punkte), z(label));
+  for (const char* label : {"LabelU2min", "LabelU2max", "LabelU2Delta"}) {
+    EXPECT_LT(z("Label3Punkte"), z(label)) << label;
   }
   // The current spin button shares a corner with the current range.
-  EXPECT_GT(z(w.SpinButtonStrom), z(w.PanelCurrentRange));
-  for (const QWidget* edit : {w.EditStromMax, w.EditStromMin}) {
-    EXPECT_GT(z(edit), z(w.Label11));
-  }
+  EXPECT_GT(z("SpinButtonStrom"), z("PanelCurrentRange"));
+  for (const char* edit : {"EditStromMax", "EditStromMin"}) EXPECT_GT(z(edit), z("Label11"));
 }
 
-TEST_F(DividerWindow, EditsAndSpinButtonsHaveAccessibleNames) {
-  TFormDoruvovovavorar& w = window_;
-  const struct {
-    QWidget* control;
-    const char* name;
-  } cases[] = {{w.EditU1, "U1"},
-               {w.EditU2, "U2"},
-               {w.EditR1, "R1"},
-               {w.EditR2, "R2"},
-               {w.EditStromMax, "Imax"},
-               {w.EditStromMin, "Imin"},
-               {w.EditToleranz, "Toleranz"},
-               {w.SpinButtonR1, "R1"},
-               {w.SpinButtonR2, "R2"},
-               {w.SpinButtonStrom, "Strom"}};
-  for (const auto& c : cases) EXPECT_EQ(forms::ToUtf8(c.control->accessibleName()), c.name);
-}
-
-// Tab visits the visible controls in the designed order, enters each set of
-// radio buttons at its checked one, and starts over.
-TEST_F(DividerWindow, TabOrderFollowsTheDesign) {
-  TFormDoruvovovavorar& w = window_;
-  QWidget* const design[] = {w.EditR2,
-                             w.EditR1,
-                             w.EditU2,
-                             w.EditU1,
-                             w.RadioGroupE->Item(0),
-                             w.RadioGroupE->Item(1),
-                             w.RadioGroupE->Item(2),
-                             w.ListBoxR1,
-                             w.RadioButton2,
-                             w.RadioButton1,
-                             w.RadioButton3,
-                             w.RadioButton4,
-                             w.RadioButton5,
-                             w.EditStromMin,
-                             w.EditStromMax,
-                             w.SpinButtonR1,
-                             w.SpinButtonR2,
-                             w.SpinButtonStrom,
-                             w.EditToleranz};
-  const auto names = [&](const std::vector<QWidget*>& widgets) {
-    std::string text;
-    for (QWidget* widget : widgets) {
-      const auto* at = std::find(std::begin(design), std::end(design), widget);
-      text += at == std::end(design) ? std::string("?") + widget->metaObject()->className()
-                                     : std::to_string(at - std::begin(design));
-      text += ' ';
-    }
-    return text;
+// What a screen reader reads for a control: its role, its name, and the text
+// it shows (nullptr: not checked).
+TEST_F(DividerWindow, EveryControlReadsAsWhatItHoldsOrShows) {
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window_);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name), "Doruvovovavorar");
+  // U1 and U2 given (mode 1 computed U2 = 2,5 V): the pair 22K and 22K.
+  QTest::mouseClick(window_.WidgetAs<QRadioButton>("RadioButton2"), Qt::LeftButton);
+  const testing_support::AccessibleReading readings[] = {
+      {"EditU1", QAccessible::EditableText, "U1", "5,0"},
+      {"EditU2", QAccessible::EditableText, "U2", "2,5"},
+      {"EditR1", QAccessible::EditableText, "R1", nullptr},
+      {"EditR2", QAccessible::EditableText, "R2", nullptr},
+      {"EditStromMax", QAccessible::EditableText, "Imax", "5"},
+      {"EditStromMin", QAccessible::EditableText, "Imin", "0,1"},
+      {"EditToleranz", QAccessible::EditableText, "Toleranz", "1"},
+      {"SpinButtonR1", QAccessible::SpinBox, "R1 Schritt", nullptr},
+      {"SpinButtonR2", QAccessible::SpinBox, "R2 Schritt", nullptr},
+      {"SpinButtonStrom", QAccessible::SpinBox, "Strom Schritt", nullptr},
+      {"ListBoxR1", QAccessible::List, "Werte", nullptr},
+      {"PanelCurrentRange", QAccessible::Pane, "Strombereich", nullptr},
+      {"LabelStrom", QAccessible::StaticText, "Strom", "I=113,6364µA"},
+      {"LabelU2ist", QAccessible::StaticText, "U2 erreicht", "2,5V"},
+      {"LabelR1", QAccessible::StaticText, "R1 gewählt", "22K"},
+      {"LabelR2", QAccessible::StaticText, "R2 gewählt", "22K"},
+      {"LabelAbweichung", QAccessible::StaticText, "Abweichung", "Abweichung: 0,00%"},
+      {"LabelR1Watt", QAccessible::StaticText, "Leistung R1", "284,1µW"},
+      {"LabelR2Watt", QAccessible::StaticText, "Leistung R2", "284,1µW"},
+      {"LabelU2min", QAccessible::StaticText, "Minimum", "2,475V"},
+      {"LabelU2max", QAccessible::StaticText, "Maximum", "2,525V"},
+      {"LabelU2Delta", QAccessible::StaticText, "Delta", "50mV"},
+      {"LabelDeltaProzent", QAccessible::StaticText, "Delta in Prozent", "(2,00%)"},
   };
-  for (const int mode : {1, 2}) {
-    ClickMode(mode);
-    std::vector<QWidget*> expected;
-    for (QWidget* control : design) {
-      const auto* radio = qobject_cast<QRadioButton*>(control);
-      if (control->isVisible() && (radio == nullptr || radio->isChecked())) {
-        expected.push_back(control);
-      }
-    }
-    expected.push_back(expected.front());
-    std::vector<QWidget*> visited{expected.front()};
-    expected.front()->setFocus(Qt::TabFocusReason);
-    for (std::size_t i = 1; i < expected.size(); ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      visited.push_back(QApplication::focusWidget());
-    }
-    EXPECT_EQ(names(visited), names(expected)) << "mode " << mode;
-  }
+  EXPECT_EQ(testing_support::ReadingMismatches(window_, readings), std::vector<std::string>{});
+}
+
+TEST_F(DividerWindow, NoTwoControlsShareANameUnlessOneIsTheOthersCaption) {
+  EXPECT_EQ(testing_support::SharedAccessibleNames(window_), std::vector<std::string>{});
 }
 
 // Right after start: mode 1 with the design inputs, the U2 edit hidden but
 // holding the computed 2,5, the red U2 at top 240.
 TEST_F(DividerWindow, StartsInModeOneWithComputedResults) {
-  TFormDoruvovovavorar& w = window_;
-  EXPECT_TRUE(w.RadioButton1->isChecked());
-  EXPECT_EQ(w.RadioGroupE->ItemIndex(), 1);
-  EXPECT_EQ(Shown(w.EditU1), "5,0");
-  EXPECT_EQ(Shown(w.EditR1), "1K5");
-  EXPECT_EQ(Shown(w.EditR2), "1K5");
-  EXPECT_EQ(Shown(w.EditU2), "2,5");
-  EXPECT_FALSE(w.EditU2->isVisible());
-  EXPECT_EQ(Shown(w.LabelU2ist), "2,5V");
-  EXPECT_EQ(w.LabelU2ist->y(), 240);
-  EXPECT_EQ(Shown(w.LabelStrom), "I=1,666667mA");
-  EXPECT_EQ(Shown(w.LabelR1Watt), "4,167mW");
-  EXPECT_EQ(Shown(w.LabelR2Watt), "4,167mW");
-  EXPECT_EQ(Shown(w.EditStromMax), "5");
-  EXPECT_EQ(Shown(w.EditStromMin), "0,1");
-  EXPECT_EQ(Shown(w.EditToleranz), "1");
-  for (const QWidget* hidden :
-       {static_cast<QWidget*>(w.PanelCurrentRange), static_cast<QWidget*>(w.SpinButtonStrom),
-        static_cast<QWidget*>(w.LabelU2V), static_cast<QWidget*>(w.LabelAbweichung)}) {
-    EXPECT_FALSE(hidden->isVisible()) << forms::ToUtf8(hidden->objectName());
+  EXPECT_TRUE(window_.WidgetAs<QRadioButton>("RadioButton1")->isChecked());
+  EXPECT_EQ(Series()->ItemIndex(), 1);
+  EXPECT_EQ(Shown(Edit("EditU1")), "5,0");
+  EXPECT_EQ(Shown(Edit("EditR1")), "1K5");
+  EXPECT_EQ(Shown(Edit("EditR2")), "1K5");
+  EXPECT_EQ(Shown(Edit("EditU2")), "2,5");
+  EXPECT_FALSE(Edit("EditU2")->isVisible());
+  EXPECT_EQ(Shown(Label("LabelU2ist")), "2,5V");
+  EXPECT_EQ(Label("LabelU2ist")->y(), 240);
+  EXPECT_EQ(Shown(Label("LabelStrom")), "I=1,666667mA");
+  EXPECT_EQ(Shown(Label("LabelR1Watt")), "4,167mW");
+  EXPECT_EQ(Shown(Label("LabelR2Watt")), "4,167mW");
+  EXPECT_EQ(Shown(Edit("EditStromMax")), "5");
+  EXPECT_EQ(Shown(Edit("EditStromMin")), "0,1");
+  EXPECT_EQ(Shown(Edit("EditToleranz")), "1");
+  for (const char* hidden : {"PanelCurrentRange", "SpinButtonStrom", "LabelU2V", "LabelAbweichung",
+                             "LabelR1", "LabelR2", "LabelU1ist"}) {
+    EXPECT_FALSE(Widget(hidden)->isVisible()) << hidden;
   }
   // The tolerance range of 1 %, laid out from the labels' real widths.
-  EXPECT_EQ(Shown(w.LabelU2min), "2,475V");
-  EXPECT_EQ(Shown(w.LabelU2max), "2,525V");
-  EXPECT_EQ(Shown(w.LabelU2Delta), "50mV");
-  EXPECT_EQ(Shown(w.LabelDeltaProzent), "(2,00%)");
-  EXPECT_EQ(w.ListBoxR1->Count(), 120);
-  EXPECT_EQ(w.ListBoxR1->ItemIndex(), 48);
-  EXPECT_EQ(forms::ToUtf8(w.ListBoxR1->currentItem()->text()), "100R");
+  EXPECT_EQ(Shown(Label("LabelUtoleranz")), "U2");
+  EXPECT_EQ(Shown(Label("LabelU2min")), "2,475V");
+  EXPECT_EQ(Shown(Label("LabelU2max")), "2,525V");
+  EXPECT_EQ(Shown(Label("LabelU2Delta")), "50mV");
+  EXPECT_EQ(Shown(Label("LabelDeltaProzent")), "(2,00%)");
+  EXPECT_EQ(List()->Count(), 120);
+  EXPECT_EQ(List()->ItemIndex(), 48);
+  EXPECT_EQ(forms::ToUtf8(List()->currentItem()->text()), "100R");
 }
 
 // The design's numbers are written with the locale's separator, so a system
 // with a full stop starts with valid results too.
 TEST(DividerWindowSeparator, StartsWithValidResultsWithAFullStop) {
-  const forms::DecimalSeparatorOverride full_stop(notation::DecimalSeparator(U'.'));
-  TFormDoruvovovavorar w;
-  EXPECT_EQ(Shown(w.EditU1), "5.0");
-  EXPECT_EQ(Shown(w.EditU2), "2.5");
-  EXPECT_EQ(Shown(w.EditStromMin), "0.1");
-  EXPECT_EQ(Shown(w.LabelU2ist), "2.5V");
-  EXPECT_EQ(Shown(w.LabelStrom), "I=1.666667mA");
-  EXPECT_EQ(Shown(w.LabelDeltaProzent), "(2.00%)");
-  QTest::keyClick(w.EditU1, ',');  // both keys type the separator
-  EXPECT_EQ(Shown(w.EditU1), "5.0.");
-  EXPECT_EQ(Shown(w.LabelU2ist), "-?-");
-  EXPECT_EQ(Shown(w.LabelStrom), "I=-?-");
+  TFormDoruvovovavorar window(notation::DecimalSeparator(U'.'));
+  const auto label = [&](const char* name) { return Shown(window.WidgetAs<QLabel>(name)); };
+  auto* u1 = window.WidgetAs<QLineEdit>("EditU1");
+  EXPECT_EQ(Shown(u1), "5.0");
+  EXPECT_EQ(Shown(window.WidgetAs<QLineEdit>("EditU2")), "2.5");
+  EXPECT_EQ(Shown(window.WidgetAs<QLineEdit>("EditStromMin")), "0.1");
+  EXPECT_EQ(label("LabelU2ist"), "2.5V");
+  EXPECT_EQ(label("LabelStrom"), "I=1.666667mA");
+  EXPECT_EQ(label("LabelDeltaProzent"), "(2.00%)");
+  u1->end(false);
+  QTest::keyClick(u1, ',');  // both keys type the separator
+  EXPECT_EQ(Shown(u1), "5.0.");
+  EXPECT_EQ(label("LabelU2ist"), "-?-");
+  EXPECT_EQ(label("LabelStrom"), "I=-?-");
 }
 
 // Each mode shows an edit for each given quantity and a red label for each
@@ -364,167 +367,204 @@ TEST_F(DividerWindow, EachModeHasItsLayout) {
   for (const int mode : {2, 3, 4, 5, 1}) {
     ClickMode(mode);
     for (const ModeLayoutRow& row : ModeLayoutTable()) {
-      EXPECT_EQ(window_.Widget(row.control)->isVisible(),
-                row.visible[static_cast<std::size_t>(mode - 1)])
-          << ControlName(row.control) << " in mode " << mode;
+      EXPECT_EQ(Widget(row.control)->isVisible(), row.visible[static_cast<std::size_t>(mode - 1)])
+          << row.control << " in mode " << mode;
     }
-    EXPECT_EQ(window_.LabelU2ist->y(), mode == 1 || mode == 5 ? 240 : 264) << "mode " << mode;
-    EXPECT_EQ(window_.SelectedMode(), mode);
+    EXPECT_EQ(Label("LabelU2ist")->y(), LabelU2istTop(mode)) << "mode " << mode;
+    EXPECT_EQ(Label("LabelU2ist")->x(), 272) << "mode " << mode;
   }
 }
 
 TEST_F(DividerWindow, ModeTwoAfterStartFindsTwentyTwoKilohms) {
-  TFormDoruvovovavorar& w = window_;
   ClickMode(2);
-  EXPECT_TRUE(w.PanelCurrentRange->isVisible());
-  EXPECT_TRUE(w.EditStromMax->isVisible());
-  EXPECT_EQ(Shown(w.EditStromMax), "5");
-  EXPECT_EQ(Shown(w.EditStromMin), "0,1");
-  EXPECT_EQ(Shown(w.LabelR1), "22K");
-  EXPECT_EQ(Shown(w.LabelR2), "22K");
-  EXPECT_EQ(Shown(w.EditR1), "22K");  // hidden, but written
-  EXPECT_EQ(w.LabelU2ist->y(), 264);
-  EXPECT_EQ(Shown(w.LabelU2ist), "2,5V");
-  EXPECT_EQ(Shown(w.LabelAbweichung), "Abweichung: 0,00%");
-  EXPECT_TRUE(w.LabelAbweichung->isVisible());
+  EXPECT_TRUE(Widget("PanelCurrentRange")->isVisible());
+  EXPECT_TRUE(Edit("EditStromMax")->isVisible());
+  EXPECT_EQ(Shown(Edit("EditStromMax")), "5");
+  EXPECT_EQ(Shown(Edit("EditStromMin")), "0,1");
+  EXPECT_EQ(Shown(Label("LabelR1")), "22K");
+  EXPECT_EQ(Shown(Label("LabelR2")), "22K");
+  EXPECT_EQ(Shown(Edit("EditR1")), "22K");  // hidden, but written
+  EXPECT_EQ(Label("LabelU2ist")->y(), 264);
+  EXPECT_EQ(Shown(Label("LabelU2ist")), "2,5V");
+  EXPECT_EQ(Shown(Label("LabelAbweichung")), "Abweichung: 0,00%");
+  EXPECT_TRUE(Label("LabelAbweichung")->isVisible());
 }
 
 TEST_F(DividerWindow, ModeThreeChoiceCarriesOverToModeOne) {
-  TFormDoruvovovavorar& w = window_;
   ClickMode(3);
-  Type(w.EditU2, "2");  // ideal R2 2250 ohms
-  EXPECT_EQ(Shown(w.LabelR2), "2K2");
-  EXPECT_EQ(Shown(w.LabelAbweichung), "Abweichung: 1,35%");
+  Type(Edit("EditU2"), "2");  // ideal R2 2250 ohms
+  EXPECT_EQ(Shown(Label("LabelR2")), "2K2");
+  EXPECT_EQ(Shown(Label("LabelAbweichung")), "Abweichung: 1,35%");
   ClickMode(1);
-  EXPECT_TRUE(w.EditR2->isVisible());
-  EXPECT_EQ(Shown(w.EditR2), "2K2");
+  EXPECT_TRUE(Edit("EditR2")->isVisible());
+  EXPECT_EQ(Shown(Edit("EditR2")), "2K2");
 }
 
 // Keys pass the filters of their edits; each change recalculates.
 TEST_F(DividerWindow, TypingPassesTheKeyFilters) {
-  TFormDoruvovovavorar& w = window_;
   const struct {
     int mode;
-    QLineEdit* edit;
+    const char* edit;
     const char* typed;
     const char* expected;
   } cases[] = {
-      {1, w.EditU1, "1.5", "1,5"},        {1, w.EditU1, "-2e3 x\r", "23"},
-      {3, w.EditU2, "2,,5", "2,,5"},      {1, w.EditR1, "4k7", "4K7"},
-      {1, w.EditR2, "-1m.5r x", "1M.5R"}, {2, w.EditStromMax, "-7.5", "7,5"},
-      {2, w.EditStromMin, "0.2+", "0,2"}, {1, w.EditToleranz, "-5%", "5"},
-      {1, w.EditR1, "12\b\b3", "3"},
+      {1, "EditU1", "1.5", "1,5"},        {1, "EditU1", "-2e3 x\r", "23"},
+      {3, "EditU2", "2,,5", "2,,5"},      {1, "EditR1", "4k7", "4K7"},
+      {1, "EditR2", "-1m.5r x", "1M.5R"}, {2, "EditStromMax", "-7.5", "7,5"},
+      {2, "EditStromMin", "0.2+", "0,2"}, {1, "EditToleranz", "-5%", "5"},
+      {1, "EditR1", "12\b\b3", "3"},
   };
   for (const auto& c : cases) {
     ClickMode(c.mode);
-    Type(c.edit, c.typed);
-    EXPECT_EQ(Shown(c.edit), c.expected) << "typed " << c.typed;
+    Type(Edit(c.edit), c.typed);
+    EXPECT_EQ(Shown(Edit(c.edit)), c.expected) << "typed " << c.typed;
+    EXPECT_EQ(window_.Core().Text(c.edit), c.expected) << "typed " << c.typed;
   }
 }
 
 TEST_F(DividerWindow, TypingRecalculatesAtOnce) {
-  TFormDoruvovovavorar& w = window_;
-  Type(w.EditU1, "1.5");
-  EXPECT_EQ(Shown(w.LabelU2ist), "750mV");
-  EXPECT_EQ(Shown(w.EditU2), "0,75");
-  Type(w.EditR1, "4k7");
-  EXPECT_EQ(Shown(w.LabelStrom), "I=241,9355µA");
-  Type(w.EditR1, "", false);  // nothing typed, nothing changes
-  QTest::keyClick(w.EditR1, 'x');
-  EXPECT_EQ(Shown(w.LabelStrom), "I=241,9355µA");
-  Type(w.EditR1, "\b\b\b");  // selected, then cleared: unreadable
-  EXPECT_EQ(Shown(w.LabelU2ist), "-?-");
-  EXPECT_EQ(Shown(w.LabelStrom), "I=-?-");
+  Type(Edit("EditU1"), "1.5");
+  EXPECT_EQ(Shown(Label("LabelU2ist")), "750mV");
+  EXPECT_EQ(Shown(Edit("EditU2")), "0,75");
+  Type(Edit("EditR1"), "4k7");
+  EXPECT_EQ(Shown(Label("LabelStrom")), "I=241,9355µA");
+  Type(Edit("EditR1"), "", false);  // nothing typed, nothing changes
+  QTest::keyClick(Edit("EditR1"), 'x');
+  EXPECT_EQ(Shown(Label("LabelStrom")), "I=241,9355µA");
+  Type(Edit("EditR1"), "\b\b\b");  // selected, then cleared: unreadable
+  EXPECT_EQ(Shown(Label("LabelU2ist")), "-?-");
+  EXPECT_EQ(Shown(Label("LabelStrom")), "I=-?-");
+}
+
+// Typing keeps the cursor where it is: the window writes an edit only where
+// the core's text differs from the widget's.
+TEST_F(DividerWindow, TypingInTheMiddleKeepsTheCursor) {
+  forms::Edit* u1 = Edit("EditU1");
+  u1->setFocus();
+  u1->setCursorPosition(1);  // 5|,0
+  QTest::keyClick(u1, '2');
+  EXPECT_EQ(Shown(u1), "52,0");
+  EXPECT_EQ(u1->cursorPosition(), 2);
+  EXPECT_EQ(Shown(Label("LabelU2ist")), "26V");
 }
 
 TEST_F(DividerWindow, ResistorSpinButtonsStepAndRecalculate) {
-  TFormDoruvovovavorar& w = window_;
   const struct {
-    forms::SpinButton* spin;
+    const char* spin;
     bool up;
-    QLineEdit* edit;
+    const char* edit;
     const char* stepped;
     const char* u2;
   } cases[] = {
-      {w.SpinButtonR1, true, w.EditR1, "1K8", "2,727273V"},
-      {w.SpinButtonR1, false, w.EditR1, "1K2", "2,222222V"},
-      {w.SpinButtonR2, true, w.EditR2, "1K8", "2,272727V"},
-      {w.SpinButtonR2, false, w.EditR2, "1K2", "2,777778V"},
+      {"SpinButtonR1", true, "EditR1", "1K8", "2,727273V"},
+      {"SpinButtonR1", false, "EditR1", "1K2", "2,222222V"},
+      {"SpinButtonR2", true, "EditR2", "1K8", "2,272727V"},
+      {"SpinButtonR2", false, "EditR2", "1K2", "2,777778V"},
   };
   for (const auto& c : cases) {
-    c.edit->setText(QStringLiteral("1K5"));
-    w.EditR1->setText(QStringLiteral("1K5"));
-    w.EditR2->setText(QStringLiteral("1K5"));
-    Click(c.up ? c.spin->UpArrow() : c.spin->DownArrow());
-    EXPECT_EQ(Shown(c.edit), c.stepped) << c.stepped << (c.up ? " up" : " down");
-    EXPECT_EQ(Shown(w.LabelU2ist), c.u2) << c.stepped << (c.up ? " up" : " down");
+    Paste(Edit("EditR1"), QStringLiteral("1K5"));
+    Paste(Edit("EditR2"), QStringLiteral("1K5"));
+    Click(c.up ? Spin(c.spin)->UpArrow() : Spin(c.spin)->DownArrow());
+    EXPECT_EQ(Shown(Edit(c.edit)), c.stepped) << c.stepped << (c.up ? " up" : " down");
+    EXPECT_EQ(Shown(Label("LabelU2ist")), c.u2) << c.stepped << (c.up ? " up" : " down");
   }
 }
 
 TEST_F(DividerWindow, SeriesSwitchRebuildsTheListAndRecalculates) {
-  TFormDoruvovovavorar& w = window_;
   ClickMode(2);
-  Click(w.RadioGroupE->Item(2));  // E24
-  EXPECT_EQ(w.ListBoxR1->Count(), 240);
-  EXPECT_EQ(forms::ToUtf8(w.ListBoxR1->item(0)->text()), "0R01");
-  EXPECT_EQ(forms::ToUtf8(w.ListBoxR1->item(239)->text()), "91M");
-  EXPECT_EQ(w.ListBoxR1->ItemIndex(), 96);
-  EXPECT_EQ(forms::ToUtf8(w.ListBoxR1->currentItem()->text()), "100R");
-  EXPECT_EQ(Shown(w.LabelR1), "24K");  // the smallest current in the window
-  EXPECT_EQ(Shown(w.LabelR2), "24K");
-  Click(w.RadioGroupE->Item(0));  // E6
-  EXPECT_EQ(w.ListBoxR1->Count(), 60);
-  EXPECT_EQ(forms::ToUtf8(w.ListBoxR1->currentItem()->text()), "100R");
-  EXPECT_EQ(Shown(w.LabelR1), "22K");
+  Click(Series()->Item(2));  // E24
+  EXPECT_EQ(List()->Count(), 240);
+  EXPECT_EQ(forms::ToUtf8(List()->item(0)->text()), "0R01");
+  EXPECT_EQ(forms::ToUtf8(List()->item(239)->text()), "91M");
+  EXPECT_EQ(List()->ItemIndex(), 96);
+  EXPECT_EQ(forms::ToUtf8(List()->currentItem()->text()), "100R");
+  EXPECT_EQ(Shown(Label("LabelR1")), "24K");  // the smallest current in the window
+  EXPECT_EQ(Shown(Label("LabelR2")), "24K");
+  Click(Series()->Item(0));  // E6
+  EXPECT_EQ(List()->Count(), 60);
+  EXPECT_EQ(forms::ToUtf8(List()->currentItem()->text()), "100R");
+  EXPECT_EQ(Shown(Label("LabelR1")), "22K");
+}
+
+// The precision series: nine decades from 0,1 Ω, 100R preselected, the
+// spin buttons stepping through the series chosen.
+TEST_F(DividerWindow, PrecisionSeriesFromTheGroup) {
+  EXPECT_EQ(Series()->Count(), 6);
+  const struct {
+    int item;
+    const char* caption;
+    int count;
+    const char* first;
+    const char* last;
+    const char* r1_up;  // 1K5 stepped up
+  } cases[] = {{3, "E48", 432, "0R1", "95M3", "1K54"},
+               {4, "E96", 864, "0R1", "97M6", "1K54"},
+               {5, "E192", 1728, "0R1", "98M8", "1K52"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(forms::ToUtf8(Series()->Item(c.item)->text()), c.caption);
+    Click(Series()->Item(c.item));
+    ASSERT_EQ(List()->Count(), c.count) << c.caption;
+    EXPECT_EQ(forms::ToUtf8(List()->item(0)->text()), c.first) << c.caption;
+    EXPECT_EQ(forms::ToUtf8(List()->item(c.count - 1)->text()), c.last) << c.caption;
+    EXPECT_EQ(forms::ToUtf8(List()->currentItem()->text()), "100R") << c.caption;
+    Edit("EditR1")->selectAll();
+    Edit("EditR1")->insert("1K5");
+    Click(Spin("SpinButtonR1")->UpArrow());
+    EXPECT_EQ(Shown(Edit("EditR1")), c.r1_up) << c.caption;
+  }
 }
 
 // In mode 2 the current spin button moves to the next solution with a larger
 // or smaller current.
 TEST_F(DividerWindow, CurrentStepInModeTwo) {
-  TFormDoruvovovavorar& w = window_;
   ClickMode(2);
-  EXPECT_TRUE(w.SpinButtonStrom->isVisible());
-  Click(w.SpinButtonStrom->UpArrow());
-  EXPECT_EQ(Shown(w.LabelR1), "18K");
-  EXPECT_EQ(Shown(w.LabelR2), "18K");
-  EXPECT_EQ(Shown(w.LabelStrom), "I=138,8889µA");
-  Click(w.SpinButtonStrom->DownArrow());
-  EXPECT_EQ(Shown(w.LabelR1), "22K");
-  EXPECT_EQ(Shown(w.LabelR2), "22K");
+  EXPECT_TRUE(Spin("SpinButtonStrom")->isVisible());
+  Click(Spin("SpinButtonStrom")->UpArrow());
+  EXPECT_EQ(Shown(Label("LabelR1")), "18K");
+  EXPECT_EQ(Shown(Label("LabelR2")), "18K");
+  EXPECT_EQ(Shown(Label("LabelStrom")), "I=138,8889µA");
+  Click(Spin("SpinButtonStrom")->DownArrow());
+  EXPECT_EQ(Shown(Label("LabelR1")), "22K");
+  EXPECT_EQ(Shown(Label("LabelR2")), "22K");
   // A new limit applies at once; the walk order of the last step stays, so
   // the pair with the largest current in 0,2 to 5 mA wins.
-  Type(w.EditStromMin, "0.2");
-  EXPECT_EQ(Shown(w.LabelR1), "560R");
-  EXPECT_EQ(Shown(w.LabelR2), "560R");
+  Type(Edit("EditStromMin"), "0.2");
+  EXPECT_EQ(Shown(Label("LabelR1")), "560R");
+  EXPECT_EQ(Shown(Label("LabelR2")), "560R");
 }
 
 // The tolerance edit recalculates at once; an unreadable text keeps the last
 // tolerance. The range reads as one line: lower end, dots, upper end, with the
 // difference and the percentage centred below the gap.
 TEST_F(DividerWindow, ToleranceEditAndLayout) {
-  TFormDoruvovovavorar& w = window_;
-  Type(w.EditToleranz, "5");
-  EXPECT_EQ(Shown(w.LabelU2min), "2,375V");
-  EXPECT_EQ(Shown(w.LabelU2max), "2,625V");
-  EXPECT_EQ(Shown(w.LabelU2Delta), "250mV");
-  EXPECT_EQ(Shown(w.LabelDeltaProzent), "(10,00%)");
-  Type(w.EditToleranz, "\b");
-  EXPECT_EQ(Shown(w.EditToleranz), "");
-  EXPECT_EQ(Shown(w.LabelU2min), "2,375V");
-  Type(w.EditU1, "4");  // recalculates with the 5 % still in force
-  EXPECT_EQ(Shown(w.LabelU2min), "1,9V");
+  Type(Edit("EditToleranz"), "5");
+  EXPECT_EQ(Shown(Label("LabelU2min")), "2,375V");
+  EXPECT_EQ(Shown(Label("LabelU2max")), "2,625V");
+  EXPECT_EQ(Shown(Label("LabelU2Delta")), "250mV");
+  EXPECT_EQ(Shown(Label("LabelDeltaProzent")), "(10,00%)");
+  Type(Edit("EditToleranz"), "\b");
+  EXPECT_EQ(Shown(Edit("EditToleranz")), "");
+  EXPECT_EQ(Shown(Label("LabelU2min")), "2,375V");
+  Type(Edit("EditU1"), "4");  // recalculates with the 5 % still in force
+  EXPECT_EQ(Shown(Label("LabelU2min")), "1,9V");
 
   ClickMode(5);  // U1 from U2 = 2 (written by mode 1), R1 = R2 = 1K5
-  EXPECT_EQ(Shown(w.LabelUtoleranz), "U1");
-  EXPECT_EQ(Shown(w.LabelDeltaProzent).front(), ' ');
-  const QLabel* low = w.LabelU2min;
-  const QLabel* delta = w.LabelU2Delta;
+  EXPECT_EQ(Shown(Label("LabelUtoleranz")), "U1");
+  EXPECT_EQ(Shown(Label("LabelDeltaProzent")).front(), ' ');
+  const QLabel* low = Label("LabelU2min");
+  const QLabel* delta = Label("LabelU2Delta");
+  const QLabel* dots = Label("Label3Punkte");
+  const QLabel* percent = Label("LabelDeltaProzent");
+  EXPECT_EQ(low->x(), 48);
   EXPECT_EQ(delta->x(), low->x() + low->width());
-  EXPECT_EQ(w.LabelU2max->x(), delta->x() + delta->width());
-  EXPECT_EQ(w.Label3Punkte->x(), delta->x() + (delta->width() - w.Label3Punkte->width()) / 2);
-  EXPECT_EQ(w.LabelDeltaProzent->x(),
-            delta->x() + (delta->width() - w.LabelDeltaProzent->width()) / 2);
-  for (const QLabel* label : {w.LabelU2min, w.LabelU2max, w.LabelU2Delta}) {
+  EXPECT_EQ(Label("LabelU2max")->x(), delta->x() + delta->width());
+  EXPECT_EQ(dots->x(), delta->x() + (delta->width() - dots->width()) / 2);
+  EXPECT_EQ(percent->x(), delta->x() + (delta->width() - percent->width()) / 2);
+  // Only left edges move.
+  EXPECT_EQ(delta->y(), 76);
+  EXPECT_EQ(dots->y(), 52);
+  EXPECT_EQ(percent->y(), 90);
+  for (const QLabel* label : {low, static_cast<const QLabel*>(Label("LabelU2max")), delta}) {
     EXPECT_EQ(label->size(), label->sizeHint()) << Shown(label);
   }
 }
@@ -532,38 +572,74 @@ TEST_F(DividerWindow, ToleranceEditAndLayout) {
 // An unreadable resistor under a spin button ends in the error box; the edit
 // keeps its text and the window goes on.
 TEST_F(DividerWindow, SpinButtonOnAnUnreadableResistorShowsTheErrorBox) {
-  TFormDoruvovovavorar& w = window_;
   testing_support::ErrorBoxRecorder boxes;
-  Type(w.EditR1, "1k5k");
-  EXPECT_EQ(Shown(w.LabelU2ist), "-?-");
-  Click(w.SpinButtonR1->UpArrow());
-  EXPECT_EQ(Shown(w.EditR1), "1K5K");
+  Type(Edit("EditR1"), "1k5k");
+  EXPECT_EQ(Shown(Label("LabelU2ist")), "-?-");
+  Click(Spin("SpinButtonR1")->UpArrow());
+  EXPECT_EQ(Shown(Edit("EditR1")), "1K5K");
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].title, "Doruvovovavorar");
   EXPECT_EQ(boxes.Boxes()[0].text, "'1,5K' ist kein gültiger Gleitkommawert.");
-  Click(w.SpinButtonR2->UpArrow());  // the window goes on
-  EXPECT_EQ(Shown(w.EditR2), "1K8");
+  Click(Spin("SpinButtonR2")->UpArrow());  // the window goes on
+  EXPECT_EQ(Shown(Edit("EditR2")), "1K8");
   EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
-// Powers beyond the double range leave the recalculation: one error box for
-// the change, the results as far as they got.
-TEST_F(DividerWindow, PowerOverflowShowsTheErrorBox) {
-  TFormDoruvovovavorar& w = window_;
+// A failed mode shows no powers: its state is no circuit on screen.
+TEST_F(DividerWindow, PowersOfAFailedModeShowTheFailureMark) {
+  Type(Edit("EditR2"), "1k5k");
+  EXPECT_EQ(Shown(Label("LabelU2ist")), "-?-");
+  EXPECT_EQ(Shown(Label("LabelStrom")), "I=-?-");
+  for (const char* name : {"LabelR1Watt", "LabelR2Watt"}) {
+    EXPECT_EQ(Shown(Label(name)), "-?-") << name;
+    // The marks keep the right edges of the figures.
+    EXPECT_EQ(Label(name)->geometry().right() + 1, 133) << name;
+  }
+  Type(Edit("EditR1"), "6k");  // still failing: still no powers
+  EXPECT_EQ(Shown(Label("LabelR1Watt")), "-?-");
+  Type(Edit("EditR2"), "1k5");
+  EXPECT_EQ(Shown(Label("LabelR1Watt")), "2,667mW");
+  EXPECT_EQ(Shown(Label("LabelR2Watt")), "666,7µW");
+}
+
+// Before a mode writes them the sought resistors and the deviation show the
+// failure mark, also in mode 2 when it finds no pair at first.
+TEST_F(DividerWindow, NoPlaceholderBeforeAModeWritesItsLabels) {
+  for (const char* name : {"LabelR1", "LabelR2", "LabelAbweichung"}) {
+    EXPECT_EQ(Shown(Label(name)), "-?-") << name;
+  }
+  Type(Edit("EditU1"), "0");
+  ClickMode(2);  // every pair carries 0 mA: no pair
+  for (const char* name : {"LabelR1", "LabelR2", "LabelAbweichung"}) {
+    EXPECT_TRUE(Label(name)->isVisible()) << name;
+    EXPECT_EQ(Shown(Label(name)), "-?-") << name;
+  }
+}
+
+// Powers beyond the double range after a solved mode end in one error box.
+// Clearing the absurd U1 afterwards fails the mode, which computes no powers
+// from the stale current: no box again.
+TEST_F(DividerWindow, AbsurdU1ShowsOneErrorBoxAndClearingItNone) {
   testing_support::ErrorBoxRecorder boxes;
-  Type(w.EditR1, "r01");
-  Type(w.EditR2, "r01");
-  ASSERT_TRUE(boxes.Boxes().empty());
-  // Pasted text does not pass the key filter.
-  w.EditU1->selectAll();
-  w.EditU1->insert(QStringLiteral("1e300"));  // 5E301 A through 10 mΩ
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Gleitkommaüberlauf."});
-  EXPECT_EQ(Shown(w.EditU2), "5E299");
-  EXPECT_EQ(Shown(w.LabelStrom), "I=-?-");
-  boxes.Clear();
-  Type(w.EditU1, "5");
+  // Pasted text does not pass the key filter. 3,3E153 A through 3 kΩ: the
+  // run raised by the new U2 text overflows, and fails the run that wrote it.
+  Paste(Edit("EditU1"), QStringLiteral("1e157"));
   EXPECT_TRUE(boxes.Boxes().empty());
-  EXPECT_EQ(Shown(w.LabelU2ist), "2,5V");
+  EXPECT_EQ(Shown(Label("LabelStrom")), "I=-?-");
+  EXPECT_EQ(Shown(Label("LabelR1Watt")), "-?-");
+  ClickMode(1);  // the U2 text stands now: the mode solves, its powers overflow
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Gleitkommaüberlauf."});
+  EXPECT_EQ(boxes.Boxes()[0].title, "Doruvovovavorar");
+  Type(Edit("EditU1"), "\b");  // cleared
+  EXPECT_EQ(Shown(Edit("EditU1")), "");
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(Shown(Label("LabelU2ist")), "-?-");
+  EXPECT_EQ(Shown(Label("LabelR1Watt")), "-?-");
+  EXPECT_EQ(Shown(Label("LabelR2Watt")), "-?-");
+  Type(Edit("EditU1"), "5");
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(Shown(Label("LabelU2ist")), "2,5V");
+  EXPECT_EQ(Shown(Label("LabelR1Watt")), "4,167mW");
 }
 
 }  // namespace

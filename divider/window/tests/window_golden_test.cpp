@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 #include "divider/tests/golden_replay.h"
 #include "divider/window/form_doruvovovavorar.h"
-#include "forms/application.h"
+#include "forms/radio.h"
+#include "forms/spin_button.h"
+#include "forms/text.h"
 #include "testing/error_box_recorder.h"
 #include "testing/golden_tsv.h"
 
@@ -19,27 +23,31 @@ using testing_support::GoldenRow;
 
 // The real window, driven by mouse clicks on its controls; texts are replaced
 // as a paste would replace them (no key filter, a change event only for a
-// different text).
+// different text). The texts compared are those the widgets show.
 class WindowDriver final : public test::GoldenDriver {
  public:
   explicit WindowDriver(TFormDoruvovovavorar& window) : window_(window) {}
 
   void ClickSeries(int series_index) override {
-    QTest::mouseClick(window_.RadioGroupE->Item(series_index), Qt::LeftButton);
+    QTest::mouseClick(window_.WidgetAs<forms::RadioGroup>("RadioGroupE")->Item(series_index),
+                      Qt::LeftButton);
   }
   void ClickMode(int mode) override {
-    QWidget* const buttons[] = {window_.RadioButton1, window_.RadioButton2, window_.RadioButton3,
-                                window_.RadioButton4, window_.RadioButton5};
-    QTest::mouseClick(buttons[mode - 1], Qt::LeftButton);
+    QTest::mouseClick(window_.Widget("RadioButton" + std::to_string(mode)), Qt::LeftButton);
   }
-  void SetEditText(Control edit, const std::string& text) override {
-    static_cast<QLineEdit*>(window_.Widget(edit))->setText(QString::fromStdString(text));
+  void SetEditText(std::string_view edit, const std::string& text) override {
+    auto* line = window_.WidgetAs<QLineEdit>(edit);
+    line->selectAll();
+    line->insert(forms::ToQString(text));
   }
-  void ClickSpin(Control spin_button, bool up) override {
-    const auto* spin = static_cast<forms::SpinButton*>(window_.Widget(spin_button));
+  void ClickSpin(std::string_view spin_button, bool up) override {
+    const auto* spin = window_.WidgetAs<forms::SpinButton>(spin_button);
     QTest::mouseClick(up ? spin->UpArrow() : spin->DownArrow(), Qt::LeftButton);
   }
-  std::string Text(Control control) const override { return window_.Text(control); }
+  std::string Text(std::string_view control) const override {
+    if (const auto* edit = window_.WidgetAs<QLineEdit>(control)) return forms::ToUtf8(edit->text());
+    return forms::ToUtf8(window_.WidgetAs<QLabel>(control)->text());
+  }
   std::string ErrorBoxTexts() const override { return boxes_.JoinedTexts(); }
 
  private:
@@ -47,22 +55,29 @@ class WindowDriver final : public test::GoldenDriver {
   testing_support::ErrorBoxRecorder boxes_;
 };
 
-// The reference cases, each on a new window shown on the offscreen screen.
-TEST(DividerWindowGolden, ReplaysEveryCase) {
-  const std::vector<GoldenRow> rows = testing_support::ReadGoldenTable(DIVIDER_GOLDEN_TABLE);
+// The reference cases of `file`, each on a new window shown on the offscreen
+// screen.
+void ReplayEveryCase(const std::string& file) {
+  const std::vector<GoldenRow> rows =
+      testing_support::ReadGoldenTable(std::string(DIVIDER_GOLDEN_DATA) + "/" + file);
   ASSERT_FALSE(rows.empty());
   int mismatches = 0;
   for (const GoldenRow& row : rows) {
     SCOPED_TRACE(row.Describe());
-    const forms::DecimalSeparatorOverride separator(
-        notation::DecimalSeparator(test::GoldenSeparator(row)));
-    TFormDoruvovovavorar window;
+    TFormDoruvovovavorar window{notation::DecimalSeparator(test::GoldenSeparator(row))};
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     WindowDriver driver(window);
     if (!test::ReplayGoldenCase(driver, row)) ++mismatches;
   }
   EXPECT_EQ(mismatches, 0) << "of " << rows.size() << " cases";
+}
+
+TEST(DividerWindowGolden, ReplaysEveryCase) { ReplayEveryCase("divider.tsv"); }
+
+// The same with E48, E96 and E192 (series 3, 4, 5).
+TEST(DividerWindowGolden, ReplaysEveryPrecisionSeriesCase) {
+  ReplayEveryCase("divider_precision.tsv");
 }
 
 }  // namespace

@@ -11,15 +11,24 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 
-#include "forms/application.h"
+#include "formmodel/design.h"
+#include "forms/edit.h"
+#include "forms/label.h"
+#include "forms/list_box.h"
+#include "forms/radio.h"
+#include "forms/spin_button.h"
 #include "forms/text.h"
+#include "hvdivider/hv_form_design.h"
+#include "testing/accessible_names.h"
 #include "testing/error_box_recorder.h"
 #include "testing/golden_tsv.h"
+#include "testing/window_layout.h"
 
 namespace hvdivider {
 namespace {
@@ -28,11 +37,29 @@ const notation::DecimalSeparator kComma(U',');
 
 std::string Text(const QLabel* label) { return forms::ToUtf8(label->text()); }
 
-// The result labels in the order the window writes them.
+forms::Label* Label(const TFormVeRaridi& w, std::string_view name) {
+  return w.WidgetAs<forms::Label>(name);
+}
+forms::Edit* Edit(const TFormVeRaridi& w, std::string_view name) {
+  return w.WidgetAs<forms::Edit>(name);
+}
+forms::SpinButton* Spin(const TFormVeRaridi& w) {
+  return w.WidgetAs<forms::SpinButton>("SpinButtonR2");
+}
+forms::RadioGroup* Series(const TFormVeRaridi& w) {
+  return w.WidgetAs<forms::RadioGroup>("RadioGroupE");
+}
+forms::ListBox* List(const TFormVeRaridi& w) { return w.WidgetAs<forms::ListBox>("ListBoxR1"); }
+
+// The result labels in the order the window writes them, as the widgets show them.
 std::string Shown(const TFormVeRaridi& w) {
-  return Text(w.LabelR1) + " | " + Text(w.LabelR2) + " | " + Text(w.LabelStrom) + " | " +
-         Text(w.LabelU2ist) + " | " + Text(w.LabelR2V) + " | " + Text(w.LabelAbweichung) + " | " +
-         Text(w.LabelR1Watt) + " | " + Text(w.LabelR2Watt);
+  std::string shown;
+  for (const char* name : {"LabelR1", "LabelR2", "LabelStrom", "LabelU2ist", "LabelR2V",
+                           "LabelAbweichung", "LabelR1Watt", "LabelR2Watt"}) {
+    if (!shown.empty()) shown += " | ";
+    shown += Text(Label(w, name));
+  }
+  return shown;
 }
 
 const char kStartUp[] =
@@ -63,29 +90,31 @@ class VeRaridiWindow : public testing::Test {
 TEST_F(VeRaridiWindow, StartUpShowsTheDefaultDesign) {
   EXPECT_EQ(window_.windowTitle(), "Doruvovovavorar HV");
   EXPECT_EQ(Shown(window_), kStartUp);
-  EXPECT_EQ(window_.EditU1->text(), "1000");
-  EXPECT_EQ(window_.EditU2->text(), "2,0");
-  EXPECT_EQ(window_.EditUmax->text(), "100");
-  EXPECT_EQ(window_.EditPmax->text(), "200");
-  EXPECT_EQ(window_.EditRlast->text(), "1K5");
-  EXPECT_EQ(window_.RadioGroupE->ItemIndex(), 1);
-  EXPECT_TRUE(window_.RadioGroupE->Item(1)->isChecked());
-  ASSERT_EQ(window_.ListBoxR1->Count(), 84);
-  EXPECT_EQ(window_.ListBoxR1->Items().front(), "10R");
-  EXPECT_EQ(window_.ListBoxR1->Items().back(), "82M");
-  EXPECT_EQ(window_.ListBoxR1->currentItem()->text(), "100K");
-  EXPECT_EQ(window_.ListBoxR1->ItemIndex(), 48);
-  EXPECT_EQ(window_.focusWidget(), window_.EditUmax);
+  EXPECT_EQ(Edit(window_, "EditU1")->text(), "1000");
+  EXPECT_EQ(Edit(window_, "EditU2")->text(), "2,0");
+  EXPECT_EQ(Edit(window_, "EditUmax")->text(), "100");
+  EXPECT_EQ(Edit(window_, "EditPmax")->text(), "200");
+  EXPECT_EQ(Edit(window_, "EditRlast")->text(), "1K5");
+  EXPECT_EQ(Series(window_)->ItemIndex(), 1);
+  EXPECT_TRUE(Series(window_)->Item(1)->isChecked());
+  ASSERT_EQ(List(window_)->Count(), 84);
+  EXPECT_EQ(List(window_)->Items().front(), "10R");
+  EXPECT_EQ(List(window_)->Items().back(), "82M");
+  EXPECT_EQ(List(window_)->currentItem()->text(), "100K");
+  EXPECT_EQ(List(window_)->ItemIndex(), 48);
+  EXPECT_EQ(window_.focusWidget(), Edit(window_, "EditUmax"));
   // Nothing ever writes it, so it is not shown.
-  EXPECT_TRUE(window_.LabelU1ist->isHidden());
+  EXPECT_TRUE(Label(window_, "LabelU1ist")->isHidden());
 }
 
 TEST_F(VeRaridiWindow, FixedCaptions) {
   const std::map<std::string, std::string> captions = {
-      {"Label4", "U1"},    {"LabelU1V", "V"},   {"Label7", "Umax"},
-      {"Label10", "V"},    {"Label9", "Pmax"},  {"Label13", "mW"},
-      {"Label6", "R1"},    {"Label14", "RL"},   {"Label5", "U2"},
-      {"Label1", "Werte"}, {"Label19", "V1.5"}, {"Label2", forms::kMakerWebAddress},
+      {"Label4", "U1"},    {"LabelU1V", "V"},
+      {"Label7", "Umax"},  {"Label10", "V"},
+      {"Label9", "Pmax"},  {"Label13", "mW"},
+      {"Label6", "R1"},    {"Label14", "RL"},
+      {"Label5", "U2"},    {"Label1", "Werte"},
+      {"Label19", "V1.5"}, {"Label2", std::string(formmodel::kMakerWebAddress)},
   };
   for (const auto& [name, caption] : captions) {
     const auto* label = window_.findChild<QLabel*>(QString::fromStdString(name));
@@ -93,7 +122,7 @@ TEST_F(VeRaridiWindow, FixedCaptions) {
     EXPECT_EQ(Text(label), caption) << name;
     EXPECT_TRUE(label->isVisible()) << name;
   }
-  EXPECT_EQ(window_.RadioGroupE->title(), "Reihe");
+  EXPECT_EQ(Series(window_)->title(), "Reihe");
 }
 
 TEST_F(VeRaridiWindow, WindowPlacementAndSize) {
@@ -103,13 +132,41 @@ TEST_F(VeRaridiWindow, WindowPlacementAndSize) {
   EXPECT_NE(window_.minimumSize(), window_.maximumSize());
 }
 
-TEST_F(VeRaridiWindow, EveryControlLiesInsideTheClientArea) {
-  const QRect client = window_.rect();
-  for (const QWidget* child : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->isHidden()) continue;
-    EXPECT_TRUE(client.contains(child->geometry()))
-        << child->objectName().toStdString() << " at " << child->geometry().x() << ","
-        << child->geometry().y() << " " << child->width() << "x" << child->height();
+TEST_F(VeRaridiWindow, EveryControlLiesInsideItsParentAndNothingOverlapsByChance) {
+  EXPECT_EQ(testing_support::ControlsOutsideTheirParent(window_), std::vector<std::string>{});
+  // The spin button covers the edge of the field it steps.
+  EXPECT_EQ(testing_support::OverlappingControls(window_, {{"SpinButtonR2", "EditRlast"}}),
+            (std::vector<std::pair<std::string, std::string>>{}));
+}
+
+// Where the glyphs of a label's text fall, in the window's coordinates: QLabel
+// draws one line from the top of its contents, left- or right-aligned.
+QRectF InkOf(const forms::Label& label, const QWidget& window) {
+  const QFontMetricsF metrics(label.font());
+  const QString text = label.text();
+  const QRect area = label.contentsRect();
+  const qreal left = (label.alignment() & Qt::AlignRight)
+                         ? area.left() + area.width() - metrics.horizontalAdvance(text)
+                         : area.left();
+  return metrics.tightBoundingRect(text).translated(QPointF(label.mapTo(&window, QPoint(0, 0))) +
+                                                    QPointF(left, area.top() + metrics.ascent()));
+}
+
+TEST_F(VeRaridiWindow, NoTextIsClipped) {
+  // The results at start and with the long texts of a tiny Pmax.
+  for (const char* pmax : {"200", "1"}) {
+    Retype(Edit(window_, "EditPmax"), pmax);
+    for (forms::Label* label : window_.findChildren<forms::Label*>()) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      const std::string name = label->objectName().toStdString() + " \"" + Text(label) + "\"";
+      const QRectF ink = InkOf(*label, window_);
+      EXPECT_TRUE(QRectF(label->geometry()).contains(ink)) << name << " is cut off at its edge";
+      // Two pixels to spare: scaled by 1.5 or 2 the glyphs fall on other
+      // pixels, rounded.
+      EXPECT_TRUE(QRectF(window_.rect()).adjusted(2, 2, -2, -2).contains(ink))
+          << name << " reaches " << ink.right() << ", " << ink.bottom() << " of " << window_.width()
+          << " x " << window_.height();
+    }
   }
 }
 
@@ -132,12 +189,13 @@ TEST_F(VeRaridiWindow, ResizingMovesNoControl) {
 }
 
 TEST_F(VeRaridiWindow, ClearingAndRetypingU1) {
-  Retype(window_.EditU1, "");
+  Retype(Edit(window_, "EditU1"), "");
   EXPECT_EQ(Shown(window_), kFailureAfterStartUp);
   // Each keystroke recomputes: 1, 10, 100 V are designs of their own.
   for (const char key : std::string_view("1000")) {
-    QTest::keyClick(window_.EditU1, key);
-    EXPECT_NE(Text(window_.LabelR1), "-?-") << window_.EditU1->text().toStdString();
+    QTest::keyClick(Edit(window_, "EditU1"), key);
+    EXPECT_NE(Text(Label(window_, "LabelR1")), "-?-")
+        << Edit(window_, "EditU1")->text().toStdString();
   }
   EXPECT_EQ(Shown(window_), kStartUp);
 }
@@ -163,108 +221,153 @@ TEST_F(VeRaridiWindow, FailureDisplayAndNoCandidate) {
 }
 
 TEST_F(VeRaridiWindow, SmallPmaxLengthensTheChainAndRightEdgesStay) {
-  Retype(window_.EditPmax, "1");
-  EXPECT_EQ(Text(window_.LabelR2), "10M(11 Stück)");
-  EXPECT_EQ(Text(window_.LabelR1), "82M");
-  EXPECT_EQ(Text(window_.LabelAbweichung), "Abweichung: -99,32%");
-  for (const forms::Label* label : {window_.LabelR2V, window_.LabelR2Watt, window_.LabelR1Watt}) {
+  Retype(Edit(window_, "EditPmax"), "1");
+  EXPECT_EQ(Text(Label(window_, "LabelR2")), "10M(11 Stück)");
+  EXPECT_EQ(Text(Label(window_, "LabelR1")), "82M");
+  EXPECT_EQ(Text(Label(window_, "LabelAbweichung")), "Abweichung: -99,32%");
+  for (const forms::Label* label :
+       {Label(window_, "LabelR2V"), Label(window_, "LabelR2Watt"), Label(window_, "LabelR1Watt")}) {
     EXPECT_EQ(label->x() + label->width(), 137) << label->objectName().toStdString();
   }
-  EXPECT_EQ(window_.LabelR2V->y(), 64);
-  EXPECT_EQ(window_.LabelR2Watt->y(), 112);
-  EXPECT_EQ(window_.LabelR1Watt->y(), 312);
+  EXPECT_EQ(Label(window_, "LabelR2V")->y(), 64);
+  EXPECT_EQ(Label(window_, "LabelR2Watt")->y(), 112);
+  EXPECT_EQ(Label(window_, "LabelR1Watt")->y(), 312);
 }
 
-// What the labels show for the initial inputs with the load `load_text`,
-// straight from the window's logic.
-std::string ExpectedWithLoad(std::string_view load_text) {
-  HvDividerForm form(kComma);
-  form.FormCreate();
-  EXPECT_TRUE(form.EditRlastChange(load_text)) << load_text;
-  const HvLabelTexts t = form.RecalculateHv({"1000", "2,0", "100", "200"}).labels;
-  return *t.LabelR1 + " | " + *t.LabelR2 + " | " + *t.LabelStrom + " | " + *t.LabelU2ist + " | " +
-         *t.LabelR2V + " | " + *t.LabelAbweichung + " | " + *t.LabelR1Watt + " | " + *t.LabelR2Watt;
+// What the labels show for the initial inputs with the load `load_text`, on a
+// window of its own.
+std::string ExpectedWithLoad(const char* load_text) {
+  TFormVeRaridi window(kComma);
+  Retype(Edit(window, "EditRlast"), load_text);
+  return Shown(window);
 }
 
 TEST_F(VeRaridiWindow, LoadSpinButtonStepsAndRecomputes) {
-  QTest::mouseClick(window_.SpinButtonR2->UpArrow(), Qt::LeftButton);
-  EXPECT_EQ(window_.EditRlast->text(), "1K8");
-  EXPECT_EQ(window_.Logic().LoadResistance(), 1800);
+  QTest::mouseClick(Spin(window_)->UpArrow(), Qt::LeftButton);
+  EXPECT_EQ(Edit(window_, "EditRlast")->text(), "1K8");
+  EXPECT_EQ(window_.Core().LoadResistance(), 1800);
   EXPECT_EQ(Shown(window_), ExpectedWithLoad("1K8"));
   EXPECT_NE(Shown(window_), kStartUp);
 
-  QTest::mouseClick(window_.SpinButtonR2->DownArrow(), Qt::LeftButton);
-  QTest::mouseClick(window_.SpinButtonR2->DownArrow(), Qt::LeftButton);
-  EXPECT_EQ(window_.EditRlast->text(), "1K2");
-  EXPECT_EQ(window_.Logic().LoadResistance(), 1200);
+  QTest::mouseClick(Spin(window_)->DownArrow(), Qt::LeftButton);
+  QTest::mouseClick(Spin(window_)->DownArrow(), Qt::LeftButton);
+  EXPECT_EQ(Edit(window_, "EditRlast")->text(), "1K2");
+  EXPECT_EQ(window_.Core().LoadResistance(), 1200);
   EXPECT_EQ(Shown(window_), ExpectedWithLoad("1K2"));
 }
 
 TEST_F(VeRaridiWindow, UnreadableLoadIsIgnoredAndItsSpinShowsTheErrorBox) {
   testing_support::ErrorBoxRecorder boxes;
-  Retype(window_.EditRlast, "abc");
+  Retype(Edit(window_, "EditRlast"), "abc");
   EXPECT_EQ(Shown(window_), kStartUp);
-  EXPECT_EQ(window_.Logic().LoadResistance(), 1500);
+  EXPECT_EQ(window_.Core().LoadResistance(), 1500);
 
-  QTest::mouseClick(window_.SpinButtonR2->UpArrow(), Qt::LeftButton);
-  EXPECT_EQ(window_.EditRlast->text(), "abc");
+  QTest::mouseClick(Spin(window_)->UpArrow(), Qt::LeftButton);
+  EXPECT_EQ(Edit(window_, "EditRlast")->text(), "abc");
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "'ABC' ist kein gültiger Gleitkommawert.");
   // No application title: the box carries the program file's name.
   EXPECT_EQ(boxes.Boxes()[0].title,
             QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
 
-  Retype(window_.EditRlast, "1K5");
+  Retype(Edit(window_, "EditRlast"), "1K5");
   EXPECT_EQ(Shown(window_), kStartUp);
   EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
-TEST_F(VeRaridiWindow, SeriesSwitchRefillsTheListAndKeepsTheDefaultPair) {
+// Each series refills the list (100K preselected) and designs anew; E6 to
+// E24 keep the start-up pair.
+TEST_F(VeRaridiWindow, SeriesSwitchRefillsTheListAndDesignsAnew) {
   const struct {
     int item;
     int count;
     const char* last;
-  } cases[] = {{2, 168, "91M"}, {0, 42, "68M"}, {1, 84, "82M"}};
+    const char* r1;
+    const char* r2;
+  } cases[] = {
+      {2, 168, "91M", "15K", "68K(10 Stück)"},    {0, 42, "68M", "15K", "68K(10 Stück)"},
+      {1, 84, "82M", "15K", "68K(10 Stück)"},     {3, 336, "95M3", "7K15", "61K9(10 Stück)"},
+      {4, 672, "97M6", "66K5", "73K2(10 Stück)"}, {5, 1344, "98M8", "66K5", "73K2(10 Stück)"}};
+  ASSERT_EQ(Series(window_)->Count(), 6);
   for (const auto& c : cases) {
-    QTest::mouseClick(window_.RadioGroupE->Item(c.item), Qt::LeftButton);
-    EXPECT_EQ(window_.RadioGroupE->ItemIndex(), c.item);
-    ASSERT_EQ(window_.ListBoxR1->Count(), c.count) << c.item;
-    EXPECT_EQ(window_.ListBoxR1->Items().back(), c.last) << c.item;
-    EXPECT_EQ(window_.ListBoxR1->currentItem()->text(), "100K") << c.item;
-    EXPECT_EQ(Text(window_.LabelR1), "15K") << c.item;
-    EXPECT_EQ(Text(window_.LabelR2), "68K(10 Stück)") << c.item;
+    QTest::mouseClick(Series(window_)->Item(c.item), Qt::LeftButton);
+    EXPECT_EQ(Series(window_)->ItemIndex(), c.item);
+    ASSERT_EQ(List(window_)->Count(), c.count) << c.item;
+    EXPECT_EQ(List(window_)->Items().back(), c.last) << c.item;
+    EXPECT_EQ(List(window_)->currentItem()->text(), "100K") << c.item;
+    EXPECT_EQ(Text(Label(window_, "LabelR1")), c.r1) << c.item;
+    EXPECT_EQ(Text(Label(window_, "LabelR2")), c.r2) << c.item;
   }
 }
 
 TEST_F(VeRaridiWindow, FieldsCarryTheirCaptionsForScreenReaders) {
   const std::pair<QWidget*, const char*> fields[] = {
-      {window_.EditU1, "U1"},     {window_.EditU2, "U2"},    {window_.EditUmax, "Umax"},
-      {window_.EditPmax, "Pmax"}, {window_.EditRlast, "RL"}, {window_.SpinButtonR2, "RL"},
+      {Edit(window_, "EditU1"), "U1"},     {Edit(window_, "EditU2"), "U2"},
+      {Edit(window_, "EditUmax"), "Umax"}, {Edit(window_, "EditPmax"), "Pmax"},
+      {Edit(window_, "EditRlast"), "RL"},
   };
   for (const auto& [field, name] : fields) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
     ASSERT_NE(accessible, nullptr) << name;
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText) << name;
     EXPECT_EQ(accessible->text(QAccessible::Name), name) << field->objectName().toStdString();
+    // Labelled by the caption above it (and the unit beside it, if any).
+    const auto labels = accessible->relations(QAccessible::Label);
+    ASSERT_FALSE(labels.isEmpty()) << name;
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), name);
   }
-  QAccessibleInterface* label = QAccessible::queryAccessibleInterface(window_.LabelStrom);
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text(QAccessible::Name), "I=1,467645mA");
 }
 
-TEST_F(VeRaridiWindow, TabOrderFollowsTheFields) {
-  std::vector<std::string> order;
-  QWidget* widget = window_.EditUmax;
-  do {
-    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&window_)) {
-      const auto* radio = qobject_cast<QRadioButton*>(widget);
-      order.push_back(radio ? radio->text().toStdString() : widget->objectName().toStdString());
-    }
-    widget = widget->nextInFocusChain();
-  } while (widget != window_.EditUmax && order.size() < 100);
-  // The radio group is one tab stop, at its checked item.
-  EXPECT_EQ(order,
+TEST_F(VeRaridiWindow, EveryResultReadsAsWhatItShowsWithItsValue) {
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window_);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name), "Doruvovovavorar HV");
+  const testing_support::AccessibleReading readings[] = {
+      {"LabelStrom", QAccessible::StaticText, "Strom", "I=1,467645mA"},
+      {"LabelU2ist", QAccessible::StaticText, "U2 erreicht", "2,001334V"},
+      {"LabelAbweichung", QAccessible::StaticText, "Abweichung", "Abweichung: 0,07%"},
+      {"LabelR1Watt", QAccessible::StaticText, "Leistung R1", "32,31mW"},
+      {"LabelR2Watt", QAccessible::StaticText, "Leistung je Kettenwiderstand", "146,5mW"},
+      {"LabelR2V", QAccessible::StaticText, "Spannung je Kettenwiderstand", "99,79987V"},
+      {"LabelR1", QAccessible::StaticText, "R1", "15K"},
+      {"LabelR2", QAccessible::StaticText, "R2 (Kette)", "68K(10 Stück)"},
+      {"Label2", QAccessible::StaticText, "www.example.org", "www.example.org"},
+      {"EditRlast", QAccessible::EditableText, "RL", "1K5"},
+      {"SpinButtonR2", QAccessible::SpinBox, "RL Schritt", ""},
+      {"ListBoxR1", QAccessible::List, "Werte", nullptr},
+      {"RadioGroupE", QAccessible::Grouping, "Reihe", nullptr},
+  };
+  EXPECT_EQ(testing_support::ReadingMismatches(window_, readings), std::vector<std::string>{});
+  // The spin button's halves say which way they step.
+  QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(Spin(window_));
+  ASSERT_EQ(spin->childCount(), 2);
+  EXPECT_EQ(forms::ToUtf8(spin->child(0)->text(QAccessible::Name)), "nächster Wert");
+  EXPECT_EQ(forms::ToUtf8(spin->child(1)->text(QAccessible::Name)), "vorheriger Wert");
+  // A new result is read at once.
+  Retype(Edit(window_, "EditU1"), "");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(Label(window_, "LabelStrom"))->text(QAccessible::Value),
+      "I=-?-");
+}
+
+TEST_F(VeRaridiWindow, NoTwoControlsShareANameUnlessOneIsTheOthersCaption) {
+  EXPECT_EQ(testing_support::SharedAccessibleNames(window_), std::vector<std::string>{});
+}
+
+TEST_F(VeRaridiWindow, TabOrderIsTheDesigns) {
+  EXPECT_EQ(testing_support::TabChain(window_), testing_support::DesignTabChain(VeraridiDesign()));
+  EXPECT_EQ(testing_support::TabChain(window_),
             (std::vector<std::string>{"EditUmax", "EditU2", "EditU1", "SpinButtonR2", "EditPmax",
-                                      "EditRlast", "E12", "ListBoxR1"}));
+                                      "EditRlast", "RadioGroupE", "ListBoxR1"}));
+}
+
+// A field's new text as one edit of the user (a change event only for a
+// changed text), as the reference cases set them.
+void SetField(TFormVeRaridi& window, std::string_view name, const std::string& text) {
+  forms::Edit* edit = Edit(window, name);
+  edit->selectAll();
+  edit->insert(forms::ToQString(text));
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -291,22 +394,22 @@ TEST(VeRaridiReferenceCases, ReplayOnTheWindow) {
     TFormVeRaridi window{notation::DecimalSeparator(static_cast<char32_t>(row["sep"][0]))};
     window.show();
     if (row["series"] != "1") {
-      QTest::mouseClick(window.RadioGroupE->Item(std::stoi(row["series"])), Qt::LeftButton);
+      QTest::mouseClick(Series(window)->Item(std::stoi(row["series"])), Qt::LeftButton);
     }
-    window.EditU1->SetText(forms::ToQString(row["U1"]));
-    window.EditU2->SetText(forms::ToQString(row["U2"]));
-    window.EditUmax->SetText(forms::ToQString(row["Umax"]));
-    window.EditPmax->SetText(forms::ToQString(row["Pmax"]));
-    window.EditRlast->SetText(forms::ToQString(row["RL"]));
+    SetField(window, "EditU1", row["U1"]);
+    SetField(window, "EditU2", row["U2"]);
+    SetField(window, "EditUmax", row["Umax"]);
+    SetField(window, "EditPmax", row["Pmax"]);
+    SetField(window, "EditRlast", row["RL"]);
     for (const std::string& action : Split(row["actions"], ';')) {
       if (action == "rup") {
-        QTest::mouseClick(window.SpinButtonR2->UpArrow(), Qt::LeftButton);
+        QTest::mouseClick(Spin(window)->UpArrow(), Qt::LeftButton);
       } else if (action == "rdown") {
-        QTest::mouseClick(window.SpinButtonR2->DownArrow(), Qt::LeftButton);
+        QTest::mouseClick(Spin(window)->DownArrow(), Qt::LeftButton);
       } else if (action.starts_with("U2=")) {
-        window.EditU2->SetText(forms::ToQString(action.substr(3)));
+        SetField(window, "EditU2", action.substr(3));
       } else if (action.starts_with("RL=")) {
-        window.EditRlast->SetText(forms::ToQString(action.substr(3)));
+        SetField(window, "EditRlast", action.substr(3));
       } else {
         FAIL() << "unknown action " << action << " in " << row.Describe();
       }
@@ -316,8 +419,9 @@ TEST(VeRaridiReferenceCases, ReplayOnTheWindow) {
                                  row["LabelR2V"] + " | " + row["LabelAbweichung"] + " | " +
                                  row["LabelR1Watt"] + " | " + row["LabelR2Watt"] + " | " +
                                  row["EditRlast"] + " | " + row["errors"];
-    const std::string actual = Shown(window) + " | " + forms::ToUtf8(window.EditRlast->text()) +
-                               " | " + boxes.JoinedTexts();
+    const std::string actual = Shown(window) + " | " +
+                               forms::ToUtf8(Edit(window, "EditRlast")->text()) + " | " +
+                               boxes.JoinedTexts();
     EXPECT_EQ(actual, expected) << row.Describe();
   }
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -16,98 +19,95 @@
 #include <QTest>
 #include <QWindow>
 
+#include "calculator/calculator_design.h"
+#include "calculator/key_legend.h"
+#include "calculator/special_keys.h"
 #include "calculator/tests/key_script.h"
-#include "forms/application.h"
+#include "forms/image.h"
+#include "forms/keys.h"
+#include "forms/label.h"
+#include "forms/list_box.h"
 #include "forms/text.h"
+#include "notation/utf8.h"
+#include "testing/accessible_names.h"
 #include "testing/error_box_recorder.h"
 #include "testing/golden_tsv.h"
+#include "testing/window_layout.h"
 
 namespace calculator {
 namespace {
 
-// Plays one event of a key script (see calculator/tests/key_script.h) as the
+using test_support::ScriptEvent;
+
+Qt::KeyboardModifiers QtModifiers(KeyModifiers modifiers) {
+  Qt::KeyboardModifiers held;
+  if (modifiers.shift) held |= Qt::ShiftModifier;
+  if (modifiers.ctrl) held |= Qt::ControlModifier;
+  if (modifiers.alt) held |= Qt::AltModifier;
+  return held;
+}
+
+// Plays one event of a key script (calculator/tests/key_script.h) as the
 // keyboard would deliver it: through the window system to the focused
-// control. "A-Fn" holds Alt; "S-", "C-" Shift and Ctrl.
-void PlayToken(QWindow* window, std::string_view token) {
-  struct Named {
-    std::string_view name;
-    Qt::Key key;
-  };
-  constexpr Named kNamed[] = {{"SP", Qt::Key_Space},
-                              {"CR", Qt::Key_Return},
-                              {"BS", Qt::Key_Backspace},
-                              {"ESC", Qt::Key_Escape},
-                              {"BSL", Qt::Key_Backslash}};
-  if (token.starts_with("CLIP=")) {
-    QGuiApplication::clipboard()->setText(
-        forms::ToQString(test_support::UnescapeClipboard(token.substr(5))));
-    return;
-  }
-  if (token == "NOCLIP") {
-    QGuiApplication::clipboard()->clear();
-    return;
-  }
-  for (const Named& named : kNamed) {
-    if (token == named.name) {
-      QTest::keyClick(window, named.key);
+// control.
+void PlayEvent(QWindow* window, const ScriptEvent& event) {
+  switch (event.kind) {
+    case ScriptEvent::Kind::kClipboardText:
+      QGuiApplication::clipboard()->setText(forms::ToQString(event.clipboard));
       return;
-    }
+    case ScriptEvent::Kind::kClipboardWithoutText:
+      QGuiApplication::clipboard()->clear();
+      return;
+    case ScriptEvent::Kind::kKey:
+      break;
   }
-  if (token == "VK220") {
+  if (event.key_down == kVkPower) {
     // The dead ^ key of the German layout: no text of its own.
     QTest::sendKeyEvent(QTest::Click, window, Qt::Key_Dead_Circumflex, QString(), Qt::NoModifier);
-    return;
+  } else if (event.key_down >= kVkF1 && event.key_down <= kVkF9) {
+    QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_F1 + (event.key_down - kVkF1)),
+                    QtModifiers(event.modifiers));
+  } else if (event.modifiers.ctrl) {
+    // Ctrl+C and Ctrl+V: the platform makes the control character.
+    QTest::keyClick(window, static_cast<Qt::Key>(event.key_down), QtModifiers(event.modifiers));
+  } else if (event.typed == 8 || event.typed == 13 || event.typed == 27) {
+    QTest::keyClick(window, event.typed == 8    ? Qt::Key_Backspace
+                            : event.typed == 13 ? Qt::Key_Return
+                                                : Qt::Key_Escape);
+  } else if (event.typed < 0x80) {
+    QTest::keyClick(window, static_cast<char>(event.typed));
+  } else {
+    // Qt names Latin-1 keys by their capital: ß is Qt::Key_ssharp.
+    QTest::sendKeyEvent(QTest::Click, window, static_cast<Qt::Key>(QChar::toUpper(event.typed)),
+                        QString::fromUcs4(&event.typed, 1), Qt::NoModifier);
   }
-  if (token == "C-c" || token == "C-v") {
-    QTest::keyClick(window, token == "C-c" ? Qt::Key_C : Qt::Key_V, Qt::ControlModifier);
-    return;
-  }
-  const QString text = forms::ToQString(token);
-  if (text.size() == 1) {
-    const char16_t ch = text[0].unicode();
-    if (ch < 0x80) {
-      QTest::keyClick(window, static_cast<char>(ch));
-    } else {
-      // Qt names Latin-1 keys by their capital: ß is Qt::Key_ssharp.
-      QTest::sendKeyEvent(QTest::Click, window, static_cast<Qt::Key>(QChar::toUpper(ch)), text,
-                          Qt::NoModifier);
-    }
-    return;
-  }
-  Qt::KeyboardModifiers modifiers;
-  std::string_view name = token;
-  if (name.size() > 2 && name[1] == '-') {
-    if (name[0] == 'S') modifiers = Qt::ShiftModifier;
-    if (name[0] == 'C') modifiers = Qt::ControlModifier;
-    if (name[0] == 'A') modifiers = Qt::AltModifier;
-    name.remove_prefix(2);
-  }
-  if (name.size() == 2 && name[0] == 'F' && name[1] >= '1' && name[1] <= '9') {
-    QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_F1 + (name[1] - '1')), modifiers);
-    return;
-  }
-  ADD_FAILURE() << "unknown key event " << token;
 }
 
 void Play(QWindow* window, std::string_view script) {
-  std::size_t start = 0;
-  while (start < script.size()) {
-    std::size_t end = script.find(' ', start);
-    if (end == std::string_view::npos) end = script.size();
-    if (end > start) PlayToken(window, script.substr(start, end - start));
-    start = end + 1;
-  }
+  for (const ScriptEvent& event : test_support::ParseKeyScript(script)) PlayEvent(window, event);
 }
 
+forms::Label* Label(const TFormRechner& form, std::string_view name) {
+  return form.WidgetAs<forms::Label>(name);
+}
+forms::ListBox* List(const TFormRechner& form) {
+  return form.WidgetAs<forms::ListBox>("ListBoxMemory");
+}
+QWidget* Control(const TFormRechner& form, std::string_view name) { return form.Widget(name); }
+
+std::string Text(const TFormRechner& form, std::string_view label) {
+  return forms::ToUtf8(Label(form, label)->text());
+}
 std::string Joined(const QStringList& lines) {
   return forms::ToUtf8(lines.join(QStringLiteral(" ## ")));
 }
+// The window's height with title bar and frame, as the layout counts it.
+int OuterHeight(const TFormRechner& form) { return form.height() + kFrameHeight; }
 
 // A fresh window reading numbers with `separator`, shown, after the keys of
 // `script`.
 std::unique_ptr<TFormRechner> ShownWindow(std::string_view script, char32_t separator = U',') {
-  const forms::DecimalSeparatorOverride locale(DecimalSeparator{separator});
-  auto form = std::make_unique<TFormRechner>();
+  auto form = std::make_unique<TFormRechner>(notation::DecimalSeparator(separator));
   form->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   Play(form->windowHandle(), script);
@@ -126,13 +126,13 @@ class FormRechnerTest : public testing::Test {
   }
 
   void Keys(std::string_view script) { Play(form_.windowHandle(), script); }
-  std::string Input() const { return forms::ToUtf8(form_.LabelInput->text()); }
-  std::string Tape() const { return forms::ToUtf8(form_.LabelAlles->text()); }
-  std::string Memory() const { return Joined(form_.ListBoxMemory->Items()); }
+  std::string Input() const { return Text(form_, "LabelInput"); }
+  std::string Tape() const { return Text(form_, "LabelAlles"); }
+  std::string Memory() const { return Joined(List(form_)->Items()); }
+  const CalculatorState& Calculator() const { return form_.Core().Calculator(); }
 
-  forms::DecimalSeparatorOverride comma_{DecimalSeparator(U',')};
   testing_support::ErrorBoxRecorder boxes_;
-  TFormRechner form_;
+  TFormRechner form_{notation::DecimalSeparator(U',')};
 };
 
 TEST_F(FormRechnerTest, WindowAsDesigned) {
@@ -146,44 +146,28 @@ TEST_F(FormRechnerTest, WindowAsDesigned) {
   EXPECT_EQ(form_.font().family(), "Liberation Sans");
   EXPECT_EQ(form_.font().pixelSize(), 11);
 
-  struct Control {
-    const char* name;
-    QRect bounds;
-    bool shown;
-  };
-  // z-order: each later control lies over the ones before it.
-  const Control controls[] = {
-      {"LabelInput", {136, 40, 318, 20}, true},   {"LabelAlles", {8, 16, 449, 13}, true},
-      {"ImageLegende", {8, 92, 453, 578}, false}, {"LabelHilfe", {8, 3, 0, 13}, true},
-      {"LabelE1", {56, 16, 0, 13}, false},        {"LabelE2", {56, 43, 0, 13}, false},
-      {"LabelVersion", {400, 0, 0, 13}, false},   {"PanelMemory", {16, 72, 273, 161}, false},
-  };
-  std::vector<std::string> order;
-  for (QObject* child : form_.children()) {
-    if (child->isWidgetType()) order.push_back(child->objectName().toStdString());
+  // Stacking order is the design's: each later control lies over the ones
+  // before it, the panel's children in the panel.
+  std::vector<std::string> window_order;
+  std::vector<std::string> design_order;
+  for (const QObject* child : form_.children()) {
+    if (child->isWidgetType()) window_order.push_back(child->objectName().toStdString());
   }
-  ASSERT_EQ(order.size(), std::size(controls));
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const Control& c = controls[i];
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(order[i], c.name);
-    const auto* control = form_.findChild<QWidget*>(c.name);
-    ASSERT_NE(control, nullptr);
-    // Labels sized to their text keep only their left edge and top.
-    const QRect bounds = c.bounds.width() == 0
-                             ? QRect(c.bounds.topLeft(), QSize(control->width(), c.bounds.height()))
-                             : c.bounds;
-    EXPECT_EQ(control->geometry(), bounds);
-    EXPECT_EQ(control->isVisible(), c.shown);
+  for (const QObject* child : Control(form_, "PanelMemory")->children()) {
+    if (child->isWidgetType()) window_order.push_back(child->objectName().toStdString());
   }
-  EXPECT_EQ(form_.Label2->pos(), QPoint(8, 8));
-  EXPECT_EQ(form_.ListBoxMemory->geometry(), QRect(8, 24, 257, 129));
-  EXPECT_EQ(form_.ListBoxMemory->frameShape(), QFrame::NoFrame);
-  EXPECT_TRUE(form_.ListBoxMemory->isSortingEnabled());
+  for (const formmodel::ControlDesign& control : WemblorDesign().controls) {
+    design_order.emplace_back(control.name);
+  }
+  EXPECT_EQ(window_order, design_order);
+
+  EXPECT_EQ(List(form_)->frameShape(), QFrame::NoFrame);
+  EXPECT_TRUE(List(form_)->isSortingEnabled());
+  EXPECT_EQ(Control(form_, "ImageLegende")->size(), QSize(kHelpLegendWidth, kHelpLegendHeight));
 }
 
 TEST_F(FormRechnerTest, LabelsAsDesigned) {
-  const forms::Label& input = *form_.LabelInput;
+  const forms::Label& input = *Label(form_, "LabelInput");
   EXPECT_EQ(input.text(), "0");
   EXPECT_EQ(input.TextAlignment(), forms::Label::Alignment::kRight);
   EXPECT_FALSE(input.AutoSize());
@@ -192,7 +176,7 @@ TEST_F(FormRechnerTest, LabelsAsDesigned) {
   EXPECT_TRUE(input.autoFillBackground());
   EXPECT_EQ(input.toolTip(), "Mit der Maus kann man hier nix machen!");
 
-  const forms::Label& tape = *form_.LabelAlles;
+  const forms::Label& tape = *Label(form_, "LabelAlles");
   EXPECT_EQ(tape.text(), "");
   EXPECT_EQ(tape.TextAlignment(), forms::Label::Alignment::kRight);
   EXPECT_FALSE(tape.AutoSize());
@@ -200,72 +184,61 @@ TEST_F(FormRechnerTest, LabelsAsDesigned) {
   EXPECT_EQ(tape.font().pixelSize(), 11);
   EXPECT_EQ(tape.palette().color(QPalette::Window), QColor(240, 240, 240));
 
-  EXPECT_EQ(form_.LabelHilfe->text(), "? für Hilfe");
-  EXPECT_EQ(form_.LabelHilfe->palette().color(QPalette::WindowText), QColor(160, 160, 160));
-  for (const forms::Label* label : {form_.LabelE1, form_.LabelE2, form_.LabelVersion}) {
-    SCOPED_TRACE(label->objectName().toStdString());
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(Text(form_, "LabelHilfe"), "? für Hilfe");
+  EXPECT_EQ(Label(form_, "LabelHilfe")->palette().color(QPalette::WindowText),
+            QColor(160, 160, 160));
+  for (const char* name : {"LabelE1", "LabelE2", "LabelVersion"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Label(form_, name)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(Label(form_, name)->palette().color(QPalette::Window), QColor(Qt::white));
   }
-  EXPECT_EQ(form_.LabelE1->text(), "Gesamteingabe");
-  EXPECT_EQ(form_.LabelE2->text(), "Aktueller Wert");
-  EXPECT_EQ(form_.LabelVersion->text(), "Version 1.5");
-  EXPECT_EQ(form_.Label2->text(), "Speicher");
+  EXPECT_EQ(Text(form_, "LabelE1"), "Gesamteingabe");
+  EXPECT_EQ(Text(form_, "LabelE2"), "Aktueller Wert");
+  EXPECT_EQ(Text(form_, "LabelVersion"), "Version 1.5");
+  EXPECT_EQ(Text(form_, "Label2"), "Speicher");
   // The design-time lines "1" to "9" are gone before the window shows.
-  EXPECT_EQ(form_.ListBoxMemory->Count(), 0);
+  EXPECT_EQ(List(form_)->Count(), 0);
 }
 
-// The four layouts and the ways into them. Heights count title bar and frame
-// (kFrameHeight); -1: the legend is hidden.
+// The four layouts (test_support::LayoutCases). Heights count title bar and
+// frame (kFrameHeight). In each, every shown control lies inside its parent
+// and none covers another but the caption over the tape.
 TEST_F(FormRechnerTest, FourLayouts) {
-  struct Case {
-    const char* keys;
-    int outer_height;
-    int legend_top;
-    bool panel;
-  };
-  const Case cases[] = {
-      {"", 102, -1, false},           {"?", 720, 92, false},
-      {"? ?", 102, -1, false},        {"? ß", 102, -1, false},
-      {"5 S-F1", 283, -1, true},      {"5 S-F1 ?", 881, 253, true},
-      {"? 5 S-F1", 881, 253, true},   {"? 5 S-F1 BSL", 720, 92, false},
-      {"5 S-F1 BSL", 102, -1, false},
-  };
-  for (const Case& c : cases) {
+  for (const test_support::LayoutCase& c : test_support::LayoutCases()) {
     SCOPED_TRACE(std::string("keys \"") + c.keys + "\"");
     const std::unique_ptr<TFormRechner> shown = ShownWindow(c.keys);
     const TFormRechner& form = *shown;
     const bool help = c.legend_top >= 0;
-    EXPECT_EQ(form.OuterHeight(), c.outer_height);
-    EXPECT_EQ(form.height(), c.outer_height - kFrameHeight);
+    EXPECT_EQ(OuterHeight(form), c.outer_height);
+    EXPECT_EQ(form.Core().OuterHeight(), c.outer_height);
     EXPECT_EQ(form.minimumHeight(), form.maximumHeight());
-    EXPECT_EQ(form.ImageLegende->isVisible(), help);
+    EXPECT_EQ(Control(form, "ImageLegende")->isVisible(), help);
     if (help) {
-      EXPECT_EQ(form.ImageLegende->y(), c.legend_top);
+      EXPECT_EQ(Control(form, "ImageLegende")->y(), c.legend_top);
     }
-    for (const QWidget* label : {form.LabelE1, form.LabelE2, form.LabelVersion}) {
-      EXPECT_EQ(label->isVisible(), help);
+    for (const char* name : {"LabelE1", "LabelE2", "LabelVersion"}) {
+      EXPECT_EQ(Control(form, name)->isVisible(), help) << name;
     }
-    EXPECT_EQ(form.LabelHilfe->text(), help ? "? blendet Hilfe aus" : "? für Hilfe");
-    EXPECT_EQ(form.LabelHilfe->palette().color(QPalette::WindowText),
+    EXPECT_EQ(Text(form, "LabelHilfe"), help ? "? blendet Hilfe aus" : "? für Hilfe");
+    EXPECT_EQ(Label(form, "LabelHilfe")->palette().color(QPalette::WindowText),
               help ? QColor(Qt::black) : QColor(160, 160, 160));
-    EXPECT_EQ(form.PanelMemory->isVisible(), c.panel);
-    // What each layout must show entirely: the two text lines, the panel, the
-    // legend.
-    const QRect client = form.rect();
-    EXPECT_TRUE(client.contains(form.LabelAlles->geometry()));
-    EXPECT_TRUE(client.contains(form.LabelInput->geometry()));
-    if (c.panel) {
-      EXPECT_TRUE(client.contains(form.PanelMemory->geometry()));
-    }
-    if (help) {
-      EXPECT_TRUE(client.contains(form.ImageLegende->geometry()));
-    }
+    EXPECT_EQ(Control(form, "PanelMemory")->isVisible(), c.panel);
+    EXPECT_EQ(testing_support::ControlsOutsideTheirParent(form), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::OverlappingControls(form, {{"LabelAlles", "LabelE1"}}),
+              (std::vector<std::pair<std::string, std::string>>{}));
     // The help keys leave the texts alone.
     const bool stored = std::string_view(c.keys).find('5') != std::string_view::npos;
-    EXPECT_EQ(form.LabelInput->text(), stored ? "5" : "0");
-    EXPECT_EQ(form.LabelAlles->text(), stored ? "5 =>F1 " : "");
+    EXPECT_EQ(Text(form, "LabelInput"), stored ? "5" : "0");
+    EXPECT_EQ(Text(form, "LabelAlles"), stored ? "5 =>F1 " : "");
   }
+}
+
+TEST_F(FormRechnerTest, TabOrderIsTheDesigns) {
+  // Only the memory list takes the focus, once its panel shows.
+  EXPECT_EQ(testing_support::TabChain(form_), std::vector<std::string>{});
+  Keys("5 S-F1");
+  EXPECT_EQ(testing_support::TabChain(form_), testing_support::DesignTabChain(WemblorDesign()));
+  EXPECT_EQ(testing_support::TabChain(form_), std::vector<std::string>{"ListBoxMemory"});
 }
 
 TEST_F(FormRechnerTest, TypedKeysReachTheLabels) {
@@ -292,10 +265,9 @@ TEST_F(FormRechnerTest, TypedKeysReachTheLabels) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("keys \"") + c.keys + "\"");
     const std::unique_ptr<TFormRechner> shown = ShownWindow(c.keys);
-    const TFormRechner& form = *shown;
-    EXPECT_EQ(forms::ToUtf8(form.LabelInput->text()), c.input);
-    EXPECT_EQ(forms::ToUtf8(form.LabelAlles->text()), c.tape);
-    EXPECT_EQ(form.State().DisplayText, c.input);
+    EXPECT_EQ(Text(*shown, "LabelInput"), c.input);
+    EXPECT_EQ(Text(*shown, "LabelAlles"), c.tape);
+    EXPECT_EQ(shown->Core().Calculator().DisplayText(), c.input);
   }
 }
 
@@ -317,25 +289,27 @@ TEST_F(FormRechnerTest, KeysWithoutCommandDoNothing) {
     QTest::sendKeyEvent(QTest::Click, window, key, QString(), Qt::NoModifier);
     EXPECT_EQ(Input(), "42");
     EXPECT_EQ(Tape(), "42");
-    EXPECT_EQ(form_.State().EntryText, "42");
-    EXPECT_FALSE(form_.State().EntryDone);
+    EXPECT_EQ(Calculator().EntryText(), "42");
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 1);
   }
-  EXPECT_EQ(form_.OuterHeight(), 102);
+  EXPECT_EQ(OuterHeight(form_), 102);
+  // The entry is still open: a digit extends it.
+  Keys("1");
+  EXPECT_EQ(Input(), "421");
 }
 
 TEST_F(FormRechnerTest, MemoryPanelShowsTheListLines) {
   Keys("4 k 7 S-F3 ESC 1 C-F1 ESC 2 S-F3");
-  EXPECT_TRUE(form_.PanelMemory->isVisible());
+  EXPECT_TRUE(Control(form_, "PanelMemory")->isVisible());
   EXPECT_EQ(Memory(), "F1: 1 ## F3: 2");
   EXPECT_EQ(Tape(), "2 =>F3 ");
   Keys("ESC F1 + F3 CR");
   EXPECT_EQ(Input(), "3");
   EXPECT_EQ(Tape(), "1+2=");
   Keys("BSL");
-  EXPECT_FALSE(form_.PanelMemory->isVisible());
-  EXPECT_EQ(form_.ListBoxMemory->Count(), 0);
+  EXPECT_FALSE(Control(form_, "PanelMemory")->isVisible());
+  EXPECT_EQ(List(form_)->Count(), 0);
   EXPECT_EQ(Tape(), "1+2=");
 }
 
@@ -354,16 +328,16 @@ TEST_F(FormRechnerTest, KeysActTheSameWhenTheListHasTheFocus) {
     TFormRechner& unfocused = *unfocused_window;
     focused.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&focused));
-    focused.ListBoxMemory->setFocus();
-    focused.ListBoxMemory->SetItemIndex(0);
-    ASSERT_TRUE(focused.ListBoxMemory->hasFocus());
+    List(focused)->setFocus();
+    List(focused)->SetItemIndex(0);
+    ASSERT_TRUE(List(focused)->hasFocus());
     ASSERT_EQ(unfocused.focusWidget(), nullptr);
     Play(focused.windowHandle(), script);
     Play(unfocused.windowHandle(), script);
-    EXPECT_EQ(focused.LabelInput->text(), unfocused.LabelInput->text());
-    EXPECT_EQ(focused.LabelAlles->text(), unfocused.LabelAlles->text());
-    EXPECT_EQ(focused.ListBoxMemory->Items(), unfocused.ListBoxMemory->Items());
-    EXPECT_EQ(focused.OuterHeight(), unfocused.OuterHeight());
+    EXPECT_EQ(Text(focused, "LabelInput"), Text(unfocused, "LabelInput"));
+    EXPECT_EQ(Text(focused, "LabelAlles"), Text(unfocused, "LabelAlles"));
+    EXPECT_EQ(List(focused)->Items(), List(unfocused)->Items());
+    EXPECT_EQ(OuterHeight(focused), OuterHeight(unfocused));
   }
 }
 
@@ -371,8 +345,8 @@ TEST_F(FormRechnerTest, ListFocusCopiesTheEntryNotTheLine) {
   Keys("5 S-F1 6");
   form_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-  form_.ListBoxMemory->setFocus();
-  form_.ListBoxMemory->SetItemIndex(0);
+  List(form_)->setFocus();
+  List(form_)->SetItemIndex(0);
   Keys("C-c");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "6");
 }
@@ -409,8 +383,10 @@ TEST_F(FormRechnerTest, FailingRecallShowsTheErrorBoxAndItsTexts) {
   // The recall wrote its texts before reading the value failed.
   EXPECT_EQ(Input(), "ERROR");
   EXPECT_EQ(Tape(), "ERROR");
-  EXPECT_EQ(form_.State().EntryText, "ERROR");
-  EXPECT_FALSE(form_.State().EntryDone);
+  EXPECT_EQ(Calculator().EntryText(), "ERROR");
+  // The recalled entry is open: a digit extends it.
+  Keys("5");
+  EXPECT_EQ(Calculator().EntryText(), "ERROR5");
   // The window goes on with the next key.
   Keys("ESC 2 + 2 CR");
   EXPECT_EQ(Input(), "4");
@@ -427,10 +403,10 @@ TEST_F(FormRechnerTest, FailingBackspaceShowsTheErrorBoxAndKeepsTheTexts) {
   EXPECT_EQ(boxes_.Boxes()[1].title, "Wemblor");
   EXPECT_EQ(boxes_.Boxes()[1].text, "'' ist kein gültiger Gleitkommawert.");
   // The entry is shortened; the display is not refreshed, the tape kept.
-  EXPECT_EQ(form_.State().EntryText, "k5");
+  EXPECT_EQ(Calculator().EntryText(), "k5");
   EXPECT_EQ(Input(), "k55");
   EXPECT_EQ(Tape(), "1k55");
-  EXPECT_EQ(form_.State().CurrentValue, 1);
+  EXPECT_EQ(Calculator().CurrentValue(), 1);
 }
 
 TEST_F(FormRechnerTest, AltF4ClosesTheWindowAndStillRecallsSlotFour) {
@@ -448,13 +424,13 @@ TEST_F(FormRechnerTest, LongTapeShowsItsEnd) {
   EXPECT_EQ(Tape().size(), 124U);
   EXPECT_TRUE(Tape().starts_with("2+1+"));
   EXPECT_EQ(Input(), "71");
-  EXPECT_EQ(form_.LabelAlles->geometry(), QRect(8, 16, 449, 13));
+  EXPECT_EQ(Control(form_, "LabelAlles")->geometry(), QRect(8, 16, 449, 13));
 
   // Right-aligned at a fixed width: a tape that differs only at its start
   // looks the same, and the end reaches the right edge.
   const std::unique_ptr<TFormRechner> other = ShownWindow("3 + " + sums + "9 CR");
-  const QImage shown = form_.LabelAlles->grab().toImage();
-  EXPECT_EQ(shown, other->LabelAlles->grab().toImage());
+  const QImage shown = Control(form_, "LabelAlles")->grab().toImage();
+  EXPECT_EQ(shown, Control(*other, "LabelAlles")->grab().toImage());
   bool right_edge_inked = false;
   for (int x = shown.width() - 8; x < shown.width(); ++x) {
     for (int y = 0; y < shown.height(); ++y) right_edge_inked |= qGray(shown.pixel(x, y)) < 128;
@@ -469,18 +445,61 @@ TEST_F(FormRechnerTest, HugePasteShowsTheEndsThatFitAndKeepsTheWholeText) {
   pasted += "\u00B5";  // a character of two bytes at the very end
   QGuiApplication::clipboard()->setText(forms::ToQString(pasted));
   Keys("1 C-v");
-  EXPECT_EQ(form_.State().EntryText, pasted);
+  EXPECT_EQ(Calculator().EntryText(), pasted);
   // The last 400 characters: 399 digits and the µ of two bytes.
   EXPECT_EQ(Input(), pasted.substr(pasted.size() - 401));
   EXPECT_EQ(Tape(), pasted.substr(pasted.size() - 401));
   Keys("S-F1");
-  EXPECT_EQ(form_.State().MemoryList.at(0), "F1: " + pasted);
+  EXPECT_EQ(Calculator().MemoryList().at(0), "F1: " + pasted);
   EXPECT_EQ(Memory(), "F1: " + pasted.substr(0, 396));
   Keys("ESC 2 + 2 CR");
   EXPECT_EQ(Input(), "4");
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
+TEST_F(FormRechnerTest, TheLegendIsDrawn) {
+  Keys("?");
+  const QImage legend = Control(form_, "ImageLegende")->grab().toImage();
+  ASSERT_EQ(legend.size(), QSize(kHelpLegendWidth, kHelpLegendHeight));
+  // The keys are written in blue: the window installed the legend's painter.
+  int blue = 0;
+  for (int y = 0; y < legend.height(); ++y) {
+    for (int x = 0; x < legend.width(); ++x) {
+      const QColor pixel = legend.pixelColor(x, y);
+      blue += pixel.blue() > 200 && pixel.red() < 80 && pixel.green() < 80;
+    }
+  }
+  EXPECT_GT(blue, 100);
+}
+
+// What a screen reader reads: the window as a frame with its caption, the two
+// lines by what they show (the display's tooltip is no description), the
+// legend with the keys it lists, the memory list; each new display text is
+// announced as it appears.
+TEST_F(FormRechnerTest, AScreenReaderCanTellEveryLineApart) {
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&form_);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name), form_.windowTitle());
+  Keys("4 k 7 * 2 CR");
+  const testing_support::AccessibleReading readings[] = {
+      {"LabelInput", QAccessible::StaticText, "Aktueller Wert", "9400"},
+      {"LabelAlles", QAccessible::StaticText, "Gesamteingabe", "4k7*2="},
+      {"ImageLegende", QAccessible::Graphic, "Tastenübersicht", nullptr},
+      {"ListBoxMemory", QAccessible::List, "Speicher", nullptr},
+  };
+  EXPECT_EQ(testing_support::ReadingMismatches(form_, readings), std::vector<std::string>{});
+  QAccessibleInterface* display =
+      QAccessible::queryAccessibleInterface(Control(form_, "LabelInput"));
+  EXPECT_NE(display->text(QAccessible::Description), Control(form_, "LabelInput")->toolTip());
+  EXPECT_TRUE(form_.WidgetAs<forms::Label>("LabelInput")->AnnounceChanges());
+  QAccessibleInterface* legend =
+      QAccessible::queryAccessibleInterface(Control(form_, "ImageLegende"));
+  EXPECT_EQ(forms::ToUtf8(legend->text(QAccessible::Description)), KeyLegendDescription());
+  EXPECT_EQ(testing_support::SharedAccessibleNames(form_), std::vector<std::string>{});
+}
+
+// The keys the calculator's key-down commands need, as the window maps them.
 TEST(VirtualKeyOf, MapsTheCommandKeys) {
   struct Case {
     int qt_key;
@@ -506,29 +525,30 @@ TEST(VirtualKeyOf, MapsTheCommandKeys) {
       {Qt::Key_Question, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(VirtualKeyOf(c.qt_key), c.code) << "Qt key 0x" << std::hex << c.qt_key;
+    EXPECT_EQ(forms::VirtualKeyOf(c.qt_key), c.code) << "Qt key 0x" << std::hex << c.qt_key;
   }
 }
 
 // The reference cases, played key by key on the real window: the labels and
-// the list show what the engine must end with, and the error boxes come in
-// the same order.
+// the list show what the calculator must end with, and the error boxes come
+// in the same order.
 TEST(FormRechnerReference, ReplayThroughTheWindow) {
   SetUpApplication();
-  const auto rows = testing_support::ReadGoldenTable(TEST_DATA_DIR "/calculator.tsv");
+  const auto rows = testing_support::ReadGoldenTable(CALCULATOR_REFERENCE_CASES);
   ASSERT_FALSE(rows.empty());
   for (const auto& row : rows) {
     SCOPED_TRACE(row.Describe());
-    const QString sep = forms::ToQString(row["sep"]);
-    ASSERT_EQ(sep.size(), 1);
+    ASSERT_EQ(notation::CodePointCount(row["sep"]), 1U);
+    std::size_t at = 0;
+    const char32_t separator = notation::NextCodePoint(row["sep"], at);
     testing_support::ErrorBoxRecorder boxes;
     QGuiApplication::clipboard()->clear();
-    const std::unique_ptr<TFormRechner> shown = ShownWindow(row["keys"], sep[0].unicode());
+    const std::unique_ptr<TFormRechner> shown = ShownWindow(row["keys"], separator);
     const TFormRechner& form = *shown;
-    EXPECT_EQ(forms::ToUtf8(form.LabelInput->text()), row["DisplayText"]);
-    EXPECT_EQ(forms::ToUtf8(form.LabelAlles->text()), row["TapeText"]);
-    EXPECT_EQ(form.State().EntryText, row["EntryText"]);
-    EXPECT_EQ(Joined(form.ListBoxMemory->Items()), row["MemoryList"]);
+    EXPECT_EQ(Text(form, "LabelInput"), row["DisplayText"]);
+    EXPECT_EQ(Text(form, "LabelAlles"), row["TapeText"]);
+    EXPECT_EQ(form.Core().Calculator().EntryText(), row["EntryText"]);
+    EXPECT_EQ(Joined(List(form)->Items()), row["MemoryList"]);
     EXPECT_EQ(boxes.JoinedTexts(), row["errors"]);
     for (const auto& box : boxes.Boxes()) EXPECT_EQ(box.title, "Wemblor");
   }

@@ -1,0 +1,78 @@
+#pragma once
+
+// Everything of the calculator window that needs no window: its controls (a
+// formmodel::FormModel built from WemblorDesign) and the calculator behind
+// them. Every key of the window or of ListBoxMemory goes to the calculator
+// first as a key-down (FormKeyDown), then as the character it types
+// (FormKeyPress); after each of the two the entry, the tape and the memory
+// list are written into LabelInput, LabelAlles and ListBoxMemory, also when
+// the calculator failed halfway. The calculator asks for ArrangeHelp when the
+// help or the memory panel is shown or hidden.
+
+#include <string>
+#include <string_view>
+
+#include "calculator/calculator_state.h"
+#include "calculator/special_keys.h"
+#include "formmodel/form_model.h"
+#include "notation/number_text.h"
+
+namespace calculator {
+
+class CalculatorForm {
+ public:
+  // The controls with their design texts, the handlers bound; the clipboard
+  // and the closing of the window are `platform`'s, which must outlive the
+  // form. Nothing is shown before FormCreate.
+  CalculatorForm(notation::DecimalSeparator separator, CalculatorPlatform& platform);
+
+  CalculatorForm(const CalculatorForm&) = delete;
+  CalculatorForm& operator=(const CalculatorForm&) = delete;
+
+  formmodel::FormModel& Model() { return model_; }
+  const formmodel::FormModel& Model() const { return model_; }
+  const CalculatorState& Calculator() const { return calculator_; }
+  // The text of a control by name: Text("LabelInput") == "0" after FormCreate.
+  const std::string& Text(std::string_view control) const;
+  // The window's height with title bar and frame, as the layout counts it.
+  int OuterHeight() const;
+
+  // --- Handlers ----------------------------------------------------------------
+
+  // The window was created: the calculator's start state, LabelHilfe grey,
+  // the legend hidden, the design lines of ListBoxMemory gone, ArrangeHelp
+  // (102 high), "0" in LabelInput and an empty tape.
+  void FormCreate();
+  // A key went down on the window or on ListBoxMemory: the key-down commands
+  // (power key, F1..F9, Ctrl+C and Ctrl+V, Alt+F4), which consume the keys
+  // they take. Their errors leave the handler after the texts are written.
+  void FormKeyDown(formmodel::KeyDown& key);
+  // A key of the window or of ListBoxMemory typed a character: TypeKey, except
+  // for the '^' that the power key itself types where the layout has no dead
+  // keys (the key-down put it on the tape already). The Backspace error leaves
+  // the handler after the texts are written.
+  void FormKeyPress(char32_t& key);
+
+  // Lays the window out for the help and the memory panel: the outer height
+  // 102 (neither), 283 (memory), 720 (help, legend at 92) or 881 (both, legend
+  // at 253); LabelHilfe black "? blendet Hilfe aus" with the help, grey "? für
+  // Hilfe" without; the legend and the captions LabelE1, LabelE2 and
+  // LabelVersion with the help, PanelMemory with the memory.
+  void ArrangeHelp();
+
+ private:
+  // Writes the ends of DisplayText and TapeText into LabelInput and LabelAlles
+  // and the starts of the memory lines into ListBoxMemory.
+  void ShowState();
+
+  formmodel::FormModel model_;
+  CalculatorState calculator_;
+  CalculatorPlatform& platform_;
+  // The controls the handlers write.
+  formmodel::ControlId LabelInput_, LabelAlles_, ImageLegende_, LabelHilfe_, LabelE1_, LabelE2_,
+      LabelVersion_, PanelMemory_, ListBoxMemory_;
+  // The last key down was the power key: its own '^' is not typed again.
+  bool power_key_down_ = false;
+};
+
+}  // namespace calculator

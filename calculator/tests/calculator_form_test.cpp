@@ -1,0 +1,282 @@
+#include "calculator/calculator_form.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculator/calculator_design.h"
+#include "calculator/key_legend.h"
+#include "calculator/special_keys.h"
+#include "calculator/tests/key_script.h"
+#include "formmodel/design_checks.h"
+#include "testing/golden_tsv.h"
+
+namespace calculator {
+namespace {
+
+using notation::DecimalSeparator;
+using test_support::FakePlatform;
+using test_support::Joined;
+
+const DecimalSeparator kComma(U',');
+constexpr formmodel::Color kGrey = 0xA0A0A0;
+
+// The core driven as the window drives it: every key goes down, then types
+// its character, each an event of the form model; the clipboard is a fake.
+class Window {
+ public:
+  explicit Window(DecimalSeparator separator = kComma) : form_(separator, platform_) {
+    form_.Model().Run([this] { form_.FormCreate(); });
+  }
+
+  // Plays a key script (calculator/tests/key_script.h); returns the error
+  // boxes it raised.
+  std::string Keys(std::string_view script) {
+    return test_support::PlayKeys(form_, platform_, script);
+  }
+  bool KeyDown(std::uint16_t key, KeyModifiers modifiers = {}) {
+    formmodel::KeyDown down{
+        .key = key, .shift = modifiers.shift, .alt = modifiers.alt, .ctrl = modifiers.ctrl};
+    form_.Model().FormKeyDown(down);
+    return down.consumed;
+  }
+  void Type(char32_t key) { form_.Model().FormKeyPress(key); }
+
+  const std::string& Text(std::string_view control) const { return form_.Text(control); }
+  std::string Memory() const { return Joined(Items("ListBoxMemory")); }
+  const std::vector<std::string>& Items(std::string_view control) const {
+    return Model().Items(Model().Id(control));
+  }
+  bool Visible(std::string_view control) const { return Model().Visible(Model().Id(control)); }
+  int Top(std::string_view control) const { return Model().Top(Model().Id(control)); }
+  formmodel::Color FontColor(std::string_view control) const {
+    return Model().FontColor(Model().Id(control));
+  }
+  const formmodel::FormModel& Model() const { return form_.Model(); }
+  const CalculatorForm& Form() const { return form_; }
+  FakePlatform& Platform() { return platform_; }
+
+ private:
+  FakePlatform platform_;
+  CalculatorForm form_;
+};
+
+TEST(CalculatorForm, TheDesignIsSound) {
+  EXPECT_EQ(formmodel::DesignProblems(WemblorDesign()), std::vector<std::string>{});
+}
+
+TEST(CalculatorForm, DesignOfTheWindow) {
+  const formmodel::FormDesign& design = WemblorDesign();
+  EXPECT_EQ(design.name, "FormRechner");
+  EXPECT_EQ(design.caption,
+            "Wemblor" + std::string(43, ' ') + std::string(formmodel::kMakerWebAddress));
+  EXPECT_EQ(design.client_width, 471);
+  EXPECT_FALSE(design.sizeable);
+  // Creation order is stacking order: each control lies over the ones before.
+  std::vector<std::string_view> names;
+  for (const formmodel::ControlDesign& control : design.controls) names.push_back(control.name);
+  EXPECT_EQ(names, (std::vector<std::string_view>{
+                       "LabelInput", "LabelAlles", "ImageLegende", "LabelHilfe", "LabelE1",
+                       "LabelE2", "LabelVersion", "PanelMemory", "Label2", "ListBoxMemory"}));
+}
+
+TEST(CalculatorForm, StartUp) {
+  const Window window;
+  EXPECT_EQ(window.Text("LabelInput"), "0");
+  EXPECT_EQ(window.Text("LabelAlles"), "");
+  EXPECT_EQ(window.Text("LabelHilfe"), "? für Hilfe");
+  EXPECT_EQ(window.FontColor("LabelHilfe"), kGrey);
+  // The design-time lines "1" to "9" are gone.
+  EXPECT_EQ(window.Items("ListBoxMemory"), std::vector<std::string>{});
+  for (const char* hidden : {"ImageLegende", "LabelE1", "LabelE2", "LabelVersion", "PanelMemory"}) {
+    EXPECT_FALSE(window.Visible(hidden)) << hidden;
+  }
+  EXPECT_EQ(window.Form().OuterHeight(), 102);
+  EXPECT_EQ(window.Model().ClientWidth(), kClientWidth);
+  EXPECT_EQ(window.Model().ClientHeight(), 102 - kFrameHeight);
+  EXPECT_EQ(window.Model().ErrorBoxTexts(), std::vector<std::string>{});
+}
+
+// The four layouts and the ways into them (test_support::LayoutCases).
+TEST(CalculatorForm, FourLayouts) {
+  for (const test_support::LayoutCase& c : test_support::LayoutCases()) {
+    SCOPED_TRACE(std::string("keys \"") + c.keys + "\"");
+    Window window;
+    window.Keys(c.keys);
+    const bool help = c.legend_top >= 0;
+    EXPECT_EQ(window.Form().OuterHeight(), c.outer_height);
+    EXPECT_EQ(window.Model().ClientWidth(), kClientWidth);
+    EXPECT_EQ(window.Visible("ImageLegende"), help);
+    if (help) {
+      EXPECT_EQ(window.Top("ImageLegende"), c.legend_top);
+    }
+    for (const char* caption : {"LabelE1", "LabelE2", "LabelVersion"}) {
+      EXPECT_EQ(window.Visible(caption), help) << caption;
+    }
+    EXPECT_EQ(window.Text("LabelHilfe"), help ? "? blendet Hilfe aus" : "? für Hilfe");
+    EXPECT_EQ(window.FontColor("LabelHilfe"), help ? formmodel::kBlack : kGrey);
+    EXPECT_EQ(window.Visible("PanelMemory"), c.panel);
+    // The help keys leave the texts alone.
+    const bool stored = std::string_view(c.keys).find('5') != std::string_view::npos;
+    EXPECT_EQ(window.Text("LabelInput"), stored ? "5" : "0");
+    EXPECT_EQ(window.Text("LabelAlles"), stored ? "5 =>F1 " : "");
+  }
+}
+
+TEST(CalculatorForm, KeysReachTheLabelsAndTheList) {
+  Window window;
+  window.Keys("4 k 7 * 2 CR");
+  EXPECT_EQ(window.Text("LabelInput"), "9400");
+  EXPECT_EQ(window.Text("LabelAlles"), "4k7*2=");
+  window.Keys("S-F3 ESC 1 C-F1 ESC 2 S-F3");
+  EXPECT_EQ(window.Memory(), "F1: 1 ## F3: 2");
+  EXPECT_EQ(window.Text("LabelAlles"), "2 =>F3 ");
+  window.Keys("ESC F1 + F3 CR");
+  EXPECT_EQ(window.Text("LabelInput"), "3");
+  window.Keys("BSL");
+  EXPECT_EQ(window.Memory(), "");
+  EXPECT_EQ(window.Text("LabelAlles"), "1+2=");
+}
+
+TEST(CalculatorForm, OnlyTheKeyDownCommandsAreConsumed) {
+  Window window;
+  EXPECT_TRUE(window.KeyDown(kVkF1, {.shift = true}));
+  EXPECT_TRUE(window.KeyDown(kVkF1));
+  EXPECT_TRUE(window.KeyDown(kVkC, {.ctrl = true}));
+  EXPECT_TRUE(window.KeyDown(kVkPower));
+  EXPECT_FALSE(window.KeyDown(kVkC));
+  EXPECT_FALSE(window.KeyDown(65, {.ctrl = true}));
+  EXPECT_FALSE(window.KeyDown(0));
+}
+
+// Without dead keys the ^ key also types '^', which the power key has put on
+// the tape already; any other character after it is typed.
+TEST(CalculatorForm, PowerKeyTypesItsCaretOnce) {
+  Window window;
+  window.Keys("2");
+  window.KeyDown(kVkPower);
+  window.Type(U'^');
+  window.Keys("1 0 CR");
+  EXPECT_EQ(window.Text("LabelInput"), "1024");
+  EXPECT_EQ(window.Text("LabelAlles"), "2^10=");
+  // The shifted key types its degree sign; a '^' after another key is typed.
+  window.Keys("ESC 2");
+  window.KeyDown(kVkPower);
+  window.Type(U'°');
+  window.Keys("3 CR");
+  EXPECT_EQ(window.Text("LabelAlles"), "2^°3=");
+  EXPECT_EQ(window.Text("LabelInput"), "8");
+  window.KeyDown(0);
+  window.Type(U'^');
+  EXPECT_EQ(window.Text("LabelAlles"), "2^°3=^");
+  // Also when the power key failed, its caret is not typed.
+  EXPECT_EQ(window.Keys("CLIP=1k5k C-v"), "'0,5k' ist kein gültiger Gleitkommawert.");
+  EXPECT_FALSE(window.KeyDown(kVkPower));
+  window.Type(U'^');
+  EXPECT_EQ(window.Text("LabelAlles"), "2^°3=^1k5k");
+  EXPECT_EQ(window.Model().ErrorBoxTexts(),
+            std::vector<std::string>{"'0,5k' ist kein gültiger Gleitkommawert."});
+}
+
+TEST(CalculatorForm, FailingKeysStillShowTheirTexts) {
+  Window window;
+  EXPECT_EQ(window.Keys("1 / 0 CR S-F1 ESC"), "");
+  EXPECT_EQ(window.Memory(), "F1: ERROR");
+  EXPECT_EQ(window.Text("LabelInput"), "0");
+  // The recall wrote its texts before reading the value failed.
+  EXPECT_EQ(window.Keys("F1"), "'E' ist kein gültiger Gleitkommawert.");
+  EXPECT_EQ(window.Text("LabelInput"), "ERROR");
+  EXPECT_EQ(window.Text("LabelAlles"), "ERROR");
+  // The recalled entry is open: a digit extends it.
+  window.Keys("5");
+  EXPECT_EQ(window.Form().Calculator().EntryText(), "ERROR5");
+
+  // Backspace re-reads outside the guard: the box, and the texts as they were.
+  window.Keys("ESC 1 CLIP=k55");
+  EXPECT_EQ(window.Keys("C-v"), "'' ist kein gültiger Gleitkommawert.");
+  EXPECT_EQ(window.Text("LabelInput"), "k55");
+  EXPECT_EQ(window.Keys("BS"), "'' ist kein gültiger Gleitkommawert.");
+  EXPECT_EQ(window.Form().Calculator().EntryText(), "k5");
+  EXPECT_EQ(window.Text("LabelInput"), "k55");
+  EXPECT_EQ(window.Text("LabelAlles"), "1k55");
+}
+
+TEST(CalculatorForm, ClipboardAndClosingGoThroughThePlatform) {
+  Window window;
+  window.Keys("1 2 , 5 * 2 CR C-c");
+  EXPECT_EQ(window.Platform().clipboard, "25");
+  window.Keys("ESC CLIP=3.5 C-v");
+  EXPECT_EQ(window.Text("LabelInput"), "3,5");
+  window.Platform().locked = true;
+  EXPECT_EQ(window.Keys("C-v"), "Zwischenablage kann nicht geöffnet werden.");
+  EXPECT_EQ(window.Text("LabelInput"), "3,5");
+  window.Platform().locked = false;
+
+  window.Keys("4 S-F4 ESC");
+  EXPECT_EQ(window.Platform().close_requests, 0);
+  window.Keys("A-F4");
+  EXPECT_EQ(window.Platform().close_requests, 1);
+  EXPECT_EQ(window.Text("LabelInput"), "4");
+}
+
+TEST(CalculatorForm, LabelsShowTheEndsAndTheListTheStarts) {
+  Window window;
+  std::string pasted;
+  for (int i = 0; i < 100'000; ++i) pasted += static_cast<char>('0' + i % 10);
+  pasted += "\u00B5";  // a character of two bytes at the very end
+  window.Platform().clipboard = pasted;
+  window.Keys("1 C-v");
+  EXPECT_EQ(window.Form().Calculator().EntryText(), pasted);
+  // The last 400 characters: 399 digits and the µ of two bytes.
+  EXPECT_EQ(window.Text("LabelInput"), pasted.substr(pasted.size() - 401));
+  EXPECT_EQ(window.Text("LabelAlles"), pasted.substr(pasted.size() - 401));
+  window.Keys("S-F1");
+  EXPECT_EQ(window.Form().Calculator().MemoryList().at(0), "F1: " + pasted);
+  EXPECT_EQ(window.Memory(), "F1: " + pasted.substr(0, 396));
+  window.Keys("ESC 2 + 2 CR");
+  EXPECT_EQ(window.Text("LabelInput"), "4");
+  EXPECT_EQ(window.Text("LabelAlles"), "2+2=");
+}
+
+// The reference cases on the core form, key by key as the window delivers
+// them.
+TEST(CalculatorFormReference, Replay) {
+  const auto rows = testing_support::ReadGoldenTable(TEST_DATA_DIR "/calculator.tsv");
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows) {
+    ASSERT_EQ(row["sep"].size(), 1U) << row.Describe();
+    Window window(DecimalSeparator(static_cast<char32_t>(row["sep"][0])));
+    const std::string errors = window.Keys(row["keys"]);
+    SCOPED_TRACE(row.Describe());
+    EXPECT_EQ(window.Text("LabelInput"), row["DisplayText"]);
+    EXPECT_EQ(window.Text("LabelAlles"), row["TapeText"]);
+    EXPECT_EQ(window.Form().Calculator().EntryText(), row["EntryText"]);
+    EXPECT_EQ(window.Memory(), row["MemoryList"]);
+    EXPECT_EQ(errors, row["errors"]);
+  }
+}
+
+// The legend's text for screen readers names every key the legend shows,
+// capitals as typed with Shift.
+TEST(KeyLegend, DescriptionListsEveryRowWithItsKeys) {
+  const std::string text = KeyLegendDescription();
+  EXPECT_TRUE(
+      text.starts_with("Mega: M (Umschalt); Kilo: k, K (Umschalt); Komma: r, R "
+                       "(Umschalt), ,, .; "))
+      << text;
+  for (const char* part : {"*10 hoch x: e. Quadrat: q;", "e hoch x: E (Umschalt);",
+                           "Modulo (auch reele Zahlen): %;", "(rechnet im Bogenmaß).",
+                           "Merken (Speicher): F1..F9 (Umschalt);", "Hilfe ein/ausblenden: ? ß."}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  }
+  std::size_t rows = 0;
+  for (const LegendBox& box : KeyLegend()) rows += box.rows.size();
+  EXPECT_EQ(rows, 42u);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), ':')), rows);
+}
+
+}  // namespace
+}  // namespace calculator

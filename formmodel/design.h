@@ -1,0 +1,131 @@
+#pragma once
+
+// The design of a window as data: every control with its kind, place, texts
+// and looks, in one table per tool. The tool's core builds its FormModel from
+// the table; the Qt layer (forms/) builds the widgets from the same table.
+// Nothing here needs a toolkit.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace formmodel {
+
+// The maker's web address: in the calculator's caption and in the corner of
+// the divider windows. One value for all three tools.
+inline constexpr std::string_view kMakerWebAddress = "www.example.org";
+
+// A colour as 0xRRGGBB, or one of the two markers below.
+using Color = std::uint32_t;
+// The toolkit's own colour for the control (black text, no background, ...).
+inline constexpr Color kDefaultColor = 0xFF000000u;
+// The desktop's colour of button faces: the background of dialogs and panels.
+inline constexpr Color kButtonFace = 0xFE000000u;
+
+// The classic named colours of the window designs.
+inline constexpr Color kBlack = 0x000000;
+inline constexpr Color kWhite = 0xFFFFFF;
+inline constexpr Color kRed = 0xFF0000;
+inline constexpr Color kBlue = 0x0000FF;
+inline constexpr Color kYellow = 0xFFFF00;
+inline constexpr Color kMaroon = 0x800000;
+inline constexpr Color kSilver = 0xC0C0C0;
+
+enum class Kind : std::uint8_t {
+  kLabel,        // a text; with auto-size it takes the size of its text
+  kEdit,         // a one-line edit field
+  kSpinButton,   // two stacked arrows, up and down
+  kRadioButton,  // one of a set: the radio buttons with the same parent
+  kRadioGroup,   // a framed set of items, one of them selected
+  kListBox,      // a list of lines, one selected at most
+  kGroupBox,     // a frame with a caption around other controls
+  kPanel,        // a plain rectangle around other controls
+  kRectangle,    // a filled figure
+  kCircle,       // a filled circle in the middle of its bounds
+  kImage,        // a picture the window draws
+};
+
+enum class Align : std::uint8_t { kLeft, kRight };
+
+// The font family of the classic window designs (forms/ maps it onto one
+// that every machine here has).
+inline constexpr std::string_view kClassicFont = "MS Sans Serif";
+
+// A font by the family of the classic design and its height in pixels.
+// An empty family is the form's font.
+struct Font {
+  std::string_view family{};
+  int pixels = 0;
+  bool bold = false;
+  bool italic = false;
+};
+
+// One control. Fields that do not apply to its kind are left as they are.
+struct ControlDesign {
+  std::string_view name{};
+  Kind kind = Kind::kLabel;
+  // The control it lies in; "" for the form itself. A parent comes before its
+  // children in the table.
+  std::string_view parent{};
+  // In the parent's client coordinates. An auto-size label takes the size of
+  // its text (a right-aligned one keeps its right edge, left + width).
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  // The caption or the text the control starts with.
+  std::string_view text{};
+  // Radio groups and list boxes: the lines they start with, one per line.
+  std::string_view items{};
+  // The commas of the text are decimal separators: the locale's separator
+  // stands in their place.
+  bool localized = false;
+  bool visible = true;
+  bool checked = false;  // radio button
+  int item_index = -1;   // radio group: the item selected at start
+  // The place in the Tab chain, counted from 1; 0 for no place of its own.
+  int tab_order = 0;
+  // What a screen reader calls the control; "" for its text. A result label
+  // names what it shows ("Strom"), so that its text reads as that one's value.
+  std::string_view accessible_name{};
+  // What a screen reader says about the control beyond its name; "" for the
+  // hint. Set it where the hint helps only the mouse user.
+  std::string_view accessible_description{};
+  // Labels: the control whose caption this label is (a field, a list, a
+  // result); a screen reader reads the two together. "" for none.
+  std::string_view label_for{};
+  // Labels: every change of the text is announced to assistive technology,
+  // even when the label has an accessible name of its own.
+  bool announce_changes = false;
+  std::string_view hint{};  // shown when the mouse rests on it
+  Font font{};
+  Color font_color = kDefaultColor;
+  // Labels: an opaque background; shapes: the fill; panels: the colour.
+  Color background = kDefaultColor;
+  Color pen_color = kDefaultColor;  // the outline of a shape
+  int pen_width = 1;                // the outline's width; 0 draws none
+  Align align = Align::kLeft;
+  bool auto_size = true;  // labels
+  bool border = true;     // list boxes
+  bool sorted = false;    // list boxes: lines in ascending text order
+};
+
+// The window around the controls.
+struct FormDesign {
+  std::string_view name{};
+  std::string_view caption{};
+  int client_width = 0;
+  int client_height = 0;
+  bool sizeable = false;  // otherwise a single border the user cannot drag
+  bool centred = false;   // centred on the screen whenever it is shown
+  // The outer top left corner on the screen; negative: where the system puts it.
+  int left = -1;
+  int top = -1;
+  Color background = kButtonFace;
+  Font font{};
+  // The control that has the focus at start; "" for the first of the Tab chain.
+  std::string_view focused{};
+  std::span<const ControlDesign> controls{};
+};
+
+}  // namespace formmodel

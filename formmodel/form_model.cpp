@@ -1,0 +1,335 @@
+#include "formmodel/form_model.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "notation/errors.h"
+#include "notation/utf8.h"
+
+namespace formmodel {
+
+namespace {
+
+// The message shown for an exception that carries none of its own.
+constexpr std::string_view kUnknownErrorMessage = "Unbekannter Fehler";
+
+std::string DesignText(const ControlDesign& design, notation::DecimalSeparator separator) {
+  if (!design.localized) return std::string(design.text);
+  std::string text;
+  for (const char c : design.text) {
+    if (c == ',') {
+      text += separator.Text();
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+// Counts up while alive, also when left by an exception.
+class Depth {
+ public:
+  explicit Depth(int& depth) : depth_(depth) { ++depth_; }
+  ~Depth() { --depth_; }
+  Depth(const Depth&) = delete;
+  Depth& operator=(const Depth&) = delete;
+
+ private:
+  int& depth_;
+};
+
+}  // namespace
+
+FormModel::FormModel(const FormDesign& design, notation::DecimalSeparator separator)
+    : design_(design),
+      separator_(separator),
+      client_width_(design.client_width),
+      client_height_(design.client_height),
+      caption_(design.caption),
+      text_width_(FixedPitch(6)) {
+  controls_.reserve(design.controls.size());
+  for (const ControlDesign& control : design.controls) {
+    Control state;
+    state.text = DesignText(control, separator);
+    state.items = Lines(control.items);
+    state.item_index = control.item_index;
+    state.left = control.left;
+    state.top = control.top;
+    state.font_color = control.font_color;
+    state.visible = control.visible;
+    state.checked = control.checked;
+    controls_.push_back(std::move(state));
+  }
+}
+
+const ControlDesign& FormModel::DesignOf(ControlId control) const {
+  At(control);  // checks the id
+  return design_.controls[static_cast<std::size_t>(control)];
+}
+
+ControlId FormModel::Id(std::string_view name) const {
+  for (std::size_t i = 0; i < design_.controls.size(); ++i) {
+    if (design_.controls[i].name == name) return static_cast<ControlId>(i);
+  }
+  throw std::invalid_argument("no control named " + std::string(name));
+}
+
+const FormModel::Control& FormModel::At(ControlId control) const {
+  if (control < 0 || control >= Count()) throw notation::RangeCheckError();
+  return controls_[static_cast<std::size_t>(control)];
+}
+
+FormModel::Control& FormModel::At(ControlId control) {
+  return const_cast<Control&>(std::as_const(*this).At(control));
+}
+
+void FormModel::Mark(ControlId control, std::uint16_t aspects) {
+  Control& state = At(control);
+  if (state.changed == 0) changed_.push_back(control);
+  state.changed = static_cast<std::uint16_t>(state.changed | aspects);
+}
+
+// --- Binding -----------------------------------------------------------------
+
+void FormModel::OnChange(ControlId edit, Handler handler) { At(edit).change = std::move(handler); }
+
+void FormModel::OnKeyPress(ControlId edit, KeyPressHandler handler) {
+  At(edit).key_press = std::move(handler);
+}
+
+void FormModel::OnClick(ControlId control, Handler handler) {
+  At(control).click = std::move(handler);
+}
+
+void FormModel::OnUpClick(ControlId spin_button, Handler handler) {
+  At(spin_button).up = std::move(handler);
+}
+
+void FormModel::OnDownClick(ControlId spin_button, Handler handler) {
+  At(spin_button).down = std::move(handler);
+}
+
+// --- State -------------------------------------------------------------------
+
+void FormModel::SetText(ControlId control, std::string_view text) {
+  Control& state = At(control);
+  if (write_observer_) write_observer_(control, text, write_depth_);
+  if (state.text == text) return;
+  state.text.assign(text);
+  Mark(control, kTextAspect);
+  if (state.change && DesignOf(control).kind == Kind::kEdit) {
+    const Depth nested(write_depth_);
+    // Called as if by the writer: its error leaves through this write.
+    state.change();
+  }
+}
+
+void FormModel::SetVisible(ControlId control, bool visible) {
+  Control& state = At(control);
+  if (state.visible == visible) return;
+  state.visible = visible;
+  Mark(control, kVisibleAspect);
+}
+
+void FormModel::SetEnabled(ControlId control, bool enabled) {
+  Control& state = At(control);
+  if (state.enabled == enabled) return;
+  state.enabled = enabled;
+  Mark(control, kEnabledAspect);
+}
+
+void FormModel::SetChecked(ControlId radio_button) {
+  const std::string_view parent = DesignOf(radio_button).parent;
+  for (ControlId other = 0; other < Count(); ++other) {
+    const ControlDesign& design = design_.controls[static_cast<std::size_t>(other)];
+    if (design.kind != Kind::kRadioButton || design.parent != parent) continue;
+    Control& state = At(other);
+    const bool checked = other == radio_button;
+    if (state.checked == checked) continue;
+    state.checked = checked;
+    Mark(other, kCheckedAspect);
+  }
+}
+
+ControlId FormModel::CheckedInSet(ControlId any_member) const {
+  const std::string_view parent = DesignOf(any_member).parent;
+  for (ControlId other = 0; other < Count(); ++other) {
+    const ControlDesign& design = design_.controls[static_cast<std::size_t>(other)];
+    if (design.kind == Kind::kRadioButton && design.parent == parent && At(other).checked) {
+      return other;
+    }
+  }
+  return -1;
+}
+
+void FormModel::SetItems(ControlId control, std::vector<std::string> items, int item_index) {
+  Control& state = At(control);
+  state.items = std::move(items);
+  Mark(control, kItemsAspect);
+  SetItemIndex(control, item_index);
+}
+
+void FormModel::SetItemIndex(ControlId control, int item_index) {
+  Control& state = At(control);
+  if (item_index < -1 || item_index >= static_cast<int>(state.items.size())) item_index = -1;
+  if (state.item_index == item_index) return;
+  state.item_index = item_index;
+  Mark(control, kItemIndexAspect);
+}
+
+void FormModel::Move(ControlId control, int left, int top) {
+  Control& state = At(control);
+  if (state.left == left && state.top == top) return;
+  state.left = left;
+  state.top = top;
+  Mark(control, kPositionAspect);
+}
+
+int FormModel::Width(ControlId control) const {
+  const ControlDesign& design = DesignOf(control);
+  if (design.kind == Kind::kLabel && design.auto_size) return text_width_(control, Text(control));
+  return design.width;
+}
+
+FormModel::TextWidth FormModel::FixedPitch(int pixels) {
+  return [pixels](ControlId, std::string_view text) {
+    return pixels * static_cast<int>(notation::CodePointCount(text));
+  };
+}
+
+void FormModel::SetFontColor(ControlId control, Color color) {
+  Control& state = At(control);
+  if (state.font_color == color) return;
+  state.font_color = color;
+  Mark(control, kFontColorAspect);
+}
+
+void FormModel::SetClientSize(int width, int height) {
+  if (client_width_ == width && client_height_ == height) return;
+  client_width_ = width;
+  client_height_ = height;
+  form_changed_ = static_cast<std::uint16_t>(form_changed_ | kPositionAspect);
+}
+
+void FormModel::SetCaption(std::string_view caption) {
+  if (caption_ == caption) return;
+  caption_.assign(caption);
+  form_changed_ = static_cast<std::uint16_t>(form_changed_ | kTextAspect);
+}
+
+// --- Events ------------------------------------------------------------------
+
+template <class Body>
+bool FormModel::Guarded(Body&& body) {
+  // An event raised while another runs belongs to that one: its guard decides.
+  if (event_depth_ > 0) {
+    body();
+    return true;
+  }
+  const Depth running(event_depth_);
+  try {
+    body();
+    return true;
+  } catch (const std::exception& error) {
+    error_box_texts_.push_back(notation::ErrorBoxText(error.what()));
+  } catch (...) {
+    error_box_texts_.push_back(notation::ErrorBoxText(kUnknownErrorMessage));
+  }
+  return false;
+}
+
+bool FormModel::Run(const Handler& handler) {
+  return Guarded([&] {
+    if (handler) handler();
+  });
+}
+
+bool FormModel::UserEdit(ControlId edit, std::string_view text) {
+  return Guarded([&] { SetText(edit, text); });
+}
+
+bool FormModel::FilterKey(ControlId edit, char32_t& key) {
+  const KeyPressHandler& handler = At(edit).key_press;
+  if (!handler) return key != 0;
+  const bool ran = Guarded([&] { handler(key); });
+  if (!ran) key = 0;
+  return key != 0;
+}
+
+std::string FormModel::FilterText(ControlId edit, std::string_view text) {
+  std::string filtered;
+  filtered.reserve(text.size());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    char32_t key = notation::NextCodePoint(text, at);
+    if (FilterKey(edit, key) && key >= 0x20 && key != 0x7F) notation::AppendUtf8(filtered, key);
+  }
+  return filtered;
+}
+
+bool FormModel::Click(ControlId radio_button) {
+  return Guarded([&] {
+    SetChecked(radio_button);
+    if (const Handler& click = At(radio_button).click) click();
+  });
+}
+
+bool FormModel::ChooseItem(ControlId radio_group, int item_index) {
+  return Guarded([&] {
+    if (ItemIndex(radio_group) == item_index) return;
+    SetItemIndex(radio_group, item_index);
+    if (const Handler& click = At(radio_group).click) click();
+  });
+}
+
+bool FormModel::ClickUp(ControlId spin_button) {
+  return Guarded([&] {
+    if (const Handler& up = At(spin_button).up) up();
+  });
+}
+
+bool FormModel::ClickDown(ControlId spin_button) {
+  return Guarded([&] {
+    if (const Handler& down = At(spin_button).down) down();
+  });
+}
+
+bool FormModel::FormKeyDown(KeyDown& key) {
+  return Guarded([&] {
+    if (form_key_down_) form_key_down_(key);
+  });
+}
+
+bool FormModel::FormKeyPress(char32_t& key) {
+  return Guarded([&] {
+    if (form_key_press_) form_key_press_(key);
+  });
+}
+
+// --- Reading -----------------------------------------------------------------
+
+void FormModel::TakeChanges(
+    const std::function<void(ControlId control, std::uint16_t aspects)>& visit) {
+  if (form_changed_ != 0) visit(-1, std::exchange(form_changed_, 0));
+  // Taken first: a visit that changed the model again would start a new list.
+  visiting_.swap(changed_);
+  for (const ControlId control : visiting_) {
+    visit(control, std::exchange(At(control).changed, 0));
+  }
+  visiting_.clear();
+}
+
+}  // namespace formmodel

@@ -1,0 +1,230 @@
+#pragma once
+
+// One window without a toolkit: what each control holds and shows, and the
+// rules by which events reach the tool's handlers. The tool's core binds its
+// handlers to the controls and changes them only through this model; the Qt
+// layer (forms/) mirrors the model into widgets after every event and turns
+// the user's input into the events below.
+//
+// The rules, here and nowhere else:
+// - Writing a text into an edit that differs from the one it holds raises the
+//   edit's change handler at once, nested inside the writer; an equal text
+//   raises nothing. The nested handler behaves as if the writer had called it:
+//   what it throws comes out of the write.
+// - Every event runs under one guard: an exception of any type that leaves the
+//   outermost handler ends only that event and becomes one error box text
+//   (ErrorBoxTexts); the state stays as the handler left it.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "formmodel/design.h"
+#include "notation/number_text.h"
+
+namespace formmodel {
+
+// A control's place in the design table.
+using ControlId = int;
+
+// A key going down, as a key-down handler sees it: the virtual-key code (F1
+// is 112, letters their capitals, digits 48 to 57, the ^ key 220) and the
+// held modifiers. The handler sets `consumed` to take the key for itself.
+struct KeyDown {
+  std::uint16_t key = 0;
+  bool shift = false;
+  bool alt = false;
+  bool ctrl = false;
+  bool consumed = false;
+};
+
+// What changed in a control since the mirror last looked (bits).
+enum Aspect : std::uint16_t {
+  kTextAspect = 1,
+  kVisibleAspect = 2,
+  kEnabledAspect = 4,
+  kCheckedAspect = 8,
+  kItemsAspect = 16,
+  kItemIndexAspect = 32,
+  kPositionAspect = 64,
+  kFontColorAspect = 128,
+};
+
+class FormModel {
+ public:
+  using Handler = std::function<void()>;
+  using KeyPressHandler = std::function<void(char32_t& key)>;
+  using KeyDownHandler = std::function<void(KeyDown& key)>;
+  // The width in pixels of a control showing `text` (auto-size labels).
+  using TextWidth = std::function<int(ControlId control, std::string_view text)>;
+
+  // Every control of `design` with its design state; texts marked localized
+  // take `separator` in place of their commas. No handler is bound yet. The
+  // table `design.controls` must outlive the model (tables are constants).
+  FormModel(const FormDesign& design, notation::DecimalSeparator separator);
+
+  FormModel(const FormModel&) = delete;
+  FormModel& operator=(const FormModel&) = delete;
+
+  const FormDesign& Design() const { return design_; }
+  notation::DecimalSeparator Separator() const { return separator_; }
+  int Count() const { return static_cast<int>(controls_.size()); }
+  const ControlDesign& DesignOf(ControlId control) const;
+
+  // The control of that name. Throws std::invalid_argument for an unknown name.
+  ControlId Id(std::string_view name) const;
+
+  // --- Binding (the tool's core) ---------------------------------------------
+
+  // Edit: its text changed (user or program).
+  void OnChange(ControlId edit, Handler handler);
+  // Edit: sees each typed character first; replaces it or sets it to 0 to drop it.
+  void OnKeyPress(ControlId edit, KeyPressHandler handler);
+  // Radio button or radio group: clicked.
+  void OnClick(ControlId control, Handler handler);
+  // Spin button: its upper or lower arrow.
+  void OnUpClick(ControlId spin_button, Handler handler);
+  void OnDownClick(ControlId spin_button, Handler handler);
+  // The form's own keys: first the key down, then the character it types.
+  void OnFormKeyDown(KeyDownHandler handler) { form_key_down_ = std::move(handler); }
+  void OnFormKeyPress(KeyPressHandler handler) { form_key_press_ = std::move(handler); }
+
+  // --- State (read and written by the core, mirrored by the window) ----------
+
+  const std::string& Text(ControlId control) const { return At(control).text; }
+  // Edits raise their change handler for a differing text (see the rules);
+  // throws what that handler threw. Other controls just take the text.
+  void SetText(ControlId control, std::string_view text);
+
+  bool Visible(ControlId control) const { return At(control).visible; }
+  void SetVisible(ControlId control, bool visible);
+  bool Enabled(ControlId control) const { return At(control).enabled; }
+  void SetEnabled(ControlId control, bool enabled);
+
+  // Radio buttons: checking one unchecks the others of its set. No event.
+  bool Checked(ControlId radio_button) const { return At(radio_button).checked; }
+  void SetChecked(ControlId radio_button);
+  // The radio button of the set around `any_member` that is checked; -1 when none is.
+  ControlId CheckedInSet(ControlId any_member) const;
+
+  // Radio groups and list boxes: the lines and the selected one (-1: none).
+  // No event.
+  const std::vector<std::string>& Items(ControlId control) const { return At(control).items; }
+  void SetItems(ControlId control, std::vector<std::string> items, int item_index = -1);
+  int ItemIndex(ControlId control) const { return At(control).item_index; }
+  void SetItemIndex(ControlId control, int item_index);
+
+  // Place in the parent, and size: an auto-size label measures its text.
+  int Left(ControlId control) const { return At(control).left; }
+  int Top(ControlId control) const { return At(control).top; }
+  void Move(ControlId control, int left, int top);
+  int Width(ControlId control) const;
+  // Measures auto-size labels; until set, every character is 6 pixels wide.
+  void SetTextWidth(TextWidth text_width) { text_width_ = std::move(text_width); }
+  // Every character (code point) `pixels` wide: FixedPitch(6)(id, "2,5V") == 24.
+  static TextWidth FixedPitch(int pixels);
+
+  Color FontColor(ControlId control) const { return At(control).font_color; }
+  void SetFontColor(ControlId control, Color color);
+
+  // The form's client area and caption.
+  int ClientWidth() const { return client_width_; }
+  int ClientHeight() const { return client_height_; }
+  void SetClientSize(int width, int height);
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string_view caption);
+
+  // --- Events (the user, through the window; the window's start) -------------
+  // Each runs under the guard and returns whether its handlers ran to the end.
+
+  // Runs `handler` as one event (FormCreate).
+  bool Run(const Handler& handler);
+  // The user changed the edit's text (typing, pasting, undo): it takes the
+  // text and, when it differs, raises the change handler.
+  bool UserEdit(ControlId edit, std::string_view text);
+  // The edit's key-press handler on a typed character; `key` becomes 0 when
+  // the character is to be dropped. True when there is a character to type.
+  bool FilterKey(ControlId edit, char32_t& key);
+  // A text pasted into the edit, as if typed character by character: each
+  // passes the key-press handler, dropped characters leave no trace.
+  //   an edit that drops '-' and maps 'k' to 'K': "-4k7" -> "4K7"
+  std::string FilterText(ControlId edit, std::string_view text);
+  // A radio button clicked: it is checked, then its click handler runs (also
+  // when it was checked already).
+  bool Click(ControlId radio_button);
+  // A radio group's item chosen: selected, then the click handler runs when
+  // it is another item than before.
+  bool ChooseItem(ControlId radio_group, int item_index);
+  bool ClickUp(ControlId spin_button);
+  bool ClickDown(ControlId spin_button);
+  bool FormKeyDown(KeyDown& key);
+  bool FormKeyPress(char32_t& key);
+
+  // --- What the window and tests read after events ----------------------------
+
+  // The error boxes raised and not taken yet, oldest first, each as the box
+  // shows it (with the full stop of notation::ErrorBoxText).
+  const std::vector<std::string>& ErrorBoxTexts() const { return error_box_texts_; }
+  // Hands them over (the window shows them; a test compares them) and forgets
+  // them, so that a long session of failing events keeps no texts.
+  std::vector<std::string> TakeErrorBoxTexts() { return std::exchange(error_box_texts_, {}); }
+
+  // Calls `visit(control, aspects)` for every control changed since the last
+  // call, and forgets the changes. Form-level changes (client size, caption)
+  // come with control -1 and kPositionAspect / kTextAspect.
+  void TakeChanges(const std::function<void(ControlId control, std::uint16_t aspects)>& visit);
+
+  // Observes every SetText (changed or not) with the depth of nested program
+  // writes: 0 for a write by the outermost handler, 1 inside a change raised
+  // by a write, ... For tests.
+  using WriteObserver = std::function<void(ControlId control, std::string_view text, int depth)>;
+  void SetWriteObserver(WriteObserver observer) { write_observer_ = std::move(observer); }
+
+ private:
+  struct Control {
+    std::string text;
+    std::vector<std::string> items;
+    int item_index = -1;
+    int left = 0;
+    int top = 0;
+    Color font_color = kDefaultColor;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    std::uint16_t changed = 0;
+    Handler change;
+    Handler click;
+    Handler up;
+    Handler down;
+    KeyPressHandler key_press;
+  };
+
+  const Control& At(ControlId control) const;
+  Control& At(ControlId control);
+  void Mark(ControlId control, std::uint16_t aspects);
+  template <class Body>
+  bool Guarded(Body&& body);
+
+  FormDesign design_;
+  notation::DecimalSeparator separator_;
+  std::vector<Control> controls_;
+  std::vector<ControlId> changed_;
+  std::vector<ControlId> visiting_;
+  std::uint16_t form_changed_ = 0;
+  int client_width_;
+  int client_height_;
+  std::string caption_;
+  TextWidth text_width_;
+  KeyDownHandler form_key_down_;
+  KeyPressHandler form_key_press_;
+  WriteObserver write_observer_;
+  std::vector<std::string> error_box_texts_;
+  int event_depth_ = 0;
+  int write_depth_ = 0;
+};
+
+}  // namespace formmodel

@@ -1,0 +1,238 @@
+#include "formmodel/form_model.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "notation/errors.h"
+
+namespace formmodel {
+namespace {
+
+constexpr ControlDesign kControls[] = {
+    {.name = "EditA", .kind = Kind::kEdit, .text = "1,5", .localized = true},
+    {.name = "EditB", .kind = Kind::kEdit, .text = "b"},
+    {.name = "LabelC", .kind = Kind::kLabel, .text = "U1, U2", .visible = false},
+    {.name = "Group", .kind = Kind::kGroupBox, .text = "Modus"},
+    {.name = "Radio1", .kind = Kind::kRadioButton, .parent = "Group", .checked = true},
+    {.name = "Radio2", .kind = Kind::kRadioButton, .parent = "Group"},
+    {.name = "RadioElsewhere", .kind = Kind::kRadioButton, .checked = true},
+    {.name = "Series",
+     .kind = Kind::kRadioGroup,
+     .text = "Reihe",
+     .items = "E6\nE12\nE24",
+     .item_index = 1},
+    {.name = "Spin", .kind = Kind::kSpinButton},
+    {.name = "List", .kind = Kind::kListBox},
+};
+
+constexpr FormDesign kDesign = {.name = "Test",
+                                .caption = "Test",
+                                .client_width = 200,
+                                .client_height = 100,
+                                .controls = kControls};
+
+// A model with a few controls and a log of the handlers that ran.
+struct Fixture {
+  Fixture() : model(kDesign, notation::DecimalSeparator(U'.')) {}
+  ControlId Id(std::string_view name) const { return model.Id(name); }
+
+  FormModel model;
+  std::vector<std::string> log;
+};
+
+TEST(FormModel, StartsWithTheDesign) {
+  Fixture f;
+  EXPECT_EQ(f.model.Text(f.Id("EditA")), "1.5");  // localized: the separator replaces the comma
+  EXPECT_EQ(f.model.Text(f.Id("LabelC")), "U1, U2");
+  EXPECT_FALSE(f.model.Visible(f.Id("LabelC")));
+  EXPECT_TRUE(f.model.Checked(f.Id("Radio1")));
+  EXPECT_EQ(f.model.Items(f.Id("Series")), (std::vector<std::string>{"E6", "E12", "E24"}));
+  EXPECT_EQ(f.model.ItemIndex(f.Id("Series")), 1);
+  EXPECT_EQ(f.model.ClientHeight(), 100);
+  EXPECT_THROW(f.model.Id("Nothing"), std::invalid_argument);
+}
+
+TEST(FormModel, AChangedEditTextRaisesItsHandlerNestedInTheWriter) {
+  Fixture f;
+  const ControlId a = f.Id("EditA");
+  const ControlId b = f.Id("EditB");
+  std::vector<std::pair<std::string, int>> writes;
+  f.model.SetWriteObserver([&](ControlId control, std::string_view text, int depth) {
+    writes.emplace_back(std::string(f.model.DesignOf(control).name) + "=" + std::string(text),
+                        depth);
+  });
+  f.model.OnChange(a, [&] {
+    f.log.push_back("A:" + f.model.Text(a));
+    f.model.SetText(b, "from A");
+    f.log.push_back("A done");
+  });
+  f.model.OnChange(b, [&] { f.log.push_back("B:" + f.model.Text(b)); });
+
+  EXPECT_TRUE(f.model.UserEdit(a, "2"));
+  EXPECT_EQ(f.log, (std::vector<std::string>{"A:2", "B:from A", "A done"}));
+  EXPECT_EQ(writes,
+            (std::vector<std::pair<std::string, int>>{{"EditA=2", 0}, {"EditB=from A", 1}}));
+
+  // The same text again raises nothing, neither typed nor written.
+  f.log.clear();
+  EXPECT_TRUE(f.model.UserEdit(a, "2"));
+  f.model.SetText(b, "from A");
+  EXPECT_TRUE(f.log.empty());
+  // A label never raises anything.
+  f.model.SetText(f.Id("LabelC"), "x");
+  EXPECT_TRUE(f.log.empty());
+}
+
+TEST(FormModel, AnErrorOfANestedChangeComesOutOfTheWriteAndGivesOneBox) {
+  Fixture f;
+  const ControlId a = f.Id("EditA");
+  const ControlId b = f.Id("EditB");
+  f.model.OnChange(a, [&] {
+    try {
+      f.model.SetText(b, "fails at " + f.model.Text(a));
+    } catch (const notation::OverflowError&) {
+      f.log.push_back("A saw the overflow");
+      throw;
+    }
+  });
+  f.model.OnChange(b, [] { throw notation::OverflowError(); });
+
+  EXPECT_FALSE(f.model.UserEdit(a, "3"));
+  EXPECT_EQ(f.log, std::vector<std::string>{"A saw the overflow"});
+  EXPECT_EQ(f.model.ErrorBoxTexts(), std::vector<std::string>{"Gleitkommaüberlauf."});
+  // The text stays as written; the nesting is undone, so the next event is
+  // outermost again and has a box of its own.
+  EXPECT_EQ(f.model.Text(b), "fails at 3");
+  EXPECT_FALSE(f.model.UserEdit(a, "4"));
+  EXPECT_EQ(f.model.ErrorBoxTexts().size(), 2u);
+}
+
+TEST(FormModel, EveryErrorTypeBecomesABoxText) {
+  Fixture f;
+  struct Case {
+    std::function<void()> handler;
+    std::string box;
+  };
+  const Case cases[] = {
+      {[] { throw notation::ConversionError("k5"); }, "'k5' ist kein gültiger Gleitkommawert."},
+      {[] { throw std::runtime_error("Fertig."); }, "Fertig."},
+      {[] { throw 42; }, "Unbekannter Fehler."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(f.model.Run(c.handler));
+    EXPECT_EQ(f.model.TakeErrorBoxTexts(), std::vector<std::string>{c.box});
+  }
+  EXPECT_TRUE(f.model.Run([] {}));
+  EXPECT_TRUE(f.model.ErrorBoxTexts().empty());
+}
+
+TEST(FormModel, RadioButtonsOfASetExcludeEachOther) {
+  Fixture f;
+  const ControlId one = f.Id("Radio1");
+  const ControlId two = f.Id("Radio2");
+  f.model.OnClick(two, [&] { f.log.push_back("click"); });
+  EXPECT_TRUE(f.model.Click(two));
+  EXPECT_TRUE(f.model.Click(two));  // a click on the checked one runs the handler too
+  EXPECT_EQ(f.log.size(), 2u);
+  EXPECT_FALSE(f.model.Checked(one));
+  EXPECT_TRUE(f.model.Checked(two));
+  EXPECT_EQ(f.model.CheckedInSet(one), two);
+  // Another parent is another set.
+  EXPECT_TRUE(f.model.Checked(f.Id("RadioElsewhere")));
+}
+
+TEST(FormModel, ARadioGroupRaisesItsClickForAnotherItemOnly) {
+  Fixture f;
+  const ControlId series = f.Id("Series");
+  f.model.OnClick(series, [&] { f.log.push_back(std::to_string(f.model.ItemIndex(series))); });
+  f.model.ChooseItem(series, 1);
+  f.model.ChooseItem(series, 2);
+  f.model.SetItemIndex(series, 0);  // by the program: no event
+  EXPECT_EQ(f.log, std::vector<std::string>{"2"});
+  EXPECT_EQ(f.model.ItemIndex(series), 0);
+  f.model.SetItemIndex(series, 7);  // out of range selects none
+  EXPECT_EQ(f.model.ItemIndex(series), -1);
+}
+
+TEST(FormModel, KeyFiltersReplaceOrDropTypedAndPastedCharacters) {
+  Fixture f;
+  const ControlId a = f.Id("EditA");
+  f.model.OnKeyPress(a, [](char32_t& key) {
+    if (key == U'k') key = U'K';
+    if (key == U'-') key = 0;
+    if (key == U'!') throw notation::RangeCheckError();
+  });
+  char32_t key = U'k';
+  EXPECT_TRUE(f.model.FilterKey(a, key));
+  EXPECT_EQ(key, U'K');
+  key = U'-';
+  EXPECT_FALSE(f.model.FilterKey(a, key));
+  EXPECT_EQ(f.model.FilterText(a, "-4k7\xC2\xB5"), "4K7\xC2\xB5");
+  // A failing filter drops its character and shows its box.
+  EXPECT_EQ(f.model.FilterText(a, "1!2"), "12");
+  EXPECT_EQ(f.model.TakeErrorBoxTexts(), std::vector<std::string>{"Fehler bei Bereichsprüfung."});
+  // An edit without a filter takes every character but control characters.
+  EXPECT_EQ(f.model.FilterText(f.Id("EditB"), "a\tb-"), "ab-");
+}
+
+TEST(FormModel, SpinButtonsAndFormKeysReachTheirHandlers) {
+  Fixture f;
+  const ControlId spin = f.Id("Spin");
+  f.model.OnUpClick(spin, [&] { f.log.push_back("up"); });
+  f.model.OnDownClick(spin, [] { throw notation::RangeCheckError(); });
+  f.model.OnFormKeyDown([&](KeyDown& key) {
+    if (key.key == 112 && key.shift) key.consumed = true;
+  });
+  f.model.OnFormKeyPress([&](char32_t& key) { f.log.push_back(std::string(1, char(key))); });
+  EXPECT_TRUE(f.model.ClickUp(spin));
+  EXPECT_FALSE(f.model.ClickDown(spin));  // the repeat of a held arrow stops on this
+  KeyDown f1{.key = 112, .shift = true};
+  EXPECT_TRUE(f.model.FormKeyDown(f1));
+  EXPECT_TRUE(f1.consumed);
+  char32_t x = U'x';
+  EXPECT_TRUE(f.model.FormKeyPress(x));
+  EXPECT_EQ(f.log, (std::vector<std::string>{"up", "x"}));
+}
+
+TEST(FormModel, ReportsEachChangedControlOnceWithWhatChanged) {
+  Fixture f;
+  const ControlId a = f.Id("EditA");
+  const ControlId label = f.Id("LabelC");
+  const ControlId list = f.Id("List");
+  f.model.SetText(a, "7");
+  f.model.SetVisible(label, true);
+  f.model.SetText(label, "y");
+  f.model.SetVisible(a, true);  // no change: it is visible
+  f.model.SetItems(list, {"10R", "12R"}, 1);
+  f.model.Move(label, 5, 6);
+  f.model.SetClientSize(200, 150);
+
+  std::vector<std::pair<ControlId, std::uint16_t>> seen;
+  f.model.TakeChanges(
+      [&](ControlId control, std::uint16_t aspects) { seen.emplace_back(control, aspects); });
+  EXPECT_EQ(seen, (std::vector<std::pair<ControlId, std::uint16_t>>{
+                      {-1, kPositionAspect},
+                      {a, kTextAspect},
+                      {label, kVisibleAspect | kTextAspect | kPositionAspect},
+                      {list, kItemsAspect | kItemIndexAspect}}));
+  seen.clear();
+  f.model.TakeChanges(
+      [&](ControlId control, std::uint16_t aspects) { seen.emplace_back(control, aspects); });
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST(FormModel, AutoSizeLabelsMeasureTheirText) {
+  Fixture f;
+  const ControlId label = f.Id("LabelC");
+  f.model.SetText(label, "2,5\xC2\xB5V");
+  EXPECT_EQ(f.model.Width(label), 30);  // 6 pixels a character by default
+  f.model.SetTextWidth(FormModel::FixedPitch(7));
+  EXPECT_EQ(f.model.Width(label), 35);
+}
+
+}  // namespace
+}  // namespace formmodel

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <QWidget>
+
+#include "formmodel/form_model.h"
+#include "forms/form.h"
+
+namespace forms {
+
+// A tool's window over its formmodel::FormModel: it builds one widget for
+// each control of the model's design (in table order, which is the stacking
+// order within each parent), mirrors the model into the widgets after every
+// event, and turns what the user does into the model's events:
+//   typing, pasting, undo  -> FormModel::UserEdit (typed keys through
+//                             FilterKey, pasted and dropped text through FilterText)
+//   a radio button         -> Click        a radio group's item -> ChooseItem
+//   a spin button's arrows -> ClickUp/Down the window's keys     -> FormKeyDown/Press
+// For screen readers it gives each widget the design's accessible_name and
+// accessible_description, makes a label with label_for the caption (buddy)
+// of that control and one with announce_changes an announcing label (see
+// forms/accessible.h). A widget is written only where it differs from the
+// model, so the edit the user types in keeps its cursor, selection and undo. The error boxes the
+// model raised during an event show after the widgets took the new state.
+// The tool's window derives from it, holds its core (which holds the model)
+// and adds only what is its own (a picture to draw, the clipboard):
+//   TFormVeRaridi(separator) : core_(separator) {
+//     Build(core_.Model());
+//     RunEvent([this] { core_.FormCreate(); });
+//   }
+class ModelForm : public Form {
+ public:
+  explicit ModelForm(QWidget* parent = nullptr);
+
+  // The widget of a control, by id or name; nullptr for an unknown name.
+  QWidget* Widget(formmodel::ControlId control) const;
+  QWidget* Widget(std::string_view name) const;
+  template <class T>
+  T* WidgetAs(std::string_view name) const {
+    return dynamic_cast<T*>(Widget(name));
+  }
+
+  // Runs one event of the model (FormCreate, or any handler), then mirrors and
+  // shows its error box, if any. Returns whether it ran to its end.
+  //   RunEvent([this] { core_.FormCreate(); });
+  bool RunEvent(const formmodel::FormModel::Handler& handler);
+
+ protected:
+  // Builds the window and its controls from `model`'s design and state, once.
+  // The model must live as long as the window's widgets can raise events.
+  void Build(formmodel::FormModel& model);
+
+  formmodel::FormModel& Model() const { return *model_; }
+
+  // Writes every change of the model into the widgets, then shows the error
+  // boxes raised since the last call. `completed` is passed through.
+  bool Finish(bool completed);
+
+ private:
+  void BuildControl(formmodel::ControlId control);
+  void BindControl(formmodel::ControlId control);
+  void ChainTabs();
+  void Mirror(formmodel::ControlId control, std::uint16_t aspects);
+  void ShowNewErrorBoxes();
+
+  formmodel::FormModel* model_ = nullptr;
+  std::vector<QWidget*> widgets_;
+};
+
+}  // namespace forms

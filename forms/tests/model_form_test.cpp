@@ -1,0 +1,236 @@
+#include "forms/model_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "formmodel/form_model.h"
+#include "forms/edit.h"
+#include "forms/error_box.h"
+#include "forms/label.h"
+#include "forms/list_box.h"
+#include "forms/radio.h"
+#include "forms/spin_button.h"
+#include "notation/errors.h"
+
+namespace forms {
+namespace {
+
+using formmodel::ControlDesign;
+using formmodel::Kind;
+
+constexpr ControlDesign kControls[] = {
+    {.name = "EditIn",
+     .kind = Kind::kEdit,
+     .left = 10,
+     .top = 10,
+     .width = 60,
+     .text = "1,5",
+     .localized = true,
+     .tab_order = 2,
+     .accessible_name = "Eingabe"},
+    {.name = "EditOut", .kind = Kind::kEdit, .left = 10, .top = 40, .width = 60, .tab_order = 1},
+    {.name = "LabelSum",
+     .kind = Kind::kLabel,
+     .left = 100,
+     .top = 10,
+     .text = "0",
+     .accessible_name = "Summe",
+     .accessible_description = "Eingabe mal zehn",
+     .announce_changes = true,
+     .hint = "nur mit der Maus",
+     .font_color = formmodel::kRed},
+    {.name = "CaptionOut",
+     .kind = Kind::kLabel,
+     .left = 75,
+     .top = 44,
+     .text = "Aus",
+     .label_for = "EditOut"},
+    {.name = "LabelRight",
+     .kind = Kind::kLabel,
+     .left = 100,
+     .top = 30,
+     .width = 40,
+     .height = 13,
+     .text = "1W",
+     .align = formmodel::Align::kRight},
+    {.name = "Box",
+     .kind = Kind::kGroupBox,
+     .left = 150,
+     .top = 10,
+     .width = 100,
+     .height = 80,
+     .text = "Modus"},
+    {.name = "One",
+     .kind = Kind::kRadioButton,
+     .parent = "Box",
+     .left = 8,
+     .top = 20,
+     .width = 80,
+     .height = 17,
+     .text = "eins",
+     .checked = true},
+    {.name = "Two",
+     .kind = Kind::kRadioButton,
+     .parent = "Box",
+     .left = 8,
+     .top = 44,
+     .width = 80,
+     .height = 17,
+     .text = "zwei"},
+    {.name = "Spin", .kind = Kind::kSpinButton, .left = 80, .top = 60, .width = 20, .height = 41},
+    {.name = "List",
+     .kind = Kind::kListBox,
+     .left = 10,
+     .top = 110,
+     .width = 65,
+     .height = 80,
+     .items = "10R\n12R"},
+};
+
+constexpr formmodel::FormDesign kDesign = {.name = "FormTest",
+                                           .caption = "Probe",
+                                           .client_width = 300,
+                                           .client_height = 200,
+                                           .controls = kControls};
+
+// A model whose handlers copy EditIn into EditOut and LabelSum, and a window
+// over it.
+class ModelFormTest : public testing::Test {
+ protected:
+  ModelFormTest() : model_(kDesign, notation::DecimalSeparator(U',')) {
+    window_.Build(model_);
+    in_ = model_.Id("EditIn");
+    out_ = model_.Id("EditOut");
+    model_.OnChange(in_, [this] {
+      model_.SetText(out_, model_.Text(in_) + "0");
+      if (model_.Text(in_) == "x") throw notation::ConversionError("x");
+    });
+    model_.OnChange(out_, [this] { model_.SetText(model_.Id("LabelSum"), model_.Text(out_)); });
+    model_.OnKeyPress(in_, [](char32_t& key) {
+      if (key == U'-') key = 0;
+    });
+    model_.OnUpClick(model_.Id("Spin"), [this] { model_.SetVisible(model_.Id("List"), false); });
+    model_.OnClick(model_.Id("Two"), [this] { model_.SetItems(model_.Id("List"), {"1K"}, 0); });
+    window_.show();
+  }
+
+  Edit* EditIn() const { return window_.WidgetAs<Edit>("EditIn"); }
+
+  // Build is the windows' own step; the test builds from outside.
+  struct Window : ModelForm {
+    using ModelForm::Build;
+  };
+
+  formmodel::FormModel model_;
+  Window window_;
+  formmodel::ControlId in_ = 0;
+  formmodel::ControlId out_ = 0;
+};
+
+TEST_F(ModelFormTest, BuildsEveryControlFromTheDesign) {
+  EXPECT_EQ(window_.objectName(), "FormTest");
+  EXPECT_EQ(window_.windowTitle(), "Probe");
+  EXPECT_EQ(window_.size(), QSize(300, 200));
+  EXPECT_EQ(EditIn()->text(), "1,5");
+  EXPECT_EQ(EditIn()->geometry(), QRect(10, 10, 60, 21));
+  EXPECT_EQ(EditIn()->accessibleName(), "Eingabe");
+  auto* right = window_.WidgetAs<Label>("LabelRight");
+  EXPECT_EQ(right->x() + right->width(), 140);  // keeps its right edge
+  EXPECT_EQ(window_.WidgetAs<Label>("LabelSum")->palette().color(QPalette::WindowText),
+            QColor(Qt::red));
+  EXPECT_EQ(window_.Widget("One")->parentWidget(), window_.Widget("Box"));
+  EXPECT_TRUE(window_.WidgetAs<RadioButton>("One")->isChecked());
+  EXPECT_EQ(window_.WidgetAs<ListBox>("List")->Items(), (QStringList{"10R", "12R"}));
+  EXPECT_EQ(window_.Widget("EditOut")->nextInFocusChain(), window_.Widget("EditIn"));
+  EXPECT_EQ(window_.Widget("Nothing"), nullptr);
+}
+
+TEST_F(ModelFormTest, TypingReachesTheModelAndTheWidgetsFollowIt) {
+  EditIn()->setFocus();
+  EditIn()->setCursorPosition(1);
+  QTest::keyClicks(EditIn(), "2-");  // '-' is dropped by the model's filter
+  EXPECT_EQ(model_.Text(in_), "12,5");
+  EXPECT_EQ(window_.WidgetAs<Edit>("EditOut")->text(), "12,50");
+  EXPECT_EQ(window_.WidgetAs<Label>("LabelSum")->text(), "12,50");
+  // The edit typed in was not written back: its cursor stays where it was.
+  EXPECT_EQ(EditIn()->cursorPosition(), 2);
+  EditIn()->undo();
+  EXPECT_EQ(model_.Text(in_), "1,5");
+}
+
+TEST_F(ModelFormTest, APasteReachesTheModelThroughItsFilter) {
+  EditIn()->setFocus();
+  EditIn()->selectAll();
+  QApplication::clipboard()->setText("-2-5");  // '-' is dropped by the model's filter
+  QTest::keyClick(EditIn(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(EditIn()->text(), "25");
+  EXPECT_EQ(model_.Text(in_), "25");
+  EXPECT_EQ(window_.WidgetAs<Label>("LabelSum")->text(), "250");
+  // Copying is no typed character: the filter never sees Ctrl+C.
+  EditIn()->selectAll();
+  QTest::keyClick(EditIn(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "25");
+}
+
+TEST_F(ModelFormTest, ClicksAndSpinsRunTheirHandlers) {
+  QTest::mouseClick(window_.WidgetAs<RadioButton>("Two"), Qt::LeftButton);
+  EXPECT_TRUE(model_.Checked(model_.Id("Two")));
+  EXPECT_FALSE(window_.WidgetAs<RadioButton>("One")->isChecked());
+  EXPECT_EQ(window_.WidgetAs<ListBox>("List")->Items(), QStringList{"1K"});
+  EXPECT_EQ(window_.WidgetAs<ListBox>("List")->ItemIndex(), 0);
+  // New lines with the same line selected: the new list shows the selection.
+  QTest::mouseClick(window_.WidgetAs<RadioButton>("Two"), Qt::LeftButton);
+  EXPECT_EQ(window_.WidgetAs<ListBox>("List")->ItemIndex(), 0);
+  QTest::mouseClick(window_.WidgetAs<SpinButton>("Spin")->UpArrow(), Qt::LeftButton);
+  EXPECT_FALSE(window_.Widget("List")->isVisible());
+}
+
+TEST_F(ModelFormTest, AnErrorShowsOneBoxAfterTheWidgetsTookTheState) {
+  std::vector<std::string> boxes;
+  std::string shown_when_the_box_came;
+  const ErrorBoxPresenter previous =
+      SetErrorBoxPresenter([&](const QString& /*title*/, const QString& text) {
+        shown_when_the_box_came = window_.WidgetAs<Edit>("EditOut")->text().toStdString();
+        boxes.push_back(text.toStdString());
+      });
+  EditIn()->selectAll();
+  QTest::keyClick(EditIn(), 'x');
+  SetErrorBoxPresenter(previous);
+  EXPECT_EQ(shown_when_the_box_came, "x0");
+  EXPECT_EQ(boxes, std::vector<std::string>{"'x' ist kein gültiger Gleitkommawert."});
+}
+
+TEST_F(ModelFormTest, ScreenReadersGetTheDesignsNamesDescriptionsAndCaptions) {
+  auto* sum = window_.WidgetAs<Label>("LabelSum");
+  EXPECT_EQ(sum->accessibleName(), "Summe");
+  EXPECT_EQ(sum->accessibleDescription(), "Eingabe mal zehn");
+  EXPECT_EQ(sum->toolTip(), "nur mit der Maus");
+  EXPECT_TRUE(sum->AnnounceChanges());
+  EXPECT_FALSE(window_.WidgetAs<Label>("LabelRight")->AnnounceChanges());
+  EXPECT_EQ(window_.WidgetAs<Label>("CaptionOut")->buddy(), window_.Widget("EditOut"));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(sum);
+  EXPECT_EQ(accessible->text(QAccessible::Name), "Summe");
+  EXPECT_EQ(accessible->text(QAccessible::Value), "0");
+  EXPECT_EQ(accessible->text(QAccessible::Description), "Eingabe mal zehn");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(window_.Widget("EditOut"))->text(QAccessible::Name),
+      "Aus");
+}
+
+TEST_F(ModelFormTest, AutoSizeLabelsAreMeasuredByTheirWidgets) {
+  const formmodel::ControlId sum = model_.Id("LabelSum");
+  const int narrow = model_.Width(sum);
+  model_.SetText(sum, "1234567890");
+  EXPECT_GT(model_.Width(sum), narrow);
+  EXPECT_EQ(model_.Width(sum), window_.Widget("LabelSum")->width());
+}
+
+}  // namespace
+}  // namespace forms

@@ -1,0 +1,162 @@
+#include "hvdivider/hv_divider_form.h"
+
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "hvdivider/hv_form_design.h"
+#include "notation/checked_math.h"
+#include "notation/engineering_units.h"
+#include "notation/errors.h"
+#include "notation/resistor_notation.h"
+
+namespace hvdivider {
+
+namespace {
+
+// The series the window starts with, and the first decade: 10 Ω.
+constexpr int kInitialSeries = 1;  // E12
+constexpr int kFirstExponent = 0;
+
+constexpr std::string_view kUnknown = "-?-";
+
+}  // namespace
+
+HvDividerForm::HvDividerForm(notation::DecimalSeparator separator)
+    : model_(VeraridiDesign(), separator), separator_(separator) {
+  formmodel::FormModel& m = model_;
+  EditU1_ = m.Id("EditU1");
+  EditU2_ = m.Id("EditU2");
+  EditUmax_ = m.Id("EditUmax");
+  EditPmax_ = m.Id("EditPmax");
+  EditRlast_ = m.Id("EditRlast");
+  RadioGroupE_ = m.Id("RadioGroupE");
+  ListBoxR1_ = m.Id("ListBoxR1");
+  LabelR1_ = m.Id("LabelR1");
+  LabelR2_ = m.Id("LabelR2");
+  LabelStrom_ = m.Id("LabelStrom");
+  LabelU2ist_ = m.Id("LabelU2ist");
+  LabelR2V_ = m.Id("LabelR2V");
+  LabelAbweichung_ = m.Id("LabelAbweichung");
+  LabelR1Watt_ = m.Id("LabelR1Watt");
+  LabelR2Watt_ = m.Id("LabelR2Watt");
+
+  for (const formmodel::ControlId edit : {EditU1_, EditU2_, EditUmax_, EditPmax_}) {
+    m.OnChange(edit, [this] { EditUmaxChange(); });
+  }
+  m.OnChange(EditRlast_, [this] { EditRlastChange(); });
+  m.OnClick(RadioGroupE_, [this] { RadioGroupEClick(); });
+  const formmodel::ControlId spin = m.Id("SpinButtonR2");
+  m.OnUpClick(spin, [this] { SpinButtonR2UpClick(); });
+  m.OnDownClick(spin, [this] { SpinButtonR2DownClick(); });
+}
+
+const std::string& HvDividerForm::Text(std::string_view control) const {
+  return model_.Text(model_.Id(control));
+}
+
+void HvDividerForm::FormCreate() {
+  ShowStandardValues(kInitialSeries);
+  chain_resistor_limit_ = kChainResistorLimit;
+  load_resistance_ = kInitialLoadResistance;
+  RecalculateHv();
+}
+
+void HvDividerForm::EditUmaxChange() { RecalculateHv(); }
+
+void HvDividerForm::EditRlastChange() {
+  try {
+    load_resistance_ = notation::TextToResistance(model_.Text(EditRlast_), separator_);
+  } catch (const notation::Error&) {
+    // While the user retypes the load, the last readable value stays in force.
+    return;
+  }
+  RecalculateHv();
+}
+
+void HvDividerForm::RadioGroupEClick() {
+  ShowStandardValues(model_.ItemIndex(RadioGroupE_));
+  RecalculateHv();
+}
+
+void HvDividerForm::SpinButtonR2UpClick() { StepLoad(true); }
+
+void HvDividerForm::SpinButtonR2DownClick() { StepLoad(false); }
+
+void HvDividerForm::StepLoad(bool up) {
+  const std::string& text = model_.Text(EditRlast_);
+  model_.SetText(EditRlast_, up ? notation::NextStandardValueUp(table_, text, separator_)
+                                : notation::NextStandardValueDown(table_, text, separator_));
+}
+
+void HvDividerForm::ShowStandardValues(int series_index) {
+  notation::StandardValueList list =
+      notation::BuildStandardValueTable(table_, series_index, kFirstExponent);
+  model_.SetItems(ListBoxR1_, std::move(list.texts), list.selected_index);
+}
+
+void HvDividerForm::RecalculateHv() {
+  ++recalculations_;
+  // Read in the order U1, U2, Umax, Pmax; each is stored as a double, so a
+  // number beyond the double range fails there, before the next is read.
+  const formmodel::ControlId fields[] = {EditU1_, EditU2_, EditUmax_, EditPmax_};
+  double values[std::size(fields)] = {};
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    const std::optional<notation::Extended> value =
+        notation::TryTextToReal(model_.Text(fields[i]), separator_);
+    if (!value) {
+      last_status_ = HvRecalculation::Unreadable;
+      ShowFailure();
+      return;
+    }
+    try {
+      values[i] = notation::CheckedToDouble(*value);
+    } catch (const notation::MathError&) {
+      last_status_ = HvRecalculation::Failed;
+      ShowFailure();
+      return;
+    }
+  }
+  const HvDividerResult result = SolveHvDivider(values[0], values[1], values[2], values[3],
+                                                load_resistance_, table_, chain_resistor_limit_);
+  switch (result.status) {
+    case HvDividerStatus::Solved:
+      last_status_ = HvRecalculation::Solved;
+      ShowSolution(result);
+      return;
+    case HvDividerStatus::NoCandidate:
+      last_status_ = HvRecalculation::NoCandidate;
+      return;
+    case HvDividerStatus::Failed:
+      break;
+  }
+  last_status_ = HvRecalculation::Failed;
+  ShowFailure();
+}
+
+void HvDividerForm::ShowSolution(const HvDividerResult& result) {
+  model_.SetText(LabelR1_, notation::ResistanceToText(result.R1));
+  model_.SetText(LabelR2_, notation::ResistanceToText(result.R2) + "(" +
+                               std::to_string(result.ChainCount) + " Stück)");
+  model_.SetText(LabelStrom_, notation::CurrentToText(result.I, separator_));
+  model_.SetText(LabelU2ist_, notation::VoltageToText(result.Uout, separator_));
+  model_.SetText(LabelR2V_, notation::VoltageToText(result.chain_resistor_voltage, separator_));
+  model_.SetText(
+      LabelAbweichung_,
+      "Abweichung: " +
+          notation::RealToText(result.deviation, notation::FloatStyle::kFixed, 7, 2, separator_) +
+          "%");
+  model_.SetText(LabelR1Watt_, notation::PowerToText(result.power_r1, separator_));
+  model_.SetText(LabelR2Watt_, notation::PowerToText(result.power_chain_resistor, separator_));
+}
+
+void HvDividerForm::ShowFailure() {
+  model_.SetText(LabelU2ist_, kUnknown);
+  model_.SetText(LabelStrom_, "I=-?-");
+  model_.SetText(LabelAbweichung_, kUnknown);
+  model_.SetText(LabelR1_, kUnknown);
+  model_.SetText(LabelR2_, kUnknown);
+}
+
+}  // namespace hvdivider

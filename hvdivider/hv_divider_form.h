@@ -1,0 +1,96 @@
+#pragma once
+
+// Everything of the high-voltage divider window that needs no window: its
+// controls (a formmodel::FormModel built from VeraridiDesign), the standard
+// value table, the load and the chain resistor limit, and the handlers bound
+// to the controls. Every change of an input recomputes the whole divider with
+// SolveHvDivider and writes the result labels.
+
+#include "formmodel/form_model.h"
+#include "hvdivider/hv_solver.h"
+#include "notation/number_text.h"
+#include "notation/standard_series.h"
+
+namespace hvdivider {
+
+// How the last computation ended. Unreadable: a number field holds no number;
+// it is shown like Failed.
+enum class HvRecalculation { Solved, NoCandidate, Failed, Unreadable };
+
+class HvDividerForm {
+ public:
+  static constexpr double kInitialLoadResistance = 1500;
+
+  // The controls with their design texts (numbers with `separator`), the
+  // handlers bound. Nothing is computed before FormCreate.
+  explicit HvDividerForm(notation::DecimalSeparator separator);
+
+  HvDividerForm(const HvDividerForm&) = delete;
+  HvDividerForm& operator=(const HvDividerForm&) = delete;
+
+  formmodel::FormModel& Model() { return model_; }
+  const formmodel::FormModel& Model() const { return model_; }
+  // The text of a control by name: Text("LabelR2") == "68K(10 Stück)".
+  const std::string& Text(std::string_view control) const;
+
+  // --- Handlers ----------------------------------------------------------------
+
+  // The window was created: the E12 table from 10 Ω into ListBoxR1 (100K
+  // selected), ChainResistorLimit 10 MΩ, LoadResistance 1500 Ω, RecalculateHv.
+  void FormCreate();
+  // The text of EditU1, EditU2, EditUmax or EditPmax changed: RecalculateHv.
+  void EditUmaxChange();
+  // The text of EditRlast changed: a readable load replaces LoadResistance and
+  // recomputes; an unreadable one, or one beyond the double range, is ignored.
+  void EditRlastChange();
+  // Another item of RadioGroupE: the table of that series (E6 ... E192) from
+  // 10 Ω into ListBoxR1 (100K selected), then RecalculateHv.
+  void RadioGroupEClick();
+  // The arrows of SpinButtonR2: EditRlast becomes the next larger (smaller)
+  // standard value, which raises EditRlastChange. Throws ConversionError for
+  // an unreadable load text, which the field keeps (the error box shows it).
+  //   E12, "1K5": up "1K8", down "1K2"; "abc": "'ABC' ist kein gültiger Gleitkommawert"
+  void SpinButtonR2UpClick();
+  void SpinButtonR2DownClick();
+
+  // Reads U1, U2, Umax and Pmax, solves with the load and the table, and
+  // writes the labels:
+  //  - Solved: all eight, with the initial texts LabelR1 "15K", LabelR2
+  //    "68K(10 Stück)", LabelStrom "I=1,467645mA", LabelU2ist "2,001334V",
+  //    LabelR2V "99,79987V", LabelAbweichung "Abweichung: 0,07%", LabelR1Watt
+  //    "32,31mW", LabelR2Watt "146,5mW";
+  //  - Failed or Unreadable: LabelR1, LabelR2, LabelU2ist and LabelAbweichung
+  //    "-?-", LabelStrom "I=-?-"; the voltage and power labels keep theirs;
+  //  - NoCandidate: nothing.
+  // A number beyond the double range counts as an arithmetic failure. Does not
+  // throw.
+  void RecalculateHv();
+
+  HvRecalculation LastStatus() const { return last_status_; }
+  // How many computations ran, for tests.
+  int Recalculations() const { return recalculations_; }
+  double LoadResistance() const { return load_resistance_; }
+  double ChainResistorLimit() const { return chain_resistor_limit_; }
+  const notation::StandardValueTable& Table() const { return table_; }
+
+ private:
+  void ShowStandardValues(int series_index);
+  void ShowSolution(const HvDividerResult& result);
+  void ShowFailure();
+  void StepLoad(bool up);
+
+  formmodel::FormModel model_;
+  notation::DecimalSeparator separator_;
+  // The controls the handlers read and write.
+  formmodel::ControlId EditU1_, EditU2_, EditUmax_, EditPmax_, EditRlast_;
+  formmodel::ControlId RadioGroupE_, ListBoxR1_;
+  formmodel::ControlId LabelR1_, LabelR2_, LabelStrom_, LabelU2ist_, LabelR2V_, LabelAbweichung_,
+      LabelR1Watt_, LabelR2Watt_;
+  notation::StandardValueTable table_;
+  double load_resistance_ = kInitialLoadResistance;
+  double chain_resistor_limit_ = kChainResistorLimit;
+  HvRecalculation last_status_ = HvRecalculation::Unreadable;
+  int recalculations_ = 0;
+};
+
+}  // namespace hvdivider

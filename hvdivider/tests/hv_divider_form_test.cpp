@@ -1,0 +1,267 @@
+#include "hvdivider/hv_divider_form.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formmodel/design_checks.h"
+#include "hvdivider/hv_form_design.h"
+#include "testing/golden_tsv.h"
+
+namespace hvdivider {
+namespace {
+
+using notation::DecimalSeparator;
+
+const DecimalSeparator kComma(U',');
+
+const char* StatusName(HvRecalculation status) {
+  switch (status) {
+    case HvRecalculation::Solved:
+      return "Solved";
+    case HvRecalculation::NoCandidate:
+      return "NoCandidate";
+    case HvRecalculation::Failed:
+      return "Failed";
+    case HvRecalculation::Unreadable:
+      return "Unreadable";
+  }
+  return "?";
+}
+
+// The core driven as the window drives it: a field's new text is the user's
+// edit (a change event only for a changed text), clicks go to the model.
+class Window {
+ public:
+  explicit Window(DecimalSeparator separator) : form_(separator) {
+    form_.Model().Run([this] { form_.FormCreate(); });
+  }
+
+  void Type(std::string_view field, std::string_view text) {
+    Model().UserEdit(Model().Id(field), text);
+  }
+  void RadioGroupEClick(int series_index) {
+    Model().ChooseItem(Model().Id("RadioGroupE"), series_index);
+  }
+  void SpinButtonR2Click(bool up) {
+    const formmodel::ControlId spin = Model().Id("SpinButtonR2");
+    up ? Model().ClickUp(spin) : Model().ClickDown(spin);
+  }
+
+  const std::string& Text(std::string_view control) const { return form_.Text(control); }
+  const std::vector<std::string>& List() const {
+    return form_.Model().Items(form_.Model().Id("ListBoxR1"));
+  }
+  std::string SelectedValue() const {
+    const formmodel::ControlId list = form_.Model().Id("ListBoxR1");
+    return List().at(static_cast<std::size_t>(form_.Model().ItemIndex(list)));
+  }
+  const std::vector<std::string>& Errors() const { return form_.Model().ErrorBoxTexts(); }
+  formmodel::FormModel& Model() { return form_.Model(); }
+  const HvDividerForm& Form() const { return form_; }
+
+ private:
+  HvDividerForm form_;
+};
+
+// The eight result labels in the order of writing.
+std::string Shown(const Window& w) {
+  std::string shown;
+  for (const char* label : {"LabelR1", "LabelR2", "LabelStrom", "LabelU2ist", "LabelR2V",
+                            "LabelAbweichung", "LabelR1Watt", "LabelR2Watt"}) {
+    if (!shown.empty()) shown += " | ";
+    shown += w.Text(label);
+  }
+  return shown;
+}
+
+const char kStartUp[] =
+    "15K | 68K(10 Stück) | I=1,467645mA | 2,001334V | 99,79987V | Abweichung: 0,07% | "
+    "32,31mW | 146,5mW";
+const char kFailureAfterStartUp[] = "-?- | -?- | I=-?- | -?- | 99,79987V | -?- | 32,31mW | 146,5mW";
+
+TEST(HvDividerForm, StartUpShowsTheDefaultDesign) {
+  const Window window(kComma);
+  EXPECT_EQ(window.Text("EditU2"), "2,0");
+  EXPECT_EQ(Shown(window), kStartUp);
+  EXPECT_EQ(window.Form().LastStatus(), HvRecalculation::Solved);
+  ASSERT_EQ(window.List().size(), 84u);
+  EXPECT_EQ(window.List().front(), "10R");
+  EXPECT_EQ(window.List().back(), "82M");
+  EXPECT_EQ(window.SelectedValue(), "100K");
+  EXPECT_EQ(window.Form().LoadResistance(), 1500);
+  EXPECT_EQ(window.Form().ChainResistorLimit(), 10'000'000);
+}
+
+TEST(HvDividerForm, OtherSeparator) {
+  const Window window(DecimalSeparator(U'.'));
+  EXPECT_EQ(window.Text("EditU2"), "2.0");
+  EXPECT_EQ(window.Text("LabelStrom"), "I=1.467645mA");
+  EXPECT_EQ(window.Text("LabelAbweichung"), "Abweichung: 0.07%");
+}
+
+TEST(HvDividerForm, TheDesignIsSound) {
+  EXPECT_EQ(formmodel::DesignProblems(VeraridiDesign()), std::vector<std::string>{});
+}
+
+TEST(HvDividerForm, FailureDisplayKeepsVoltageAndPowers) {
+  const struct {
+    const char* field;
+    const char* text;
+    HvRecalculation status;
+  } cases[] = {
+      {"U1", "", HvRecalculation::Unreadable},      {"U2", "2.0", HvRecalculation::Unreadable},
+      {"Umax", "abc", HvRecalculation::Unreadable}, {"Pmax", "0", HvRecalculation::Failed},
+      {"Umax", "-1", HvRecalculation::Failed},      {"U2", "1000", HvRecalculation::Failed},
+      {"U2", "0", HvRecalculation::Failed},         {"U1", "1e400", HvRecalculation::Failed},
+  };
+  for (const auto& c : cases) {
+    Window window(kComma);
+    window.Type(std::string("Edit") + c.field, c.text);
+    EXPECT_EQ(Shown(window), kFailureAfterStartUp) << c.field << " = " << c.text;
+    EXPECT_EQ(window.Form().LastStatus(), c.status) << c.field << " = " << c.text;
+  }
+}
+
+TEST(HvDividerForm, RetypingU1RecomputesAtEveryKeystroke) {
+  Window window(kComma);
+  window.Type("EditU1", "");
+  EXPECT_EQ(Shown(window), kFailureAfterStartUp);
+  for (const char* text : {"1", "10", "100", "1000"}) {
+    const int before = window.Form().Recalculations();
+    window.Type("EditU1", text);
+    EXPECT_EQ(window.Form().Recalculations(), before + 1) << text;
+    EXPECT_EQ(window.Form().LastStatus(), HvRecalculation::Solved) << text;
+  }
+  EXPECT_EQ(Shown(window), kStartUp);
+}
+
+TEST(HvDividerForm, SmallPmaxLengthensTheChain) {
+  Window window(kComma);
+  window.Type("EditPmax", "1");
+  EXPECT_EQ(window.Text("LabelR2"), "10M(11 Stück)");
+  EXPECT_EQ(window.Text("LabelR1"), "82M");
+  EXPECT_EQ(window.Text("LabelAbweichung"), "Abweichung: -99,32%");
+}
+
+TEST(HvDividerForm, NoCandidateChangesNoLabel) {
+  Window window(kComma);
+  window.Type("EditU2", "2e8");
+  EXPECT_EQ(window.Form().LastStatus(), HvRecalculation::NoCandidate);
+  EXPECT_EQ(Shown(window), kStartUp);
+}
+
+TEST(HvDividerForm, LoadFieldAndItsSpinButton) {
+  Window window(kComma);
+  window.SpinButtonR2Click(true);
+  EXPECT_EQ(window.Text("EditRlast"), "1K8");
+  EXPECT_EQ(window.Form().LoadResistance(), 1800);
+  window.SpinButtonR2Click(false);
+  window.SpinButtonR2Click(false);
+  EXPECT_EQ(window.Text("EditRlast"), "1K2");
+  EXPECT_EQ(window.Form().LoadResistance(), 1200);
+  EXPECT_TRUE(window.Errors().empty());
+
+  // An unreadable load is ignored: no computation, the last load stays.
+  for (const char* text : {"abc", "", "1,5K", "1e400"}) {
+    const int before = window.Form().Recalculations();
+    window.Type("EditRlast", text);
+    EXPECT_EQ(window.Form().Recalculations(), before) << text;
+    EXPECT_EQ(window.Form().LoadResistance(), 1200) << text;
+  }
+  window.Type("EditRlast", "abc");
+  window.SpinButtonR2Click(true);
+  EXPECT_EQ(window.Text("EditRlast"), "abc");
+  EXPECT_EQ(window.Errors(), std::vector<std::string>{"'ABC' ist kein gültiger Gleitkommawert."});
+
+  window.Type("EditRlast", "1K5");
+  EXPECT_EQ(Shown(window), kStartUp);
+}
+
+TEST(HvDividerForm, SeriesSwitchKeepsTheDefaultPair) {
+  const struct {
+    int series_index;
+    std::size_t count;
+  } cases[] = {{2, 168}, {0, 42}, {1, 84}};
+  for (const auto& c : cases) {
+    Window window(kComma);
+    window.RadioGroupEClick(c.series_index);
+    EXPECT_EQ(window.List().size(), c.count) << c.series_index;
+    EXPECT_EQ(window.SelectedValue(), "100K") << c.series_index;
+    EXPECT_EQ(window.Text("LabelR1"), "15K") << c.series_index;
+    EXPECT_EQ(window.Text("LabelR2"), "68K(10 Stück)") << c.series_index;
+  }
+}
+
+std::vector<std::string> Split(const std::string& text, std::string_view separator) {
+  std::vector<std::string> parts;
+  if (text.empty()) return parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string::npos ? at : at - start));
+    if (at == std::string::npos) break;
+    start = at + separator.size();
+  }
+  return parts;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : " ## ") + part;
+  return text;
+}
+
+// Start-up, the series, the five fields, then the actions; the final labels,
+// load text, status and error boxes must match.
+void ReplayReferenceCases(const std::string& file, std::size_t at_least) {
+  const auto rows = testing_support::ReadGoldenTable(TEST_DATA_DIR "/" + file);
+  ASSERT_GE(rows.size(), at_least);
+  for (const auto& row : rows) {
+    const std::string& sep = row["sep"];
+    ASSERT_EQ(sep.size(), 1u) << row.Describe();  // the cases use ASCII separators
+    Window window{DecimalSeparator(static_cast<char32_t>(sep[0]))};
+    if (row["series"] != "1") window.RadioGroupEClick(std::stoi(row["series"]));
+    window.Type("EditU1", row["U1"]);
+    window.Type("EditU2", row["U2"]);
+    window.Type("EditUmax", row["Umax"]);
+    window.Type("EditPmax", row["Pmax"]);
+    window.Type("EditRlast", row["RL"]);
+    for (const std::string& action : Split(row["actions"], ";")) {
+      if (action == "rup" || action == "rdown") {
+        window.SpinButtonR2Click(action == "rup");
+      } else if (action.starts_with("U2=")) {
+        window.Type("EditU2", action.substr(3));
+      } else if (action.starts_with("RL=")) {
+        window.Type("EditRlast", action.substr(3));
+      } else if (action.starts_with("series=")) {
+        window.RadioGroupEClick(std::stoi(action.substr(7)));
+      } else {
+        FAIL() << "unknown action " << action << " in " << row.Describe();
+      }
+    }
+    const std::string expected = row["status"] + " | " + row["LabelR1"] + " | " + row["LabelR2"] +
+                                 " | " + row["LabelStrom"] + " | " + row["LabelU2ist"] + " | " +
+                                 row["LabelR2V"] + " | " + row["LabelAbweichung"] + " | " +
+                                 row["LabelR1Watt"] + " | " + row["LabelR2Watt"] + " | " +
+                                 row["EditRlast"] + " | " + row["errors"];
+    const std::string actual = std::string(StatusName(window.Form().LastStatus())) + " | " +
+                               Shown(window) + " | " + window.Text("EditRlast") + " | " +
+                               Joined(window.Errors());
+    EXPECT_EQ(actual, expected) << row.Describe();
+  }
+}
+
+TEST(HvDividerForm, ReferenceCases) { ReplayReferenceCases("hvdivider.tsv", 100); }
+
+// The same with E48, E96 and E192 (series 3, 4, 5), switching series between
+// steps of the load.
+TEST(HvDividerForm, PrecisionSeriesReferenceCases) {
+  ReplayReferenceCases("hvdivider_precision.tsv", 25);
+}
+
+}  // namespace
+}  // namespace hvdivider
