@@ -37,10 +37,15 @@ struct PairSearchWindow {
 
 // Typing U2 alternately 2 and 2,5: the outer recalculation writes a new R1,
 // whose change event recalculates, which writes a new R2, which recalculates
-// once more: three walks over 240 × 240 pairs, as on screen.
-void BM_RecalculatePairSearchE24WithNestedRuns(benchmark::State& state) {
-  PairSearchWindow window;
-  const char* const u2_texts[] = {"2,5", "2"};  // 24K/24K, 20K/30K
+// once more: three searches, as on screen. With E24 (argument 2) the full
+// walks would visit 240 × 240 pairs each, with E192 (argument 5) 1728 × 1728.
+void BM_RecalculatePairSearchWithNestedRuns(benchmark::State& state) {
+  const int series = static_cast<int>(state.range(0));
+  PairSearchWindow window(series);
+  const char* const u2_texts[] = {"2,5", "2"};
+  // The R1 of each: 24K/24K and 20K/30K with E24, 24K9/24K9 and 19K6/29K4 with E192.
+  const char* const r1_texts[] = {series == kE192 ? "24K9" : "24K",
+                                  series == kE192 ? "19K6" : "20K"};
   int flip = 0;
   const int before = window.form.Solver().Recalculations();
   for (auto _ : state) {
@@ -51,11 +56,13 @@ void BM_RecalculatePairSearchE24WithNestedRuns(benchmark::State& state) {
   if (runs != 3 * static_cast<int>(state.iterations())) {
     state.SkipWithError("each change must run three nested recalculations");
   }
-  if (window.Text("LabelR1") != (flip ? "24K" : "20K")) {
-    state.SkipWithError("wrong pair");
-  }
+  if (window.Text("LabelR1") != r1_texts[flip ^ 1]) state.SkipWithError("wrong pair");
 }
-BENCHMARK(BM_RecalculatePairSearchE24WithNestedRuns)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculatePairSearchWithNestedRuns)
+    ->Arg(kE24)
+    ->Arg(kE192)
+    ->ArgName("series")
+    ->Unit(benchmark::kMicrosecond);
 
 // One recalculation whose writes change nothing: a single walk.
 void BM_RecalculatePairSearchE24Unchanged(benchmark::State& state) {
@@ -93,27 +100,6 @@ BENCHMARK(BM_FindBestPairE24)
     ->Arg(2)
     ->ArgName("fast_plain_checked")
     ->Unit(benchmark::kMicrosecond);
-
-// The same typed change with E192: three fast searches over 1728 × 1728
-// pairs, where full walks would visit nine million pairs.
-void BM_RecalculatePairSearchE192WithNestedRuns(benchmark::State& state) {
-  PairSearchWindow window(kE192);
-  const char* const u2_texts[] = {"2,5", "2"};  // 24K9/24K9, 19K6/29K4
-  int flip = 0;
-  const int before = window.form.Solver().Recalculations();
-  for (auto _ : state) {
-    window.model.UserEdit(window.EditU2, u2_texts[flip]);
-    flip ^= 1;
-  }
-  const auto runs = window.form.Solver().Recalculations() - before;
-  if (runs != 3 * static_cast<int>(state.iterations())) {
-    state.SkipWithError("each change must run three nested recalculations");
-  }
-  if (window.Text("LabelR1") != (flip ? "24K9" : "19K6")) {
-    state.SkipWithError("wrong pair");
-  }
-}
-BENCHMARK(BM_RecalculatePairSearchE192WithNestedRuns)->Unit(benchmark::kMicrosecond);
 
 // The E192 search alone: 0 the fast search, 1 the plain walk over all pairs.
 void BM_FindBestPairE192(benchmark::State& state) {

@@ -12,7 +12,7 @@ using formmodel::ControlDesign;
 using formmodel::Font;
 using formmodel::Kind;
 
-constexpr std::string_view kClassicFont = "MS Sans Serif";
+using formmodel::kClassicFont;
 constexpr formmodel::Color kTapeGrey = 0xF0F0F0;
 
 // "Wemblor", 43 blanks, the maker's web address: the address stands towards

@@ -11,7 +11,7 @@ using formmodel::ControlDesign;
 using formmodel::Font;
 using formmodel::Kind;
 
-constexpr std::string_view kClassicFont = "MS Sans Serif";
+using formmodel::kClassicFont;
 
 // The failure mark of a result.
 constexpr std::string_view kNoResult = "-?-";
@@ -268,7 +268,8 @@ constexpr ControlDesign kControls[] = {
      .top = 16,
      .width = 129,
      .height = 65,
-     .visible = false},
+     .visible = false,
+     .accessible_name = "Strombereich"},
     Caption(kCurrentRange, "Label11", 16, 12, "Imax", "EditStromMax"),
     Caption(kCurrentRange, "Label2", 96, 10, "mA", "EditStromMax"),
     Caption(kCurrentRange, "Label12", 16, 36, "Imin", "EditStromMin"),

@@ -47,6 +47,10 @@ enum class Kind : std::uint8_t {
 
 enum class Align : std::uint8_t { kLeft, kRight };
 
+// The font family of the classic window designs (forms/ maps it onto one
+// that every machine here has).
+inline constexpr std::string_view kClassicFont = "MS Sans Serif";
+
 // A font by the family of the classic design and its height in pixels.
 // An empty family is the form's font.
 struct Font {

@@ -11,6 +11,7 @@
 #include <QPair>
 #include <QStringList>
 
+#include "forms/containers.h"
 #include "forms/form.h"
 #include "forms/image.h"
 #include "forms/label.h"
@@ -191,6 +192,10 @@ QAccessibleInterface* Factory(const QString& /*class_name*/, QObject* object) {
   if (auto* form = dynamic_cast<Form*>(object)) return new FormAccessible(form);
   if (auto* spin = dynamic_cast<SpinButton*>(object)) return new SpinButtonAccessible(spin);
   if (auto* image = dynamic_cast<Image*>(object)) return new ImageAccessible(image);
+  // A panel only holds controls: a pane, not the "frame" of a plain QFrame,
+  // which a screen reader would take for another window.
+  if (auto* panel = dynamic_cast<Panel*>(object))
+    return new QAccessibleWidget(panel, QAccessible::Pane);
   return nullptr;
 }
 

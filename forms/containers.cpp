@@ -2,11 +2,13 @@
 
 #include <QPalette>
 
+#include "forms/accessible.h"
 #include "forms/application.h"
 
 namespace forms {
 
 Panel::Panel(QWidget* parent) : QFrame(parent) {
+  detail::InstallAccessibleInterfaces();
   setFrameShape(QFrame::NoFrame);
   SetColor(ButtonFaceColor());
 }

@@ -13,7 +13,7 @@ using formmodel::kRed;
 using formmodel::kSilver;
 using formmodel::kWhite;
 
-constexpr std::string_view kClassicFont = "MS Sans Serif";
+using formmodel::kClassicFont;
 
 // A black filled rectangle: a piece of wire.
 constexpr ControlDesign Wire(std::string_view name, int left, int top, int width, int height) {

@@ -89,6 +89,10 @@ xdotool mousemove --window "$window" 390 104 click 1
 sleep 0.3
 xdotool mousemove --window "$window" 82 84 click 1
 shot docs/doruvovovavorar-mode2-step-up.png
+# The precision series E96 (the fifth item of "Reihe", its six items spread
+# over the group's height): the pair from 1 % resistors.
+xdotool mousemove --window "$window" 606 151 click 1
+shot docs/doruvovovavorar-mode2-e96.png
 stop
 
 # shot_with_popup <picture>: saves the part of the screen that the window and

@@ -50,4 +50,33 @@ std::vector<std::string> SharedAccessibleNames(QWidget& window) {
   return shared;
 }
 
+std::vector<std::string> ReadingMismatches(const QWidget& window,
+                                           std::span<const AccessibleReading> readings) {
+  std::vector<std::string> mismatches;
+  const auto differs = [&](const AccessibleReading& reading, const char* what,
+                           const std::string& actual, const std::string& expected) {
+    if (actual != expected) {
+      mismatches.push_back(std::string(reading.control) + ": " + what + " '" + actual +
+                           "', expected '" + expected + "'");
+    }
+  };
+  for (const AccessibleReading& reading : readings) {
+    auto* widget = window.findChild<QWidget*>(QString::fromUtf8(reading.control));
+    QAccessibleInterface* accessible =
+        widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    if (accessible == nullptr) {
+      mismatches.push_back(std::string(reading.control) + ": not found");
+      continue;
+    }
+    differs(reading, "role", std::to_string(accessible->role()), std::to_string(reading.role));
+    differs(reading, "name", forms::ToUtf8(accessible->text(QAccessible::Name)), reading.name);
+    if (reading.value == nullptr) continue;
+    differs(reading, "value", forms::ToUtf8(accessible->text(QAccessible::Value)), reading.value);
+    if (QAccessibleTextInterface* text = accessible->textInterface()) {
+      differs(reading, "text", forms::ToUtf8(text->text(0, text->characterCount())), reading.value);
+    }
+  }
+  return mismatches;
+}
+
 }  // namespace testing_support

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QWidget>
 
 namespace testing_support {
@@ -12,5 +14,20 @@ namespace testing_support {
 // (labels that name another control, read with it) and the parts of a
 // control (a spin button's halves) do not count.
 std::vector<std::string> SharedAccessibleNames(QWidget& window);
+
+// What a screen reader reads for a control: its role, its name and the text
+// it shows (the value of a label, the text of a field; nullptr: not checked).
+struct AccessibleReading {
+  const char* control;  // object name
+  QAccessible::Role role;
+  const char* name;
+  const char* value = nullptr;
+};
+
+// The readings that differ from what the controls of `window` expose, one
+// line each: "LabelStrom: name 'I=-?-', expected 'Strom'". A label's text
+// interface must hold its value too.
+std::vector<std::string> ReadingMismatches(const QWidget& window,
+                                           std::span<const AccessibleReading> readings);
 
 }  // namespace testing_support

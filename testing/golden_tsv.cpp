@@ -10,6 +10,25 @@ namespace testing_support {
 
 namespace {
 
+std::vector<std::string_view> SplitTabs(std::string_view line) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t tab = line.find('\t', start);
+    parts.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+    if (tab == std::string_view::npos) break;
+    start = tab + 1;
+  }
+  return parts;
+}
+
+locale_t CLocale() {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return c_locale;
+}
+
+}  // namespace
+
 std::string Unescape(std::string_view field) {
   std::string out;
   out.reserve(field.size());
@@ -29,6 +48,9 @@ std::string Unescape(std::string_view field) {
         case '\\':
           out += '\\';
           break;
+        case 's':
+          out += ' ';
+          break;
         default:
           out += '\\';
           out += next;
@@ -40,25 +62,6 @@ std::string Unescape(std::string_view field) {
   }
   return out;
 }
-
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t tab = line.find('\t', start);
-    parts.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
-  }
-  return parts;
-}
-
-locale_t CLocale() {
-  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return c_locale;
-}
-
-}  // namespace
 
 const std::string& GoldenRow::operator[](std::string_view column) const {
   const auto it = fields.find(column);

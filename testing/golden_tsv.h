@@ -18,8 +18,13 @@ struct GoldenRow {
   std::string raw;
 };
 
+// Resolves the escapes of the reference tables: \\ \t \n \r, and \s for a
+// blank (in the calculator's CLIP= events); another backslash stays.
+//   Unescape("a\\tb\\s") == "a\tb "
+std::string Unescape(std::string_view text);
+
 // Reads a tab-separated table whose first line names the columns; fields use
-// the escapes \\ \t \n \r. Aborts the test program when the file is missing.
+// the escapes of Unescape. Aborts the test program when the file is missing.
 std::vector<GoldenRow> ReadGoldenTable(const std::string& path);
 
 // Exact values written as C hexadecimal floats (%La / %a), read without the

@@ -8,6 +8,7 @@
 #include "calculator/number_notation.h"
 #include "notation/errors.h"
 #include "notation/utf8.h"
+#include "testing/golden_tsv.h"
 
 namespace calculator::test_support {
 
@@ -30,40 +31,11 @@ std::uint16_t VirtualKeyOfCharacter(char32_t ch) {
   return 0;
 }
 
-// The text of a CLIP= event with its escapes resolved: \s blank, \\ \t \n \r.
-std::string UnescapeClipboard(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\' || i + 1 == text.size()) {
-      out += text[i];
-      continue;
-    }
-    switch (text[++i]) {
-      case 's':
-        out += ' ';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      default:
-        out += text[i];
-        break;
-    }
-  }
-  return out;
-}
-
 ScriptEvent ParseToken(std::string_view token) {
   ScriptEvent event;
   if (token.starts_with("CLIP=")) {
     event.kind = ScriptEvent::Kind::kClipboardText;
-    event.clipboard = UnescapeClipboard(token.substr(5));
+    event.clipboard = testing_support::Unescape(token.substr(5));
     return event;
   }
   if (token == "NOCLIP") {

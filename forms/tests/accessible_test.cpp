@@ -13,6 +13,7 @@
 #include <QAccessibleActionInterface>
 #include <QTest>
 
+#include "forms/containers.h"
 #include "forms/edit.h"
 #include "forms/form.h"
 #include "forms/image.h"
@@ -95,6 +96,17 @@ TEST(AccessibleForm, IsAWindowNamedByItsCaptionWhoseChildrenLeaveOutTheShapes) {
   EXPECT_EQ(window->indexOfChild(Accessible(&field)), 1);
   EXPECT_EQ(window->indexOfChild(Accessible(&wire)), -1);
   EXPECT_EQ(Accessible(&field)->parent(), window);
+}
+
+// A panel holds controls; a plain QFrame would read as another window's frame.
+TEST(AccessiblePanel, IsAPane) {
+  Form form;
+  Panel panel(&form);
+  panel.setAccessibleName("Strombereich");
+  QAccessibleInterface* pane = Accessible(&panel);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->role(), QAccessible::Pane);
+  EXPECT_EQ(Name(pane), "Strombereich");
 }
 
 TEST(AccessibleLabel, ANamedResultReadsItsNameWithItsTextAsValueAndText) {

@@ -482,27 +482,13 @@ TEST_F(FormRechnerTest, AScreenReaderCanTellEveryLineApart) {
   EXPECT_EQ(frame->role(), QAccessible::Window);
   EXPECT_EQ(frame->text(QAccessible::Name), form_.windowTitle());
   Keys("4 k 7 * 2 CR");
-  const struct {
-    const char* control;
-    QAccessible::Role role;
-    const char* name;
-    const char* value;
-  } readings[] = {
+  const testing_support::AccessibleReading readings[] = {
       {"LabelInput", QAccessible::StaticText, "Aktueller Wert", "9400"},
       {"LabelAlles", QAccessible::StaticText, "Gesamteingabe", "4k7*2="},
       {"ImageLegende", QAccessible::Graphic, "Tastenübersicht", nullptr},
       {"ListBoxMemory", QAccessible::List, "Speicher", nullptr},
   };
-  for (const auto& r : readings) {
-    QAccessibleInterface* accessible =
-        QAccessible::queryAccessibleInterface(Control(form_, r.control));
-    ASSERT_NE(accessible, nullptr) << r.control;
-    EXPECT_EQ(accessible->role(), r.role) << r.control;
-    EXPECT_EQ(forms::ToUtf8(accessible->text(QAccessible::Name)), r.name) << r.control;
-    if (r.value != nullptr) {
-      EXPECT_EQ(forms::ToUtf8(accessible->text(QAccessible::Value)), r.value) << r.control;
-    }
-  }
+  EXPECT_EQ(testing_support::ReadingMismatches(form_, readings), std::vector<std::string>{});
   QAccessibleInterface* display =
       QAccessible::queryAccessibleInterface(Control(form_, "LabelInput"));
   EXPECT_NE(display->text(QAccessible::Description), Control(form_, "LabelInput")->toolTip());

@@ -277,12 +277,7 @@ TEST_F(DividerWindow, EveryControlReadsAsWhatItHoldsOrShows) {
   EXPECT_EQ(frame->text(QAccessible::Name), "Doruvovovavorar");
   // U1 and U2 given (mode 1 computed U2 = 2,5 V): the pair 22K and 22K.
   QTest::mouseClick(window_.WidgetAs<QRadioButton>("RadioButton2"), Qt::LeftButton);
-  const struct {
-    const char* control;
-    QAccessible::Role role;
-    const char* name;
-    const char* value;
-  } readings[] = {
+  const testing_support::AccessibleReading readings[] = {
       {"EditU1", QAccessible::EditableText, "U1", "5,0"},
       {"EditU2", QAccessible::EditableText, "U2", "2,5"},
       {"EditR1", QAccessible::EditableText, "R1", nullptr},
@@ -294,6 +289,7 @@ TEST_F(DividerWindow, EveryControlReadsAsWhatItHoldsOrShows) {
       {"SpinButtonR2", QAccessible::SpinBox, "R2 Schritt", nullptr},
       {"SpinButtonStrom", QAccessible::SpinBox, "Strom Schritt", nullptr},
       {"ListBoxR1", QAccessible::List, "Werte", nullptr},
+      {"PanelCurrentRange", QAccessible::Pane, "Strombereich", nullptr},
       {"LabelStrom", QAccessible::StaticText, "Strom", "I=113,6364µA"},
       {"LabelU2ist", QAccessible::StaticText, "U2 erreicht", "2,5V"},
       {"LabelR1", QAccessible::StaticText, "R1 gewählt", "22K"},
@@ -306,15 +302,7 @@ TEST_F(DividerWindow, EveryControlReadsAsWhatItHoldsOrShows) {
       {"LabelU2Delta", QAccessible::StaticText, "Delta", "50mV"},
       {"LabelDeltaProzent", QAccessible::StaticText, "Delta in Prozent", "(2,00%)"},
   };
-  for (const auto& r : readings) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget(r.control));
-    ASSERT_NE(accessible, nullptr) << r.control;
-    EXPECT_EQ(accessible->role(), r.role) << r.control;
-    EXPECT_EQ(forms::ToUtf8(accessible->text(QAccessible::Name)), r.name) << r.control;
-    if (r.value != nullptr) {
-      EXPECT_EQ(forms::ToUtf8(accessible->text(QAccessible::Value)), r.value) << r.control;
-    }
-  }
+  EXPECT_EQ(testing_support::ReadingMismatches(window_, readings), std::vector<std::string>{});
 }
 
 TEST_F(DividerWindow, NoTwoControlsShareANameUnlessOneIsTheOthersCaption) {

@@ -318,21 +318,12 @@ TEST_F(VeRaridiWindow, FieldsCarryTheirCaptionsForScreenReaders) {
   }
 }
 
-// What a screen reader reads for a control: its role, its name, and the text
-// it shows (the value of a label, the text of a field; nullptr: not checked).
-struct Reading {
-  const char* control;
-  QAccessible::Role role;
-  const char* name;
-  const char* value;
-};
-
 TEST_F(VeRaridiWindow, EveryResultReadsAsWhatItShowsWithItsValue) {
   QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window_);
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->role(), QAccessible::Window);
   EXPECT_EQ(frame->text(QAccessible::Name), "Doruvovovavorar HV");
-  const Reading readings[] = {
+  const testing_support::AccessibleReading readings[] = {
       {"LabelStrom", QAccessible::StaticText, "Strom", "I=1,467645mA"},
       {"LabelU2ist", QAccessible::StaticText, "U2 erreicht", "2,001334V"},
       {"LabelAbweichung", QAccessible::StaticText, "Abweichung", "Abweichung: 0,07%"},
@@ -347,19 +338,7 @@ TEST_F(VeRaridiWindow, EveryResultReadsAsWhatItShowsWithItsValue) {
       {"ListBoxR1", QAccessible::List, "Werte", nullptr},
       {"RadioGroupE", QAccessible::Grouping, "Reihe", nullptr},
   };
-  for (const Reading& r : readings) {
-    QWidget* widget = window_.Widget(r.control);
-    ASSERT_NE(widget, nullptr) << r.control;
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    ASSERT_NE(accessible, nullptr) << r.control;
-    EXPECT_EQ(accessible->role(), r.role) << r.control;
-    EXPECT_EQ(forms::ToUtf8(accessible->text(QAccessible::Name)), r.name) << r.control;
-    if (r.value == nullptr) continue;
-    EXPECT_EQ(forms::ToUtf8(accessible->text(QAccessible::Value)), r.value) << r.control;
-    if (QAccessibleTextInterface* text = accessible->textInterface()) {
-      EXPECT_EQ(forms::ToUtf8(text->text(0, text->characterCount())), r.value) << r.control;
-    }
-  }
+  EXPECT_EQ(testing_support::ReadingMismatches(window_, readings), std::vector<std::string>{});
   // The spin button's halves say which way they step.
   QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(Spin(window_));
   ASSERT_EQ(spin->childCount(), 2);
