@@ -88,7 +88,13 @@ class Session {
         model_(form.Model()),
         state_(form.Calculator()),
         platform_(platform),
-        bounds_(bounds) {}
+        bounds_(bounds),
+        label_input_(model_.Id("LabelInput")),
+        label_alles_(model_.Id("LabelAlles")),
+        label_hilfe_(model_.Id("LabelHilfe")),
+        image_legende_(model_.Id("ImageLegende")),
+        panel_memory_(model_.Id("PanelMemory")),
+        list_box_memory_(model_.Id("ListBoxMemory")) {}
 
   void Run() {
     for (int event = 0;
@@ -306,11 +312,13 @@ class Session {
 
   // What the window shows of the calculator, and its layout.
   void CheckWindow(const std::vector<std::string>& memory) {
-    FUZZ_CHECK(form_.Text("LabelInput") == LastCharacters(state_.DisplayText(), kShownCharacters),
-               Context() + " LabelInput " + Quoted(form_.Text("LabelInput")));
-    FUZZ_CHECK(form_.Text("LabelAlles") == LastCharacters(state_.TapeText(), kShownCharacters),
-               Context() + " LabelAlles " + Quoted(form_.Text("LabelAlles")));
-    const std::vector<std::string>& items = model_.Items(model_.Id("ListBoxMemory"));
+    const std::string& input = model_.Text(label_input_);
+    FUZZ_CHECK(input == LastCharacters(state_.DisplayText(), kShownCharacters),
+               Context() + " LabelInput " + Quoted(input));
+    const std::string& alles = model_.Text(label_alles_);
+    FUZZ_CHECK(alles == LastCharacters(state_.TapeText(), kShownCharacters),
+               Context() + " LabelAlles " + Quoted(alles));
+    const std::vector<std::string>& items = model_.Items(list_box_memory_);
     FUZZ_CHECK(items.size() == memory.size(), Context() + " memory list and ListBoxMemory");
     for (std::size_t i = 0; i < items.size(); ++i) {
       FUZZ_CHECK(items[i] == FirstCharacters(memory[i], kShownCharacters),
@@ -318,14 +326,14 @@ class Session {
     }
     const bool help = state_.HelpShown();
     const bool panel = state_.MemoryPanelShown();
-    FUZZ_CHECK(model_.Visible(model_.Id("ImageLegende")) == help &&
-                   model_.Visible(model_.Id("PanelMemory")) == panel,
+    FUZZ_CHECK(model_.Visible(image_legende_) == help && model_.Visible(panel_memory_) == panel,
                Context() + " legend or memory panel");
     const int height = form_.OuterHeight();
     FUZZ_CHECK(height == (help ? (panel ? 881 : 720) : (panel ? 283 : 102)),
                Context() + " outer height " + std::to_string(height));
-    FUZZ_CHECK(form_.Text("LabelHilfe") == (help ? "? blendet Hilfe aus" : "? für Hilfe"),
-               Context() + " LabelHilfe " + Quoted(form_.Text("LabelHilfe")));
+    const std::string& hint = model_.Text(label_hilfe_);
+    FUZZ_CHECK(hint == (help ? "? blendet Hilfe aus" : "? für Hilfe"),
+               Context() + " LabelHilfe " + Quoted(hint));
   }
 
   FuzzInput& input_;
@@ -339,6 +347,13 @@ class Session {
   ErrorUp error_up_ = ErrorUp::kNo;
   int typed_ = 0;
   std::string description_;
+  // Looked up once: a lookup by name walks the form's controls.
+  formmodel::ControlId label_input_;
+  formmodel::ControlId label_alles_;
+  formmodel::ControlId label_hilfe_;
+  formmodel::ControlId image_legende_;
+  formmodel::ControlId panel_memory_;
+  formmodel::ControlId list_box_memory_;
   std::vector<Change> changes_;
   std::vector<std::string> boxes_;
 };

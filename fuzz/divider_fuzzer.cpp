@@ -112,7 +112,14 @@ std::unique_ptr<divider::DividerForm> StartedForm(notation::DecimalSeparator sep
 class Session {
  public:
   Session(fuzz::FuzzInput& input, divider::DividerForm& form)
-      : input_(input), form_(form), model_(form.Model()), separator_(model_.Separator()) {}
+      : input_(input),
+        form_(form),
+        model_(form.Model()),
+        separator_(model_.Separator()),
+        label_r1_(model_.Id("LabelR1")),
+        label_r2_(model_.Id("LabelR2")),
+        edit_r1_(model_.Id("EditR1")),
+        edit_r2_(model_.Id("EditR2")) {}
 
   void Run() {
     for (int event = 0; event < kMaxEvents && !input_.Empty(); ++event) {
@@ -189,20 +196,22 @@ class Session {
         continue;
       }
       const std::string& text = model_.Text(change.control);
-      const std::string what = context() + std::string(design.name) + " " + fuzz::Quoted(text);
+      const auto what = [&] {
+        return context() + std::string(design.name) + " " + fuzz::Quoted(text);
+      };
       switch (LabelShows(design.name)) {
         case Shows::kCurrent:
           FUZZ_CHECK(text == "I=-?-" || (text.starts_with("I=") &&
                                          fuzz::ReadUnitText(std::string_view(text).substr(2),
                                                             fuzz::kCurrentUnits, separator_)),
-                     what);
+                     what());
           break;
         case Shows::kResultVoltage:
           FUZZ_CHECK(text == kFailed || fuzz::ReadUnitText(text, fuzz::kVoltageUnits, separator_),
-                     what);
+                     what());
           break;
         case Shows::kVoltage:
-          FUZZ_CHECK(fuzz::ReadUnitText(text, fuzz::kVoltageUnits, separator_), what);
+          FUZZ_CHECK(fuzz::ReadUnitText(text, fuzz::kVoltageUnits, separator_), what());
           break;
         case Shows::kResistor:
           if (text != kFailed) {
@@ -210,39 +219,39 @@ class Session {
             const double chosen = design.name == "LabelR1" ? state.R1 : state.R2;
             FUZZ_CHECK(IsEntry(form_.Solver().StandardValues(), chosen) &&
                            text == notation::ResistanceToText(chosen),
-                       what + " for " + fuzz::Describe(chosen));
+                       what() + " for " + fuzz::Describe(chosen));
           }
           break;
         case Shows::kDeviation:
-          FUZZ_CHECK(text == kFailed || ReadsBetween(text, "Abweichung: ", "%", separator_), what);
+          FUZZ_CHECK(text == kFailed || ReadsBetween(text, "Abweichung: ", "%", separator_),
+                     what());
           break;
         case Shows::kPower:
           FUZZ_CHECK(text == kFailed || fuzz::ReadUnitText(text, fuzz::kPowerUnits, separator_),
-                     what);
+                     what());
           break;
         case Shows::kPercent:
           FUZZ_CHECK(ReadsBetween(text, "(", "%)", separator_) ||
                          ReadsBetween(text, " (", "%)", separator_),
-                     what);
+                     what());
           break;
         case Shows::kQuantity:
-          FUZZ_CHECK(text == "U1" || text == "U2", what);
+          FUZZ_CHECK(text == "U1" || text == "U2", what());
           break;
         case Shows::kFixed:
-          FUZZ_CHECK(false, what + " changed");
+          FUZZ_CHECK(false, what() + " changed");
           break;
       }
     }
 
     // A pair chosen in mode 2: both resistors shown in their edits, and its
     // current, as the search computes it, inside the window.
-    const std::string& label_r1 = model_.Text(model_.Id("LabelR1"));
-    const std::string& label_r2 = model_.Text(model_.Id("LabelR2"));
+    const std::string& label_r1 = model_.Text(label_r1_);
+    const std::string& label_r2 = model_.Text(label_r2_);
     if (mode == 2 && resistor_label_changed && label_r1 != kFailed && label_r2 != kFailed) {
       const double milliamps =
           divider::detail::PlainPairArithmetic::Milliamps(state.U1, state.R1, state.R2);
-      FUZZ_CHECK(model_.Text(model_.Id("EditR1")) == label_r1 &&
-                     model_.Text(model_.Id("EditR2")) == label_r2 &&
+      FUZZ_CHECK(model_.Text(edit_r1_) == label_r1 && model_.Text(edit_r2_) == label_r2 &&
                      label_r1 == notation::ResistanceToText(state.R1) &&
                      label_r2 == notation::ResistanceToText(state.R2) &&
                      !(milliamps > state.SearchCurrentMax) && !(milliamps < state.SearchCurrentMin),
@@ -257,6 +266,11 @@ class Session {
   divider::DividerForm& form_;
   FormModel& model_;
   notation::DecimalSeparator separator_;
+  // Looked up once: a lookup by name walks the form's controls.
+  ControlId label_r1_;
+  ControlId label_r2_;
+  ControlId edit_r1_;
+  ControlId edit_r2_;
   std::vector<fuzz::Change> changes_;
 };
 

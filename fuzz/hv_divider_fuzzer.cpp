@@ -92,21 +92,21 @@ class Session {
         case 2:
         case 3:
         case 4: {
-          const ControlId edit = model_.Id(kEdits[input_.Byte() % kEdits.size()]);
+          const ControlId edit = IdOf(kEdits[input_.Byte() % kEdits.size()]);
           description = fuzz::EditEvent(input_, model_, edit, kKeys);
           break;
         }
         case 5: {
           const int series = input_.IntInRange(0, notation::kStandardSeriesCount - 1);
           description = "series " + std::to_string(series);
-          model_.ChooseItem(model_.Id("RadioGroupE"), series);
+          model_.ChooseItem(IdOf("RadioGroupE"), series);
           break;
         }
         default: {
           const bool up = input_.Bool();
           description = up ? "up SpinButtonR2" : "down SpinButtonR2";
-          stepped_text = model_.Text(model_.Id("EditRlast"));
-          const ControlId spin_button = model_.Id("SpinButtonR2");
+          stepped_text = Text("EditRlast");
+          const ControlId spin_button = IdOf("SpinButtonR2");
           up ? model_.ClickUp(spin_button) : model_.ClickDown(spin_button);
           break;
         }
@@ -116,10 +116,19 @@ class Session {
   }
 
  private:
-  const std::string& Text(std::string_view name) const { return model_.Text(model_.Id(name)); }
+  // The control of a name; names are literals, looked up once (a lookup by
+  // name walks the form's controls).
+  ControlId IdOf(std::string_view name) const {
+    for (const auto& [known, id] : ids_) {
+      if (known == name) return id;
+    }
+    return ids_.emplace_back(name, model_.Id(name)).second;
+  }
+
+  const std::string& Text(std::string_view name) const { return model_.Text(IdOf(name)); }
 
   bool Changed(std::string_view name) const {
-    const ControlId control = model_.Id(name);
+    const ControlId control = IdOf(name);
     for (const fuzz::Change& change : changes_) {
       if (change.control == control && (change.aspects & formmodel::kTextAspect) != 0) return true;
     }
@@ -168,7 +177,7 @@ class Session {
     } else {
       FUZZ_CHECK(form_.LoadResistance() == load, context() + "the load changed");
     }
-    FUZZ_CHECK(static_cast<int>(model_.Items(model_.Id("ListBoxR1")).size()) == form_.Table().count,
+    FUZZ_CHECK(static_cast<int>(model_.Items(IdOf("ListBoxR1")).size()) == form_.Table().count,
                context() + "the list does not show the table");
 
     const int ran = form_.Recalculations() - recalculations;
@@ -250,6 +259,7 @@ class Session {
   hvdivider::HvDividerForm& form_;
   FormModel& model_;
   notation::DecimalSeparator separator_;
+  mutable std::vector<std::pair<std::string_view, ControlId>> ids_;
   std::vector<fuzz::Change> changes_;
 };
 
