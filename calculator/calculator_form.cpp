@@ -51,6 +51,14 @@ const std::string& CalculatorForm::Text(std::string_view control) const {
 
 int CalculatorForm::OuterHeight() const { return model_.ClientHeight() + kFrameHeight; }
 
+void CalculatorForm::Restore(const Snapshot& snapshot) {
+  model_.Restore(snapshot.model);
+  calculator_ = snapshot.calculator;
+  // The copy asks the form it came from for its layout: this one is meant.
+  calculator_.OnArrangeHelp([this] { ArrangeHelp(); });
+  power_key_down_ = snapshot.power_key_down;
+}
+
 void CalculatorForm::FormCreate() {
   calculator_.Reset();
   model_.SetFontColor(LabelHilfe_, kHelpHiddenGrey);

@@ -37,6 +37,19 @@ class CalculatorForm {
   // The window's height with title bar and frame, as the layout counts it.
   int OuterHeight() const;
 
+  // --- Returning to a saved state (tests and fuzzing) ---------------------------
+
+  // The controls and the calculator as they are now. Restore brings back
+  // exactly that state, only into the form it was taken from: a form built
+  // and started once serves many sessions from the same start.
+  struct Snapshot {
+    formmodel::FormModel::Snapshot model;
+    CalculatorState calculator;
+    bool power_key_down = false;
+  };
+  Snapshot TakeSnapshot() const { return {model_.TakeSnapshot(), calculator_, power_key_down_}; }
+  void Restore(const Snapshot& snapshot);
+
   // --- Handlers ----------------------------------------------------------------
 
   // The window was created: the calculator's start state, LabelHilfe grey,

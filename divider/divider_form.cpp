@@ -52,6 +52,11 @@ const std::string& DividerForm::Text(std::string_view control) const {
   return model_.Text(model_.Id(control));
 }
 
+void DividerForm::Restore(const Snapshot& snapshot) {
+  model_.Restore(snapshot.model);
+  solver_.Restore(snapshot.solver);
+}
+
 void DividerForm::FormCreate() { solver_.StartUp(); }
 
 void DividerForm::RadioButtonClick() { solver_.Recalculate(); }

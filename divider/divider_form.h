@@ -32,6 +32,18 @@ class DividerForm {
   // The text of a control by name: after FormCreate Text("LabelU2ist") == "2,5V".
   const std::string& Text(std::string_view control) const;
 
+  // --- Returning to a saved state (tests and fuzzing) ---------------------------
+
+  // The controls and the solver as they are now. Restore brings back exactly
+  // that state, only into the form it was taken from: a form built and
+  // started once serves many sessions from the same start.
+  struct Snapshot {
+    formmodel::FormModel::Snapshot model;
+    DividerSolver::Snapshot solver;
+  };
+  Snapshot TakeSnapshot() const { return {model_.TakeSnapshot(), solver_.TakeSnapshot()}; }
+  void Restore(const Snapshot& snapshot);
+
   // --- Handlers ----------------------------------------------------------------
 
   // The window was created: E12 table and list, current limits 5 and 0,1 mA,

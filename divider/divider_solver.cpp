@@ -1,6 +1,8 @@
 #include "divider/divider_solver.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -74,12 +76,20 @@ void DividerSolver::StartUp() {
   Recalculate();
 }
 
+void DividerSolver::Restore(const Snapshot& snapshot) {
+  state_ = snapshot.state;
+  table_ = snapshot.table;
+  recalculations_ = snapshot.recalculations;
+  last_search_.done = false;
+}
+
 void DividerSolver::UseSeries(int series_index) {
   ShowStandardValues(series_index);
   Recalculate();
 }
 
 void DividerSolver::ShowStandardValues(int series_index) {
+  last_search_.done = false;
   notation::StandardValueList list =
       notation::BuildStandardValueTable(table_, series_index, kFirstDecadeExponent);
   model_.SetItems(ListBoxR1_, std::move(list.texts), list.selected_index);
@@ -160,9 +170,7 @@ bool DividerSolver::FindResistorPair() {
   try {
     state_.U1 = ReadReal(EditU1_);
     state_.U2 = ReadReal(EditU2_);
-    const std::optional<ResistorPair> pair = FindBestPairFast(
-        table_, state_.U1, state_.U2, {state_.SearchCurrentMin, state_.SearchCurrentMax},
-        state_.SearchAscending);
+    const std::optional<ResistorPair> pair = BestPair();
     if (!pair) return true;  // nothing in the window: the previous results stay
     state_.R1 = table_.Entry(pair->r1_index);
     state_.R2 = table_.Entry(pair->r2_index);
@@ -180,6 +188,26 @@ bool DividerSolver::FindResistorPair() {
     return ShowModeFailure(2);
   }
   return true;
+}
+
+std::optional<ResistorPair> DividerSolver::BestPair() {
+  const CurrentWindow window{state_.SearchCurrentMin, state_.SearchCurrentMax};
+  const auto same = [](double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  };
+  PairSearch& last = last_search_;
+  if (last.done && same(last.u1, state_.U1) && same(last.u2, state_.U2) &&
+      same(last.window.min_milliamps, window.min_milliamps) &&
+      same(last.window.max_milliamps, window.max_milliamps) &&
+      last.ascending == state_.SearchAscending) {
+    return last.pair;
+  }
+  ++pair_searches_;
+  last.done = false;  // a search that throws leaves nothing to reuse
+  const std::optional<ResistorPair> pair =
+      FindBestPairFast(table_, state_.U1, state_.U2, window, state_.SearchAscending);
+  last = {true, state_.U1, state_.U2, window, state_.SearchAscending, pair};
+  return pair;
 }
 
 bool DividerSolver::SolveR2() {

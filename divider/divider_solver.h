@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "divider/pair_search.h"
 #include "divider/tolerance.h"
 #include "formmodel/form_model.h"
 #include "notation/number_text.h"
@@ -28,6 +30,8 @@ struct DividerState {
   double SearchCurrentMax = 0;
   bool SearchAscending = false;
   double Tolerance = 0;
+
+  friend bool operator==(const DividerState&, const DividerState&) = default;
 };
 
 // The computing core of the unloaded two-resistor divider: U1 lies across R2
@@ -55,6 +59,9 @@ class DividerSolver {
   notation::DecimalSeparator Separator() const { return separator_; }
   // How many recalculations started, nested ones included. For tests.
   int Recalculations() const { return recalculations_; }
+  // How many pair searches mode 2 ran; a search with the inputs of the one
+  // before reuses its pair instead. For tests.
+  int PairSearches() const { return pair_searches_; }
 
   // --- Start and series -------------------------------------------------------
 
@@ -95,7 +102,8 @@ class DividerSolver {
   bool SolveU2();
 
   // Mode 2: the best pair for U1 and U2 in the current window (FindBestPairFast,
-  // the pair of the exhaustive walk FindBestPair).
+  // the pair of the exhaustive walk FindBestPair). The runs nested in its
+  // writes search with the very same inputs: they take the pair found before.
   // Writes EditR1, EditR2, LabelR1, LabelR2, LabelStrom, LabelU2ist,
   // LabelAbweichung and the U2 tolerance range; when no pair lies in the window
   // nothing is written. On failure: LabelU2ist, LabelAbweichung, LabelR1,
@@ -153,6 +161,18 @@ class DividerSolver {
   // text changes nothing; every failure ends the operation silently.
   void SetTolerance(std::string_view text);
 
+  // --- Returning to a saved state (tests and fuzzing) -----------------------
+
+  // What the solver remembers besides the controls: its state, the table and
+  // the count of recalculations.
+  struct Snapshot {
+    DividerState state;
+    notation::StandardValueTable table;
+    int recalculations = 0;
+  };
+  Snapshot TakeSnapshot() const { return {state_, table_, recalculations_}; }
+  void Restore(const Snapshot& snapshot);
+
  private:
   void ShowStandardValues(int series_index);
   void ShowChosenResistorResults();
@@ -162,6 +182,7 @@ class DividerSolver {
   double ReadReal(formmodel::ControlId edit) const;
   double ReadResistance(formmodel::ControlId edit) const;
   std::string Plain(double value) const;
+  std::optional<ResistorPair> BestPair();
 
   struct ModeLayoutControl {
     formmodel::ControlId control;
@@ -181,6 +202,18 @@ class DividerSolver {
   DividerState state_;
   notation::StandardValueTable table_;
   int recalculations_ = 0;
+  // The last pair search: its inputs, bit for bit, and its pair. Cleared with
+  // every new table.
+  struct PairSearch {
+    bool done = false;
+    double u1 = 0;
+    double u2 = 0;
+    CurrentWindow window;
+    bool ascending = false;
+    std::optional<ResistorPair> pair;
+  };
+  PairSearch last_search_;
+  int pair_searches_ = 0;
 };
 
 }  // namespace divider

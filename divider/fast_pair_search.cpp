@@ -32,11 +32,20 @@
 // window ends move monotonically, and p nearly so. Each search gallops from the
 // previous row's answer: a row costs a handful of pair evaluations. The hints
 // only save time; every search is exact from any start.
-// Elsewhere (U1 ≤ 0, a table that is not finite, positive and ascending,
-// magnitudes that could overflow) FindBestPair runs and raises its errors.
+// U1 = 0: every pair has u = 0 and mA = 0, constant rows, for which all of the
+// above holds as well.
+// U1 < 0 (or −0): rounding to nearest is symmetric, so negating U1 negates u
+// and mA exactly, and negating U2 as well leaves every error as it is; a pair
+// is in the window [min, max] exactly when its negated current is in
+// [−max, −min] (the same two comparisons, NaN bounds included). The walk with
+// −U1, −U2 and that window therefore visits the same errors in the same order
+// and ends on the same pair, and it has U1 > 0.
+// Elsewhere (a table that is not finite, positive and ascending, magnitudes
+// that could overflow) FindBestPair runs and raises its errors.
 
 #include "divider/fast_pair_search.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -135,10 +144,13 @@ std::optional<ResistorPair> Search(const notation::StandardValueTable& table, do
 
 std::optional<ResistorPair> FindBestPairFast(const notation::StandardValueTable& table, double u1,
                                              double u2, CurrentWindow window, bool ascending) {
-  if (!(u1 > 0) || table.count < 1 || table.count > notation::StandardValueTable::kCapacity ||
+  if (table.count < 1 || table.count > notation::StandardValueTable::kCapacity ||
       !detail::PlainWalkCannotFail(table, u1, u2) ||
       !IsAscending(table.values.data(), table.count)) {
     return FindBestPair(table, u1, u2, window, ascending);
+  }
+  if (std::signbit(u1)) {
+    return Search(table, -u1, -u2, {-window.max_milliamps, -window.min_milliamps}, ascending);
   }
   return Search(table, u1, u2, window, ascending);
 }

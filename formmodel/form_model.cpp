@@ -178,6 +178,7 @@ ControlId FormModel::CheckedInSet(ControlId any_member) const {
 void FormModel::SetItems(ControlId control, std::vector<std::string> items, int item_index) {
   Control& state = At(control);
   state.items = std::move(items);
+  ++state.items_written;
   Mark(control, kItemsAspect);
   SetItemIndex(control, item_index);
 }
@@ -228,6 +229,51 @@ void FormModel::SetCaption(std::string_view caption) {
   if (caption_ == caption) return;
   caption_.assign(caption);
   form_changed_ = static_cast<std::uint16_t>(form_changed_ | kTextAspect);
+}
+
+// --- Snapshots ---------------------------------------------------------------
+
+FormModel::Snapshot FormModel::TakeSnapshot() const {
+  Snapshot snapshot;
+  snapshot.controls_.assign(controls_.begin(), controls_.end());
+  snapshot.client_width_ = client_width_;
+  snapshot.client_height_ = client_height_;
+  snapshot.caption_ = caption_;
+  return snapshot;
+}
+
+void FormModel::Restore(const Snapshot& snapshot) {
+  if (snapshot.controls_.size() != controls_.size()) {
+    throw std::invalid_argument("a snapshot of another form");
+  }
+  for (ControlId control = 0; control < Count(); ++control) {
+    const Shown& saved = snapshot.controls_[static_cast<std::size_t>(control)];
+    Control& state = At(control);
+    std::uint16_t aspects = 0;
+    // Each aspect is written only when it differs: a text keeps its buffer.
+    const auto restore = [&](auto& now, const auto& then, Aspect aspect) {
+      if (now == then) return;
+      now = then;
+      aspects = static_cast<std::uint16_t>(aspects | aspect);
+    };
+    restore(state.text, saved.text, kTextAspect);
+    // A list is long (a series holds up to 1728 values): compared only when
+    // it was written since.
+    if (state.items_written != saved.items_written) {
+      restore(state.items, saved.items, kItemsAspect);
+      state.items_written = saved.items_written;
+    }
+    restore(state.item_index, saved.item_index, kItemIndexAspect);
+    restore(state.left, saved.left, kPositionAspect);
+    restore(state.top, saved.top, kPositionAspect);
+    restore(state.font_color, saved.font_color, kFontColorAspect);
+    restore(state.visible, saved.visible, kVisibleAspect);
+    restore(state.enabled, saved.enabled, kEnabledAspect);
+    restore(state.checked, saved.checked, kCheckedAspect);
+    if (aspects != 0) Mark(control, aspects);
+  }
+  SetClientSize(snapshot.client_width_, snapshot.client_height_);
+  SetCaption(snapshot.caption_);
 }
 
 // --- Events ------------------------------------------------------------------

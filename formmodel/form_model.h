@@ -184,10 +184,15 @@ class FormModel {
   using WriteObserver = std::function<void(ControlId control, std::string_view text, int depth)>;
   void SetWriteObserver(WriteObserver observer) { write_observer_ = std::move(observer); }
 
+  // --- Returning to a saved state (tests and fuzzing) -------------------------
+
  private:
-  struct Control {
+  // What one control holds and shows.
+  struct Shown {
     std::string text;
     std::vector<std::string> items;
+    // Counts the SetItems: equal counts, equal lines, without comparing them.
+    std::uint32_t items_written = 0;
     int item_index = -1;
     int left = 0;
     int top = 0;
@@ -195,6 +200,29 @@ class FormModel {
     bool visible = true;
     bool enabled = true;
     bool checked = false;
+  };
+
+ public:
+  // Everything the controls and the form hold (texts, items, selections,
+  // visibility, enabled and checked states, places, font colours, client size,
+  // caption), without the handlers: many sessions can start from one state
+  // without building the model again.
+  class Snapshot {
+   private:
+    friend class FormModel;
+    std::vector<Shown> controls_;
+    int client_width_ = 0;
+    int client_height_ = 0;
+    std::string caption_;
+  };
+  Snapshot TakeSnapshot() const;
+  // Every control and the form hold again what they held at `snapshot`, which
+  // must come from this model. What differs now is marked changed, as if
+  // written (TakeChanges); no handler runs, and the error box texts stay.
+  void Restore(const Snapshot& snapshot);
+
+ private:
+  struct Control : Shown {
     std::uint16_t changed = 0;
     Handler change;
     Handler click;

@@ -1,107 +1,137 @@
-// The divider window's core (DividerForm and its form model) fed random
-// texts in all seven edits, typed keys through the edits' key filters, random
-// modes, series, resistor steps and current steps, each as the window raises
-// it in the model. After every event: the labels hold what the tool writes
-// there (values, units, failure marks), never an infinity or NaN; the state
-// stays finite; at most one error box, and only for what escapes by design (a
-// resistor step on an unreadable field, a power beyond the double range).
-// Once per input the plain pair search is compared with the checked one.
+// The divider window's core, DividerForm with its form model, fed a random
+// sequence of events as the window raises them: keys typed, texts pasted and
+// ranges cut in the seven edits through their key filters, mode clicks,
+// series choices and the arrows of the three spin buttons. The form is built
+// and started once per separator and restored for every input.
+// After every event, besides the checks of every window (form_fuzzing.h):
+//  - at most one error box, and only for what escapes by design: a resistor
+//    arrow on a field that reads as no resistance (the conversion error of
+//    its prepared text) or as one beyond the double range, and powers beyond
+//    the double range;
+//  - every label the event changed holds what the tool writes there, and its
+//    number reads back: a current, a voltage, a power, a resistor, the
+//    deviation, the tolerance percentage, or the failure mark; no other label
+//    changes;
+//  - the state stays finite;
+//  - a resistor the mode chose is an entry of the table and shows as its
+//    label, and a pair chosen in mode 2 carries a current inside the search
+//    window.
 
 #include <array>
 #include <cmath>
-#include <optional>
-#include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "divider/divider_form.h"
-#include "divider/pair_search.h"
+#include "divider/pair_search_detail.h"
 #include "formmodel/form_model.h"
+#include "fuzz/form_fuzzing.h"
 #include "fuzz/fuzz_support.h"
 #include "notation/errors.h"
 #include "notation/resistor_notation.h"
 #include "notation/standard_series.h"
-#include "notation/utf8.h"
 
 namespace {
 
 using formmodel::ControlId;
+using formmodel::FormModel;
 
-// A recalculation in mode 2 with E24 walks 57 600 pairs; this many events
-// keep an input well below a second.
-constexpr int kMaxEvents = 64;
+// Events of one input. A recalculation in mode 2 over E192 costs a
+// millisecond under the sanitizers; most events cost a few dozen
+// microseconds.
+constexpr int kMaxEvents = 8;
 
 constexpr std::array<std::string_view, 7> kEdits = {
     "EditU1", "EditU2", "EditR1", "EditR2", "EditStromMax", "EditStromMin", "EditToleranz"};
 
-// Texts at the edges of what the fields read.
-constexpr std::array<std::string_view, 16> kEdgeTexts = {"0",
-                                                         "-5",
-                                                         "1e4000",
-                                                         "1e308",
-                                                         "1e-320",
-                                                         "1E-4000",
-                                                         "",
-                                                         "-",
-                                                         "1K5",
-                                                         "1M5K",
-                                                         "K",
-                                                         "R",
-                                                         "99999999999999999999",
-                                                         "0,0",
-                                                         "1e-3",
-                                                         "1e9"};
+// The keys the fields care about: digits, both separators, the resistor
+// letters, and some the filters drop.
+constexpr std::u32string_view kKeys = U"0123456789,.,.kKmMrR eE-+\b\x7f\u00B5\u066B";
 
-// The texts of the resistances of all six series, which LabelR1 and
-// LabelR2 show. (Entries of E6 to E24 below 10 Ω are not always the doubles
-// their texts read as: 12 x 0.1 is 1.2000000000000002, written "1R2".)
-const std::set<std::string>& StandardValueTexts() {
-  static const std::set<std::string> texts = [] {
-    std::set<std::string> all;
-    for (int series = 0; series < notation::kStandardSeriesCount; ++series) {
-      notation::StandardValueTable table;
-      const notation::StandardValueList list = notation::BuildStandardValueTable(table, series, -3);
-      all.insert(list.texts.begin(), list.texts.end());
-    }
-    return all;
-  }();
-  return texts;
+constexpr std::string_view kFailed = "-?-";
+
+// What a label shows, by name.
+enum class Shows {
+  kCurrent,        // LabelStrom: "I=" and a current, or "I=-?-"
+  kResultVoltage,  // LabelU2ist, LabelU1ist: a voltage or "-?-"
+  kVoltage,        // the tolerance range: a voltage
+  kResistor,       // LabelR1, LabelR2: a chosen resistor or "-?-"
+  kDeviation,      // "Abweichung: <number>%" or "-?-"
+  kPower,          // LabelR1Watt, LabelR2Watt: a power or "-?-"
+  kPercent,        // LabelDeltaProzent: "(<number>%)" or " (<number>%)"
+  kQuantity,       // LabelUtoleranz: "U1" or "U2"
+  kFixed,          // every other label: its text never changes
+};
+
+Shows LabelShows(std::string_view name) {
+  const struct {
+    std::string_view name;
+    Shows shows;
+  } kLabels[] = {
+      {"LabelStrom", Shows::kCurrent},        {"LabelU2ist", Shows::kResultVoltage},
+      {"LabelU1ist", Shows::kResultVoltage},  {"LabelU2min", Shows::kVoltage},
+      {"LabelU2max", Shows::kVoltage},        {"LabelU2Delta", Shows::kVoltage},
+      {"LabelR1", Shows::kResistor},          {"LabelR2", Shows::kResistor},
+      {"LabelAbweichung", Shows::kDeviation}, {"LabelR1Watt", Shows::kPower},
+      {"LabelR2Watt", Shows::kPower},         {"LabelDeltaProzent", Shows::kPercent},
+      {"LabelUtoleranz", Shows::kQuantity},
+  };
+  for (const auto& label : kLabels) {
+    if (label.name == name) return label.shows;
+  }
+  return Shows::kFixed;
 }
 
-bool HasInfinityOrNan(std::string_view text) {
-  return text.find("INF") != std::string_view::npos || text.find("NAN") != std::string_view::npos;
+bool IsEntry(const notation::StandardValueTable& table, double value) {
+  for (int i = 0; i < table.count; ++i) {
+    if (table.values[static_cast<std::size_t>(i)] == value) return true;
+  }
+  return false;
+}
+
+// A number between `before` and `after`: "Abweichung: 1,35%".
+bool ReadsBetween(std::string_view text, std::string_view before, std::string_view after,
+                  notation::DecimalSeparator separator) {
+  if (text.size() < before.size() + after.size() || !text.starts_with(before) ||
+      !text.ends_with(after)) {
+    return false;
+  }
+  const std::string_view number =
+      text.substr(before.size(), text.size() - before.size() - after.size());
+  return notation::TryTextToReal(number, separator).has_value();
+}
+
+std::unique_ptr<divider::DividerForm> StartedForm(notation::DecimalSeparator separator) {
+  auto form = std::make_unique<divider::DividerForm>(separator);
+  form->Model().Run([&form] { form->FormCreate(); });
+  FUZZ_CHECK(form->Model().ErrorBoxTexts().empty(), "FormCreate raised an error box");
+  return form;
 }
 
 class Session {
  public:
-  Session(fuzz::FuzzInput& input, notation::DecimalSeparator separator)
-      : input_(input), separator_(separator), form_(separator), model_(form_.Model()) {
-    for (ControlId control = 0; control < model_.Count(); ++control) {
-      design_texts_.push_back(model_.Text(control));
-    }
-    model_.Run([this] { form_.FormCreate(); });
-    Check("FormCreate", 0);
-  }
+  Session(fuzz::FuzzInput& input, divider::DividerForm& form)
+      : input_(input),
+        form_(form),
+        model_(form.Model()),
+        separator_(model_.Separator()),
+        label_r1_(model_.Id("LabelR1")),
+        label_r2_(model_.Id("LabelR2")),
+        edit_r1_(model_.Id("EditR1")),
+        edit_r2_(model_.Id("EditR2")) {}
 
   void Run() {
     for (int event = 0; event < kMaxEvents && !input_.Empty(); ++event) {
-      const std::size_t boxes_before = model_.ErrorBoxTexts().size();
       std::string description;
-      bool resistor_step = false;
+      // The field whose text a resistor arrow reads, before the click.
+      std::optional<std::string> stepped_text;
       switch (input_.Byte() % 8) {
         case 0:
-        case 1: {
-          const std::string_view edit = kEdits[input_.Byte() % kEdits.size()];
-          const std::string text = RandomText();
-          description = "text " + fuzz::Quoted(text) + " into " + std::string(edit);
-          model_.UserEdit(model_.Id(edit), text);
-          break;
-        }
+        case 1:
         case 2: {
-          const std::string_view edit = kEdits[input_.Byte() % kEdits.size()];
-          const char32_t key = input_.Bool() ? input_.Byte() : input_.Uint32() & 0x1FFFFF;
-          description = "key " + std::to_string(key) + " into " + std::string(edit);
-          TypeInto(model_.Id(edit), key);
+          const ControlId edit = model_.Id(kEdits[input_.Byte() % kEdits.size()]);
+          description = fuzz::EditEvent(input_, model_, edit, kKeys);
           break;
         }
         case 3: {
@@ -119,143 +149,138 @@ class Session {
         default: {
           constexpr std::string_view kSpinButtons[] = {"SpinButtonR1", "SpinButtonR2",
                                                        "SpinButtonStrom"};
-          const std::string_view spin_button = kSpinButtons[input_.Byte() % 3];
+          const std::uint8_t which = input_.Byte() % 3;
           const bool up = input_.Bool();
-          description = std::string(up ? "up " : "down ") + std::string(spin_button);
-          resistor_step = spin_button != "SpinButtonStrom";
-          up ? model_.ClickUp(model_.Id(spin_button)) : model_.ClickDown(model_.Id(spin_button));
+          description = std::string(up ? "up " : "down ") + std::string(kSpinButtons[which]);
+          if (which < 2) stepped_text = model_.Text(model_.Id(which == 0 ? "EditR1" : "EditR2"));
+          const ControlId spin_button = model_.Id(kSpinButtons[which]);
+          up ? model_.ClickUp(spin_button) : model_.ClickDown(spin_button);
           break;
         }
       }
-      Check(description, boxes_before, resistor_step);
+      Check(description, stepped_text);
     }
   }
 
  private:
-  std::string RandomText() {
-    switch (input_.Byte() % 6) {
-      case 0:
-        return std::string(kEdgeTexts[input_.Byte() % kEdgeTexts.size()]);
-      case 1:
-        return notation::RealToText(input_.FiniteDouble(), notation::FloatStyle::kGeneral, 15, 0,
-                                    separator_);
-      case 2:
-        return notation::RealToText(input_.FiniteExtended(), notation::FloatStyle::kGeneral, 18, 0,
-                                    separator_);
-      case 3:
-        return notation::ResistanceToText(input_.FiniteDouble());
-      default:
-        return input_.Text(24);
-    }
-  }
-
-  // A key typed at the end of the edit, as the window types it: through the
-  // edit's key filter, then the edit's new text as the user's edit.
-  void TypeInto(ControlId edit, char32_t key) {
-    if (!model_.FilterKey(edit, key)) return;
-    std::string text = model_.Text(edit);
-    if (key == U'\b') {
-      notation::RemoveLastCharacter(text);
-    } else if (key >= 0x20 && key != 0x7F) {
-      notation::AppendUtf8(text, key);
-    }
-    model_.UserEdit(edit, text);
-  }
-
-  void Check(const std::string& description, std::size_t boxes_before, bool resistor_step = false) {
+  void Check(const std::string& description, const std::optional<std::string>& stepped_text) {
+    fuzz::TakeChanges(model_, changes_);
+    const std::vector<std::string> boxes = fuzz::CheckEvent(model_, changes_, description);
     const int mode = form_.Solver().SelectedMode();
-    for (ControlId control = 0; control < model_.Count(); ++control) {
-      const formmodel::ControlDesign& design = model_.DesignOf(control);
-      if (design.kind != formmodel::Kind::kLabel) continue;
-      const std::string_view name = design.name;
-      const std::string& text = model_.Text(control);
-      const std::string context = "after " + description + ": " + std::string(name) + " " +
-                                  fuzz::Quoted(text) + " in mode " + std::to_string(mode);
-      FUZZ_CHECK(!HasInfinityOrNan(text), context);
-      const bool unchanged = text == design_texts_[static_cast<std::size_t>(control)];
-      if (name == "LabelStrom") {
-        FUZZ_CHECK(text.starts_with("I="), context);
-      } else if (name == "LabelU2ist" || name == "LabelU1ist") {
-        FUZZ_CHECK(unchanged || text == "-?-" || text.ends_with("V"), context);
-      } else if (name == "LabelR1" || name == "LabelR2") {
-        FUZZ_CHECK(unchanged || text == "-?-" || StandardValueTexts().count(text) == 1, context);
-      } else if (name == "LabelAbweichung") {
-        FUZZ_CHECK(
-            unchanged || text == "-?-" || (text.starts_with("Abweichung: ") && text.ends_with("%")),
-            context);
-      } else if (name == "LabelR1Watt" || name == "LabelR2Watt") {
-        // "-?-" after a failed mode: no powers from the state it left.
-        FUZZ_CHECK(text == "-?-" || text.ends_with("W"), context);
-      } else if (name == "LabelU2min" || name == "LabelU2max" || name == "LabelU2Delta") {
-        FUZZ_CHECK(unchanged || text.ends_with("V"), context);
-      } else {
-        FUZZ_CHECK(text.find('?') == std::string::npos, context);
-      }
+    const auto context = [&] {
+      return "after " + description + " in mode " + std::to_string(mode) + ": ";
+    };
+
+    FUZZ_CHECK(boxes.size() <= 1, context() + std::to_string(boxes.size()) + " error boxes");
+    if (!boxes.empty()) {
+      const std::string& box = boxes.front();
+      const bool overflow = box == notation::ErrorBoxText(notation::OverflowError().what());
+      const bool unreadable =
+          stepped_text &&
+          box == fuzz::ConversionBoxText(fuzz::PreparedResistanceText(*stepped_text, separator_));
+      FUZZ_CHECK(overflow || unreadable, context() + "error box " + fuzz::Quoted(box));
     }
 
     const divider::DividerState& state = form_.Solver().State();
     for (const double value :
          {state.U1, state.U2, state.R1, state.R2, state.Current, state.CurrentMinLimit,
           state.CurrentMaxLimit, state.SearchCurrentMin, state.SearchCurrentMax, state.Tolerance}) {
-      FUZZ_CHECK(std::isfinite(value),
-                 "after " + description + ": state value " + fuzz::Describe(value));
+      FUZZ_CHECK(std::isfinite(value), context() + "state value " + fuzz::Describe(value));
     }
 
-    const auto& boxes = model_.ErrorBoxTexts();
-    FUZZ_CHECK(boxes.size() <= boxes_before + 1, "after " + description + ": " +
-                                                     std::to_string(boxes.size() - boxes_before) +
-                                                     " error boxes");
-    if (boxes.size() > boxes_before) {
-      const std::string& box = boxes.back();
-      const bool overflow = box == std::string(notation::OverflowError().what()) + ".";
-      const bool unreadable = resistor_step && box.ends_with("' ist kein gültiger Gleitkommawert.");
-      FUZZ_CHECK(overflow || unreadable,
-                 "after " + description + ": error box " + fuzz::Quoted(box));
+    bool resistor_label_changed = false;
+    for (const fuzz::Change& change : changes_) {
+      const formmodel::ControlDesign& design = model_.DesignOf(change.control);
+      if (design.kind != formmodel::Kind::kLabel ||
+          (change.aspects & formmodel::kTextAspect) == 0) {
+        continue;
+      }
+      const std::string& text = model_.Text(change.control);
+      const auto what = [&] {
+        return context() + std::string(design.name) + " " + fuzz::Quoted(text);
+      };
+      switch (LabelShows(design.name)) {
+        case Shows::kCurrent:
+          FUZZ_CHECK(text == "I=-?-" || (text.starts_with("I=") &&
+                                         fuzz::ReadUnitText(std::string_view(text).substr(2),
+                                                            fuzz::kCurrentUnits, separator_)),
+                     what());
+          break;
+        case Shows::kResultVoltage:
+          FUZZ_CHECK(text == kFailed || fuzz::ReadUnitText(text, fuzz::kVoltageUnits, separator_),
+                     what());
+          break;
+        case Shows::kVoltage:
+          FUZZ_CHECK(fuzz::ReadUnitText(text, fuzz::kVoltageUnits, separator_), what());
+          break;
+        case Shows::kResistor:
+          if (text != kFailed) {
+            resistor_label_changed = true;
+            const double chosen = design.name == "LabelR1" ? state.R1 : state.R2;
+            FUZZ_CHECK(IsEntry(form_.Solver().StandardValues(), chosen) &&
+                           text == notation::ResistanceToText(chosen),
+                       what() + " for " + fuzz::Describe(chosen));
+          }
+          break;
+        case Shows::kDeviation:
+          FUZZ_CHECK(text == kFailed || ReadsBetween(text, "Abweichung: ", "%", separator_),
+                     what());
+          break;
+        case Shows::kPower:
+          FUZZ_CHECK(text == kFailed || fuzz::ReadUnitText(text, fuzz::kPowerUnits, separator_),
+                     what());
+          break;
+        case Shows::kPercent:
+          FUZZ_CHECK(ReadsBetween(text, "(", "%)", separator_) ||
+                         ReadsBetween(text, " (", "%)", separator_),
+                     what());
+          break;
+        case Shows::kQuantity:
+          FUZZ_CHECK(text == "U1" || text == "U2", what());
+          break;
+        case Shows::kFixed:
+          FUZZ_CHECK(false, what() + " changed");
+          break;
+      }
+    }
+
+    // A pair chosen in mode 2: both resistors shown in their edits, and its
+    // current, as the search computes it, inside the window.
+    const std::string& label_r1 = model_.Text(label_r1_);
+    const std::string& label_r2 = model_.Text(label_r2_);
+    if (mode == 2 && resistor_label_changed && label_r1 != kFailed && label_r2 != kFailed) {
+      const double milliamps =
+          divider::detail::PlainPairArithmetic::Milliamps(state.U1, state.R1, state.R2);
+      FUZZ_CHECK(model_.Text(edit_r1_) == label_r1 && model_.Text(edit_r2_) == label_r2 &&
+                     label_r1 == notation::ResistanceToText(state.R1) &&
+                     label_r2 == notation::ResistanceToText(state.R2) &&
+                     !(milliamps > state.SearchCurrentMax) && !(milliamps < state.SearchCurrentMin),
+                 context() + "pair " + label_r1 + "/" + label_r2 + " at " +
+                     fuzz::Describe(milliamps) + " mA in window " +
+                     fuzz::Describe(state.SearchCurrentMin) + " .. " +
+                     fuzz::Describe(state.SearchCurrentMax));
     }
   }
 
   fuzz::FuzzInput& input_;
+  divider::DividerForm& form_;
+  FormModel& model_;
   notation::DecimalSeparator separator_;
-  divider::DividerForm form_;
-  formmodel::FormModel& model_;
-  // The text of each control before FormCreate.
-  std::vector<std::string> design_texts_;
+  // Looked up once: a lookup by name walks the form's controls.
+  ControlId label_r1_;
+  ControlId label_r2_;
+  ControlId edit_r1_;
+  ControlId edit_r2_;
+  std::vector<fuzz::Change> changes_;
 };
-
-// The plain pair search gives what the checked one gives, failures included.
-// On E6 to E24: the checked walk over E192 takes a fifth of a second.
-void ComparePairSearches(fuzz::FuzzInput& input) {
-  notation::StandardValueTable table;
-  notation::BuildStandardValueTable(table, input.IntInRange(0, 2), -3);
-  const double u1 = input.FiniteDouble();
-  const double u2 = input.FiniteDouble();
-  const divider::CurrentWindow window{input.FiniteDouble(), input.FiniteDouble()};
-  const bool ascending = input.Bool();
-  const auto search = [&](auto function) -> std::string {
-    try {
-      const std::optional<divider::ResistorPair> pair = function(table, u1, u2, window, ascending);
-      if (!pair) return "none";
-      return std::to_string(pair->r1_index) + "/" + std::to_string(pair->r2_index);
-    } catch (const std::exception& error) {
-      FUZZ_CHECK(fuzz::IsOwnErrorWithItsMessage(error), fuzz::DescribeError(error));
-      return error.what();
-    }
-  };
-  const std::string plain = search(divider::FindBestPair);
-  const std::string checked = search(divider::FindBestPairChecked);
-  FUZZ_CHECK(plain == checked, "U1 " + fuzz::Describe(u1) + " U2 " + fuzz::Describe(u2) +
-                                   " window " + fuzz::Describe(window.min_milliamps) + " .. " +
-                                   fuzz::Describe(window.max_milliamps) + ": plain " + plain +
-                                   ", checked " + checked);
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static fuzz::StartedForms<divider::DividerForm> forms;
   fuzz::FuzzInput input(data, size);
-  const notation::DecimalSeparator separator = input.Separator();
-  if (input.Byte() % 4 == 0) ComparePairSearches(input);
-  Session session(input, separator);
+  divider::DividerForm& form = forms.Fresh(input.Separator(), StartedForm);
+  Session session(input, form);
   session.Run();
   return 0;
 }

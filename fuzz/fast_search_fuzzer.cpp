@@ -2,25 +2,31 @@
 // inputs read off the fuzzer's bytes: FindBestPairFast must give what
 // FindBestPair gives (the same pair, "none" or error type), SearchPairsFast
 // what SearchPairs gives (the same best pair to the last bit of its deviation,
-// or the same error).
+// or the same error), and the divider's plain walk what its checked walk gives
+// (FindBestPair and FindBestPairChecked).
 //
 // Input layout (an exhausted input reads as zeros, so every byte string is an
-// input): one byte picks the tool (bit 0) and the walk order (bit 1); then the
-// table: a kind byte modulo 14 (0 to 11: E6 to E192 as the tools build them
-// from 10 mΩ, then from 10 Ω, with a start and a length byte cutting a run out
-// of it, the start two bytes for tables of more than 256 entries; 12 and 13:
-// up to 40 entries, each the previous one times 1 + byte/32, or a value of its
-// own for byte 255);
+// input): one byte picks the tool (bit 0), the walk order (bit 1) and whether
+// the divider's walks are compared as well (bit 2); then the table: a kind
+// byte modulo 14 (0 to 11: E6 to E192 as the tools build them from 10 mΩ,
+// then from 10 Ω, with a start and a length byte cutting a run of up to 24
+// entries out of it, the start two bytes for tables of more than 256 entries;
+// 12 and 13: up to 24 entries, each the previous one times 1 + byte/32, or a
+// value of its own for byte 255);
 // then the inputs of the tool, each a Value or, for the target, the window
 // bounds and the power limit, derived from a pair of the table (its output,
 // current or power, moved by up to three ulps) so that exact ties are common.
 // A Value is a selector byte and then: a decimal (16-bit mantissa and a power
 // of ten), one of the edge values (0, ±1, DBL_MAX, DBL_MAX/4, the smallest
 // subnormal, ±∞, NaN, 10^8), or eight raw bytes.
+// The runs are short because the full walks try every pair: a table of 24
+// entries has 576. Long tables change nothing in the searches' logic, only
+// how far they gallop.
 //
 // Build: links project::divider and project::hvdivider; LLVMFuzzerTestOneInput
-// aborts with a report on the first input where the two disagree.
+// aborts with a report on the first input where two searches disagree.
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -37,6 +43,7 @@
 #include "divider/fast_pair_search.h"
 #include "divider/pair_search.h"
 #include "divider/pair_search_detail.h"
+#include "fuzz/fuzz_support.h"
 #include "hvdivider/hv_solver_detail.h"
 #include "notation/errors.h"
 #include "notation/standard_series.h"
@@ -44,6 +51,9 @@
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The longest table of an input.
+constexpr int kMaxEntries = 24;
 
 class Bytes {
  public:
@@ -105,16 +115,16 @@ notation::StandardValueTable ReadTable(Bytes& in) {
   constexpr int kSeries = notation::kStandardSeriesCount;
   const int kind = in.Byte() % (2 * kSeries + 2);
   if (kind < 2 * kSeries) {
-    notation::BuildStandardValueTable(table, kind % kSeries, kind < kSeries ? -3 : 0);
+    table = fuzz::SeriesTable(kind % kSeries, kind < kSeries ? -3 : 0);
     const int start = (table.count > 256 ? in.Uint16() : in.Byte()) % table.count;
-    const int length = 1 + in.Byte() % (table.count - start);
+    const int length = 1 + in.Byte() % std::min(kMaxEntries, table.count - start);
     for (int i = 0; i < length; ++i) {
       table.values[std::size_t(i)] = table.values[std::size_t(start + i)];
     }
     table.count = length;
     return table;
   }
-  table.count = 1 + in.Byte() % 40;
+  table.count = 1 + in.Byte() % kMaxEntries;
   double previous = in.Value();
   for (int i = 0; i < table.count; ++i) {
     const std::uint8_t step = in.Byte();
@@ -127,12 +137,14 @@ notation::StandardValueTable ReadTable(Bytes& in) {
   return table;
 }
 
+using DividerSearch = std::optional<divider::ResistorPair> (*)(const notation::StandardValueTable&,
+                                                               double, double,
+                                                               divider::CurrentWindow, bool);
+
 std::string DividerOutcome(const notation::StandardValueTable& table, double u1, double u2,
-                           divider::CurrentWindow window, bool ascending, bool fast) {
+                           divider::CurrentWindow window, bool ascending, DividerSearch search) {
   try {
-    const std::optional<divider::ResistorPair> pair =
-        fast ? divider::FindBestPairFast(table, u1, u2, window, ascending)
-             : divider::FindBestPair(table, u1, u2, window, ascending);
+    const std::optional<divider::ResistorPair> pair = search(table, u1, u2, window, ascending);
     if (!pair) return "none";
     return std::to_string(pair->r1_index) + "/" + std::to_string(pair->r2_index);
   } catch (const notation::Error& error) {
@@ -140,7 +152,7 @@ std::string DividerOutcome(const notation::StandardValueTable& table, double u1,
   }
 }
 
-bool DividerMatches(Bytes& in, bool ascending, std::string* report) {
+bool DividerMatches(Bytes& in, bool ascending, bool checked_too, std::string* report) {
   using Arithmetic = divider::detail::PlainPairArithmetic;
   const notation::StandardValueTable table = ReadTable(in);
   const auto entry = [&] { return table.Entry(in.Index(table.count)); };
@@ -166,14 +178,18 @@ bool DividerMatches(Bytes& in, bool ascending, std::string* report) {
   window.max_milliamps =
       in.Byte() % 2 == 0 ? in.Nudge(Arithmetic::Milliamps(u1, entry(), entry())) : in.Value();
 
-  const std::string fast = DividerOutcome(table, u1, u2, window, ascending, true);
-  const std::string full = DividerOutcome(table, u1, u2, window, ascending, false);
-  if (fast == full) return true;
+  const std::string fast =
+      DividerOutcome(table, u1, u2, window, ascending, divider::FindBestPairFast);
+  const std::string full = DividerOutcome(table, u1, u2, window, ascending, divider::FindBestPair);
+  const std::string checked =
+      checked_too ? DividerOutcome(table, u1, u2, window, ascending, divider::FindBestPairChecked)
+                  : full;
+  if (fast == full && checked == full) return true;
   if (report != nullptr) {
     std::ostringstream text;
-    text << "divider: fast " << fast << ", full " << full << "; U1 " << Hex(u1) << " U2 " << Hex(u2)
-         << " window " << Hex(window.min_milliamps) << ".." << Hex(window.max_milliamps)
-         << (ascending ? " ascending" : " descending") << ", table:";
+    text << "divider: fast " << fast << ", full " << full << ", checked " << checked << "; U1 "
+         << Hex(u1) << " U2 " << Hex(u2) << " window " << Hex(window.min_milliamps) << ".."
+         << Hex(window.max_milliamps) << (ascending ? " ascending" : " descending") << ", table:";
     for (int i = 1; i <= table.count; ++i) text << " " << Hex(table.Entry(i));
     *report = text.str();
   }
@@ -240,7 +256,8 @@ bool HvMatches(Bytes& in, std::string* report) {
 bool FastMatchesFull(const std::uint8_t* data, std::size_t size, std::string* report = nullptr) {
   Bytes in(data, size);
   const std::uint8_t flags = in.Byte();
-  return (flags & 1U) == 0 ? DividerMatches(in, (flags & 2U) != 0, report) : HvMatches(in, report);
+  return (flags & 1U) == 0 ? DividerMatches(in, (flags & 2U) != 0, (flags & 4U) != 0, report)
+                           : HvMatches(in, report);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <typeinfo>
 
 #include "notation/errors.h"
@@ -132,6 +133,20 @@ notation::DecimalSeparator FuzzInput::Separator() {
   return notation::DecimalSeparator(kSeparators[Byte() % 4]);
 }
 
+const notation::StandardValueTable& SeriesTable(int series, int first_exponent) {
+  constexpr int kExponents = 4;
+  static std::array<std::optional<notation::StandardValueTable>,
+                    notation::kStandardSeriesCount * kExponents>
+      tables;
+  std::optional<notation::StandardValueTable>& table =
+      tables.at(static_cast<std::size_t>(series * kExponents - first_exponent));
+  if (!table) {
+    table.emplace();
+    notation::BuildStandardValueTable(*table, series, first_exponent);
+  }
+  return *table;
+}
+
 bool IsOwnErrorWithItsMessage(const std::exception& error) {
   const std::string_view message = error.what();
   if (dynamic_cast<const notation::ConversionError*>(&error) != nullptr) {
@@ -171,6 +186,20 @@ std::string ConversionMessage(std::string_view text) {
     }
   }
   return message + "' ist kein gültiger Gleitkommawert";
+}
+
+std::string PreparedResistanceText(std::string_view text, notation::DecimalSeparator separator) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
+  std::string prepared(text);
+  for (char& c : prepared) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  for (const char letter : {'M', 'K', 'R'}) {
+    const std::size_t at = prepared.find(letter);
+    if (at != std::string::npos) prepared.replace(at, 1, separator.Text());
+  }
+  return prepared;
 }
 
 std::string DescribeError(const std::exception& error) {

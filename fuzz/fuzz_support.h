@@ -13,6 +13,7 @@
 
 #include "notation/checked_math.h"
 #include "notation/number_text.h"
+#include "notation/standard_series.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -63,6 +64,11 @@ class FuzzInput {
   std::size_t position_ = 0;
 };
 
+// The table of a series (0 to 5: E6 to E192) from the decade
+// 10^first_exponent Ω (-3 to 0), as BuildStandardValueTable builds it: built
+// the first time, since building its texts costs more than most inputs.
+const notation::StandardValueTable& SeriesTable(int series, int first_exponent);
+
 // True when `error` is one of our exception types (notation::Error and the
 // types derived from it) and carries that type's message; a conversion error
 // carries "'<text>' ist kein gültiger Gleitkommawert".
@@ -74,6 +80,12 @@ std::string DescribeError(const std::exception& error);
 // The message of a ConversionError for `text`: "'<text>' ist kein gültiger
 // Gleitkommawert", NUL bytes shown as U+FFFD.
 std::string ConversionMessage(std::string_view text);
+
+// The text that TextToResistance hands to the number reader, which its
+// conversion error quotes: trimmed of characters up to the blank, a to z
+// raised, the first M, K and R (in that order) made the separator.
+//   PreparedResistanceText(" 1m5k ", ',') == "1,5,"
+std::string PreparedResistanceText(std::string_view text, notation::DecimalSeparator separator);
 
 // The text in double quotes with bytes outside printable ASCII as \xNN, for
 // reports: Quoted("a\n") == "\"a\\x0a\"".

@@ -1,50 +1,64 @@
-// The high-voltage divider solver fed random numbers (huge, tiny, negative,
-// zero) and the window's logic fed random texts. SolveHvDivider never
-// throws; its status follows the failure rules; a solved design uses table
-// entries, a chain of at least one resistor and finite figures, and matches
-// a step-by-step design (chain lengthened one resistor at a time, every pair
-// tried in checked arithmetic) whenever that one finishes within a bounded
-// number of steps. RecalculateHv shows the failure marks for Failed and
-// unreadable fields, and never an infinity or NaN.
+// The high-voltage divider window's core, HvDividerForm with its form model,
+// fed a random sequence of events as the window raises them: keys typed,
+// texts pasted and ranges cut in the five edits (veraridi filters no key),
+// series choices and the arrows of the load's spin button. The form is built
+// and started once per separator and restored for every input.
+// After every event, besides the checks of every window (form_fuzzing.h):
+//  - at most one error box, and only from a load arrow on a field that reads
+//    as no resistance (the conversion error of its prepared text) or as one
+//    beyond the double range;
+//  - at most one computation; its LastStatus follows the four fields (the
+//    first that holds no number makes it Unreadable, one beyond the double
+//    range Failed) and the labels follow LastStatus: Solved writes all eight
+//    results, each reading back (resistors that are entries of the table, the
+//    chain count at least 1, current, voltages, deviation, powers); Failed and
+//    Unreadable show the five failure marks and keep the voltage and power
+//    labels; NoCandidate, or no computation, changes no result label;
+//  - a load that reads is the load in force; the list shows the table.
 
+#include <array>
 #include <cmath>
-#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "formmodel/form_model.h"
+#include "fuzz/form_fuzzing.h"
 #include "fuzz/fuzz_support.h"
 #include "hvdivider/hv_divider_form.h"
-#include "hvdivider/hv_solver.h"
-#include "hvdivider/tests/hv_reference_design.h"
-#include "notation/checked_math.h"
+#include "notation/errors.h"
+#include "notation/resistor_notation.h"
 #include "notation/standard_series.h"
 
 namespace {
 
-using hvdivider::HvDividerResult;
-using hvdivider::HvDividerStatus;
-using notation::Extended;
+using formmodel::ControlId;
+using formmodel::FormModel;
+using hvdivider::HvRecalculation;
 
-// Steps of the chain loop the step-by-step design takes before it gives up
-// (the solver itself bisects and has no such bound).
-constexpr std::int64_t kMaxChainSteps = 100'000;
+// Events of one input; a computation over E192 costs a tenth of a
+// millisecond under the sanitizers.
+constexpr int kMaxEvents = 8;
 
-struct Inputs {
-  double U1, U2, Umax, Pmax, RL, limit;
-};
+constexpr std::array<std::string_view, 5> kEdits = {"EditU1", "EditU2", "EditUmax", "EditPmax",
+                                                    "EditRlast"};
+constexpr std::array<std::string_view, 4> kNumberFields = {"EditU1", "EditU2", "EditUmax",
+                                                           "EditPmax"};
 
-std::string Describe(const Inputs& in) {
-  return "U1 " + fuzz::Describe(in.U1) + " U2 " + fuzz::Describe(in.U2) + " Umax " +
-         fuzz::Describe(in.Umax) + " Pmax " + fuzz::Describe(in.Pmax) + " RL " +
-         fuzz::Describe(in.RL) + " limit " + fuzz::Describe(in.limit);
-}
+constexpr std::u32string_view kKeys = U"0123456789,.,.kKmMrR eE-+\b\x7f\u00B5\u066B";
 
-std::string Describe(const HvDividerResult& r) {
-  constexpr const char* kStatus[] = {"Solved", "NoCandidate", "Failed"};
-  return std::string(kStatus[static_cast<int>(r.status)]) + " n " + std::to_string(r.ChainCount) +
-         " R1 " + fuzz::Describe(r.R1) + " R2 " + fuzz::Describe(r.R2) + " I " +
-         fuzz::Describe(r.I) + " Uout " + fuzz::Describe(r.Uout) + " deviation " +
-         fuzz::Describe(r.deviation);
+// The result labels in the order of writing.
+constexpr std::array<std::string_view, 8> kResults = {
+    "LabelR1",  "LabelR2",         "LabelStrom",  "LabelU2ist",
+    "LabelR2V", "LabelAbweichung", "LabelR1Watt", "LabelR2Watt"};
+// Those the failure marks leave as they are.
+constexpr std::array<std::string_view, 3> kKeptOnFailure = {"LabelR2V", "LabelR1Watt",
+                                                            "LabelR2Watt"};
+
+const char* StatusName(HvRecalculation status) {
+  constexpr const char* kNames[] = {"Solved", "NoCandidate", "Failed", "Unreadable"};
+  return kNames[static_cast<int>(status)];
 }
 
 bool IsEntry(const notation::StandardValueTable& table, double value) {
@@ -54,105 +68,208 @@ bool IsEntry(const notation::StandardValueTable& table, double value) {
   return false;
 }
 
-void Solve(fuzz::FuzzInput& input) {
-  notation::StandardValueTable table;
-  const int series = input.IntInRange(0, notation::kStandardSeriesCount);
-  if (series < notation::kStandardSeriesCount) {
-    notation::BuildStandardValueTable(table, series, input.IntInRange(-3, 0));
-  }
-  Inputs in{input.FiniteDouble(), input.FiniteDouble(), input.FiniteDouble(),
-            input.FiniteDouble(), input.FiniteDouble(), hvdivider::kChainResistorLimit};
-  if (input.Byte() < 32) in.limit = input.FiniteDouble();
-  const auto context = [&] { return Describe(in) + " table of " + std::to_string(table.count); };
-
-  const HvDividerResult result =
-      hvdivider::SolveHvDivider(in.U1, in.U2, in.Umax, in.Pmax, in.RL, table, in.limit);
-
-  const double P = static_cast<double>(static_cast<Extended>(in.Pmax) / 1000);
-  if (!(P > 0) || !(in.Umax > 0) || !(in.U1 > 0) || in.U1 == in.U2 ||
-      (in.RL == 0 && table.count > 0)) {
-    FUZZ_CHECK(result.status == HvDividerStatus::Failed, context() + ": " + Describe(result));
-  }
-  if (result.status == HvDividerStatus::Solved) {
-    FUZZ_CHECK(result.ChainCount >= 1, context() + ": " + Describe(result));
-    FUZZ_CHECK(IsEntry(table, result.R1) && IsEntry(table, result.R2),
-               context() + ": " + Describe(result));
-    for (const double figure : {result.I, result.Uout, result.chain_resistor_voltage,
-                                result.deviation, result.power_r1, result.power_chain_resistor}) {
-      FUZZ_CHECK(std::isfinite(figure), context() + ": " + Describe(result));
-    }
-  } else {
-    FUZZ_CHECK(result.ChainCount == 0 && result.R1 == 0 && result.I == 0,
-               context() + ": " + Describe(result));
-  }
-  const std::optional<HvDividerResult> expected = hvdivider::reference::SolveLiterally(
-      in.U1, in.U2, in.Umax, in.Pmax, in.RL, table, in.limit, kMaxChainSteps);
-  if (expected) {
-    FUZZ_CHECK(hvdivider::reference::SameResult(result, *expected),
-               context() + ": " + Describe(result) + ", step by step " + Describe(*expected));
-  }
+std::unique_ptr<hvdivider::HvDividerForm> StartedForm(notation::DecimalSeparator separator) {
+  auto form = std::make_unique<hvdivider::HvDividerForm>(separator);
+  form->Model().Run([&form] { form->FormCreate(); });
+  FUZZ_CHECK(form->Model().ErrorBoxTexts().empty(), "FormCreate raised an error box");
+  return form;
 }
 
-// The window's logic on texts: the form reads the four fields and shows
-// either the solved labels or the failure marks.
-void Recalculate(fuzz::FuzzInput& input) {
-  const notation::DecimalSeparator separator = input.Separator();
-  hvdivider::HvDividerForm form(separator);
-  formmodel::FormModel& model = form.Model();
-  model.Run([&] { form.FormCreate(); });
-  if (input.Bool())
-    model.ChooseItem(model.Id("RadioGroupE"),
-                     input.IntInRange(0, notation::kStandardSeriesCount - 1));
-  const std::string load = input.Text(16);
-  model.UserEdit(model.Id("EditRlast"), load);
-  std::string fields[4];
-  const char* const names[4] = {"EditU1", "EditU2", "EditUmax", "EditPmax"};
-  for (int i = 0; i < 4; ++i) {
-    fields[i] = input.Bool()
-                    ? input.Text(24)
-                    : notation::RealToText(input.FiniteDouble(), notation::FloatStyle::kGeneral, 15,
-                                           0, separator);
-    model.UserEdit(model.Id(names[i]), fields[i]);
-  }
-  form.RecalculateHv();
-  const auto context = [&] {
-    return "fields " + fuzz::Quoted(fields[0]) + " " + fuzz::Quoted(fields[1]) + " " +
-           fuzz::Quoted(fields[2]) + " " + fuzz::Quoted(fields[3]) + " load " + fuzz::Quoted(load);
-  };
-  FUZZ_CHECK(model.ErrorBoxTexts().empty(), context());
-  const char* const labels[] = {"LabelR1",  "LabelR2",         "LabelStrom",  "LabelU2ist",
-                                "LabelR2V", "LabelAbweichung", "LabelR1Watt", "LabelR2Watt"};
-  for (const char* label : labels) {
-    const std::string& text = form.Text(label);
-    FUZZ_CHECK(text.find("INF") == std::string::npos && text.find("NAN") == std::string::npos,
-               context() + ": " + fuzz::Quoted(text));
-  }
-  switch (form.LastStatus()) {
-    case hvdivider::HvRecalculation::Solved:
-      for (const char* label : labels) {
-        FUZZ_CHECK(form.Text(label).find("-?-") == std::string::npos, context());
+class Session {
+ public:
+  Session(fuzz::FuzzInput& input, hvdivider::HvDividerForm& form)
+      : input_(input), form_(form), model_(form.Model()), separator_(model_.Separator()) {}
+
+  void Run() {
+    for (int event = 0; event < kMaxEvents && !input_.Empty(); ++event) {
+      const int recalculations = form_.Recalculations();
+      const double load = form_.LoadResistance();
+      std::string description;
+      std::optional<std::string> stepped_text;
+      switch (input_.Byte() % 8) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4: {
+          const ControlId edit = IdOf(kEdits[input_.Byte() % kEdits.size()]);
+          description = fuzz::EditEvent(input_, model_, edit, kKeys);
+          break;
+        }
+        case 5: {
+          const int series = input_.IntInRange(0, notation::kStandardSeriesCount - 1);
+          description = "series " + std::to_string(series);
+          model_.ChooseItem(IdOf("RadioGroupE"), series);
+          break;
+        }
+        default: {
+          const bool up = input_.Bool();
+          description = up ? "up SpinButtonR2" : "down SpinButtonR2";
+          stepped_text = Text("EditRlast");
+          const ControlId spin_button = IdOf("SpinButtonR2");
+          up ? model_.ClickUp(spin_button) : model_.ClickDown(spin_button);
+          break;
+        }
       }
-      break;
-    case hvdivider::HvRecalculation::NoCandidate:
-      break;
-    case hvdivider::HvRecalculation::Failed:
-    case hvdivider::HvRecalculation::Unreadable:
-      FUZZ_CHECK(form.Text("LabelR1") == "-?-" && form.Text("LabelR2") == "-?-" &&
-                     form.Text("LabelU2ist") == "-?-" && form.Text("LabelAbweichung") == "-?-" &&
-                     form.Text("LabelStrom") == "I=-?-",
-                 context());
-      break;
+      Check(description, stepped_text, recalculations, load);
+    }
   }
-}
+
+ private:
+  // The control of a name; names are literals, looked up once (a lookup by
+  // name walks the form's controls).
+  ControlId IdOf(std::string_view name) const {
+    for (const auto& [known, id] : ids_) {
+      if (known == name) return id;
+    }
+    return ids_.emplace_back(name, model_.Id(name)).second;
+  }
+
+  const std::string& Text(std::string_view name) const { return model_.Text(IdOf(name)); }
+
+  bool Changed(std::string_view name) const {
+    const ControlId control = IdOf(name);
+    for (const fuzz::Change& change : changes_) {
+      if (change.control == control && (change.aspects & formmodel::kTextAspect) != 0) return true;
+    }
+    return false;
+  }
+
+  // The status the four fields decide before any computation, if they do.
+  std::optional<HvRecalculation> StatusOfTheFields() const {
+    for (const std::string_view field : kNumberFields) {
+      const std::optional<notation::Extended> value =
+          notation::TryTextToReal(Text(field), separator_);
+      if (!value) return HvRecalculation::Unreadable;
+      if (std::isinf(static_cast<double>(*value))) return HvRecalculation::Failed;
+    }
+    return std::nullopt;
+  }
+
+  void Check(const std::string& description, const std::optional<std::string>& stepped_text,
+             int recalculations, double load) {
+    fuzz::TakeChanges(model_, changes_);
+    const std::vector<std::string> boxes = fuzz::CheckEvent(model_, changes_, description);
+    const HvRecalculation status = form_.LastStatus();
+    const auto context = [&] { return "after " + description + " (" + StatusName(status) + "): "; };
+
+    FUZZ_CHECK(boxes.size() <= 1, context() + std::to_string(boxes.size()) + " error boxes");
+    if (!boxes.empty()) {
+      const std::string& box = boxes.front();
+      const bool overflow = box == notation::ErrorBoxText(notation::OverflowError().what());
+      const bool unreadable =
+          stepped_text &&
+          box == fuzz::ConversionBoxText(fuzz::PreparedResistanceText(*stepped_text, separator_));
+      FUZZ_CHECK(stepped_text && (overflow || unreadable),
+                 context() + "error box " + fuzz::Quoted(box));
+    }
+
+    // The load in force.
+    if (Changed("EditRlast")) {
+      try {
+        const double read = notation::TextToResistance(Text("EditRlast"), separator_);
+        FUZZ_CHECK(form_.LoadResistance() == read, context() + "load " +
+                                                       fuzz::Describe(form_.LoadResistance()) +
+                                                       " for " + fuzz::Quoted(Text("EditRlast")));
+      } catch (const notation::Error&) {
+        FUZZ_CHECK(form_.LoadResistance() == load, context() + "an unreadable load replaced");
+      }
+    } else {
+      FUZZ_CHECK(form_.LoadResistance() == load, context() + "the load changed");
+    }
+    FUZZ_CHECK(static_cast<int>(model_.Items(IdOf("ListBoxR1")).size()) == form_.Table().count,
+               context() + "the list does not show the table");
+
+    const int ran = form_.Recalculations() - recalculations;
+    FUZZ_CHECK(ran == 0 || ran == 1, context() + std::to_string(ran) + " computations");
+    const bool results_written =
+        ran == 1 && (status == HvRecalculation::Solved || status == HvRecalculation::Failed ||
+                     status == HvRecalculation::Unreadable);
+    if (!results_written) {
+      for (const std::string_view label : kResults) {
+        FUZZ_CHECK(!Changed(label), context() + std::string(label) + " changed");
+      }
+      return;
+    }
+    if (const std::optional<HvRecalculation> decided = StatusOfTheFields()) {
+      FUZZ_CHECK(status == *decided, context() + "the fields make it " + StatusName(*decided));
+    } else {
+      FUZZ_CHECK(status != HvRecalculation::Unreadable, context() + "every field reads");
+    }
+    if (status == HvRecalculation::Solved) {
+      CheckSolution(context());
+    } else {
+      FUZZ_CHECK(Text("LabelR1") == "-?-" && Text("LabelR2") == "-?-" &&
+                     Text("LabelU2ist") == "-?-" && Text("LabelAbweichung") == "-?-" &&
+                     Text("LabelStrom") == "I=-?-",
+                 context() + "no failure marks");
+      for (const std::string_view label : kKeptOnFailure) {
+        FUZZ_CHECK(!Changed(label), context() + std::string(label) + " changed");
+      }
+    }
+  }
+
+  void CheckSolution(const std::string& context) {
+    const notation::StandardValueTable& table = form_.Table();
+    const auto resistor = [&](std::string_view text) {
+      try {
+        return IsEntry(table, notation::TextToResistance(text, separator_));
+      } catch (const notation::Error&) {
+        return false;
+      }
+    };
+    const std::string& r1 = Text("LabelR1");
+    FUZZ_CHECK(resistor(r1), context + "LabelR1 " + fuzz::Quoted(r1));
+    // "68K(10 Stück)": a table entry and a chain of at least one.
+    const std::string& r2 = Text("LabelR2");
+    constexpr std::string_view kChainEnd = " Stück)";
+    const std::size_t open = r2.find('(');
+    bool chain = open != std::string::npos && r2.ends_with(kChainEnd) &&
+                 open + 1 + kChainEnd.size() <= r2.size() && resistor(r2.substr(0, open));
+    if (chain) {
+      const std::string count = r2.substr(open + 1, r2.size() - open - 1 - kChainEnd.size());
+      chain = !count.empty() && count.size() <= 10 && count[0] >= '1' && count[0] <= '9' &&
+              count.find_first_not_of("0123456789") == std::string::npos &&
+              std::stoll(count) <= 2147483647;
+    }
+    FUZZ_CHECK(chain, context + "LabelR2 " + fuzz::Quoted(r2));
+    const std::string& current = Text("LabelStrom");
+    FUZZ_CHECK(current.starts_with("I=") && fuzz::ReadUnitText(std::string_view(current).substr(2),
+                                                               fuzz::kCurrentUnits, separator_),
+               context + "LabelStrom " + fuzz::Quoted(current));
+    for (const std::string_view label : {"LabelU2ist", "LabelR2V"}) {
+      FUZZ_CHECK(fuzz::ReadUnitText(Text(label), fuzz::kVoltageUnits, separator_),
+                 context + std::string(label) + " " + fuzz::Quoted(Text(label)));
+    }
+    for (const std::string_view label : {"LabelR1Watt", "LabelR2Watt"}) {
+      FUZZ_CHECK(fuzz::ReadUnitText(Text(label), fuzz::kPowerUnits, separator_),
+                 context + std::string(label) + " " + fuzz::Quoted(Text(label)));
+    }
+    const std::string& deviation = Text("LabelAbweichung");
+    constexpr std::string_view kDeviation = "Abweichung: ";
+    FUZZ_CHECK(deviation.starts_with(kDeviation) && deviation.ends_with("%") &&
+                   notation::TryTextToReal(
+                       std::string_view(deviation).substr(kDeviation.size(),
+                                                          deviation.size() - kDeviation.size() - 1),
+                       separator_),
+               context + "LabelAbweichung " + fuzz::Quoted(deviation));
+  }
+
+  fuzz::FuzzInput& input_;
+  hvdivider::HvDividerForm& form_;
+  FormModel& model_;
+  notation::DecimalSeparator separator_;
+  mutable std::vector<std::pair<std::string_view, ControlId>> ids_;
+  std::vector<fuzz::Change> changes_;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static fuzz::StartedForms<hvdivider::HvDividerForm> forms;
   fuzz::FuzzInput input(data, size);
-  if (input.Bool()) {
-    Recalculate(input);
-  } else {
-    Solve(input);
-  }
+  hvdivider::HvDividerForm& form = forms.Fresh(input.Separator(), StartedForm);
+  Session session(input, form);
+  session.Run();
   return 0;
 }

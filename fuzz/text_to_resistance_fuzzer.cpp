@@ -14,20 +14,6 @@
 
 namespace {
 
-std::string Prepared(std::string_view text, notation::DecimalSeparator separator) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
-  std::string prepared(text);
-  for (char& c : prepared) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  for (const char letter : {'M', 'K', 'R'}) {
-    const std::size_t at = prepared.find(letter);
-    if (at != std::string::npos) prepared.replace(at, 1, separator.Text());
-  }
-  return prepared;
-}
-
 void ReadAnyText(const std::string& text, notation::DecimalSeparator separator) {
   const auto context = [&] {
     return "text " + fuzz::Quoted(text) + " separator " + fuzz::Quoted(separator.Text());
@@ -36,8 +22,9 @@ void ReadAnyText(const std::string& text, notation::DecimalSeparator separator) 
     const double value = notation::TextToResistance(text, separator);
     FUZZ_CHECK(std::isfinite(value), context() + " read " + fuzz::Describe(value));
   } catch (const notation::ConversionError& error) {
-    FUZZ_CHECK(error.what() == fuzz::ConversionMessage(Prepared(text, separator)),
-               context() + " threw " + fuzz::DescribeError(error));
+    FUZZ_CHECK(
+        error.what() == fuzz::ConversionMessage(fuzz::PreparedResistanceText(text, separator)),
+        context() + " threw " + fuzz::DescribeError(error));
   } catch (const notation::OverflowError&) {
     // A value beyond the double range.
   } catch (const std::exception& error) {

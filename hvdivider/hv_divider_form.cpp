@@ -56,6 +56,20 @@ const std::string& HvDividerForm::Text(std::string_view control) const {
   return model_.Text(model_.Id(control));
 }
 
+HvDividerForm::Snapshot HvDividerForm::TakeSnapshot() const {
+  return {model_.TakeSnapshot(), table_,       load_resistance_,
+          chain_resistor_limit_, last_status_, recalculations_};
+}
+
+void HvDividerForm::Restore(const Snapshot& snapshot) {
+  model_.Restore(snapshot.model);
+  table_ = snapshot.table;
+  load_resistance_ = snapshot.load_resistance;
+  chain_resistor_limit_ = snapshot.chain_resistor_limit;
+  last_status_ = snapshot.last_status;
+  recalculations_ = snapshot.recalculations;
+}
+
 void HvDividerForm::FormCreate() {
   ShowStandardValues(kInitialSeries);
   chain_resistor_limit_ = kChainResistorLimit;

@@ -33,6 +33,23 @@ class HvDividerForm {
   // The text of a control by name: Text("LabelR2") == "68K(10 Stück)".
   const std::string& Text(std::string_view control) const;
 
+  // --- Returning to a saved state (tests and fuzzing) ---------------------------
+
+  // The controls, the table, the load, the limit and the last status as they
+  // are now. Restore brings back exactly that state, only into the form it was
+  // taken from: a form built and started once serves many sessions from the
+  // same start.
+  struct Snapshot {
+    formmodel::FormModel::Snapshot model;
+    notation::StandardValueTable table;
+    double load_resistance = 0;
+    double chain_resistor_limit = 0;
+    HvRecalculation last_status = HvRecalculation::Unreadable;
+    int recalculations = 0;
+  };
+  Snapshot TakeSnapshot() const;
+  void Restore(const Snapshot& snapshot);
+
   // --- Handlers ----------------------------------------------------------------
 
   // The window was created: the E12 table from 10 Ω into ListBoxR1 (100K

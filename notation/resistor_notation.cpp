@@ -1,5 +1,6 @@
 #include "notation/resistor_notation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -19,17 +20,26 @@ Extended RoundHalfEven(Extended x) {
   return whole;
 }
 
-// The decimal digits of a non-negative integer-valued number, exactly. Beyond
-// 64 bits only absurd magnitudes remain, which still get their exact digits.
-std::string IntegerDigits(Extended n) {
-  char buffer[400];  // enough for the integer part of 1000 times the largest double
+// Room for the digits of the integer part of 1000 times the largest double.
+constexpr std::size_t kMaxDigits = 400;
+
+// Writes the decimal digits of `x` (non-negative) rounded to an integer,
+// halves to even, at the start of `digits`; returns their count. Below 2^63,
+// the common case, in 64-bit integers: truncation is the floor there, and the
+// rest is exact. Beyond, only absurd magnitudes remain, which still get their
+// exact digits.
+std::size_t RoundedDigits(Extended x, char (&digits)[kMaxDigits]) {
   std::to_chars_result result;
-  if (n < 0x1p64L) {
-    result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(n));
+  if (x < 0x1p63L) {
+    std::uint64_t whole = static_cast<std::uint64_t>(x);
+    const Extended rest = x - static_cast<Extended>(whole);
+    if (rest > 0.5L || (rest == 0.5L && (whole & 1U) != 0)) ++whole;
+    result = std::to_chars(digits, digits + kMaxDigits, whole);
   } else {
-    result = std::to_chars(buffer, buffer + sizeof buffer, n, std::chars_format::fixed, 0);
+    result =
+        std::to_chars(digits, digits + kMaxDigits, RoundHalfEven(x), std::chars_format::fixed, 0);
   }
-  return std::string(buffer, result.ptr);
+  return static_cast<std::size_t>(result.ptr - digits);
 }
 
 }  // namespace
@@ -51,20 +61,26 @@ std::string ResistanceToText(double ohms) {
     scaled = ohms;
   }
 
-  const Extended n = RoundHalfEven(std::fabs(scaled));
-  std::string digits = IntegerDigits(n);
-  if (digits.size() <= fraction_positions) {
-    digits.insert(0, fraction_positions + 1 - digits.size(), '0');
+  char digits[kMaxDigits];
+  std::size_t count = RoundedDigits(std::fabs(scaled), digits);
+  const bool zero = count == 1 && digits[0] == '0';
+  // At least one integer digit before the fraction positions.
+  if (count <= fraction_positions) {
+    const std::size_t zeros = fraction_positions + 1 - count;
+    std::copy_backward(digits, digits + count, digits + count + zeros);
+    std::fill(digits, digits + zeros, '0');
+    count += zeros;
   }
-  const std::size_t integer_length = digits.size() - fraction_positions;
-  std::size_t fraction_end = digits.size();
+  const std::size_t integer_length = count - fraction_positions;
+  std::size_t fraction_end = count;
   while (fraction_end > integer_length && digits[fraction_end - 1] == '0') --fraction_end;
 
   std::string text;
-  if (ohms < 0 && n != 0) text += '-';
-  text.append(digits, 0, integer_length);
+  text.reserve(fraction_end + 2);
+  if (ohms < 0 && !zero) text += '-';
+  text.append(digits, integer_length);
   text += letter;
-  text.append(digits, integer_length, fraction_end - integer_length);
+  text.append(digits + integer_length, fraction_end - integer_length);
   return text;
 }
 

@@ -14,13 +14,16 @@
 # (libFuzzer -merge=1), so that the corpus stays small.
 #
 # Targets: text_to_real real_to_text text_to_number text_to_resistance
-#          calculator divider hv_divider fast_search
+#          calculator calculator_paste divider hv_divider hv_solver fast_search
+# (calculator, divider and hv_divider drive a window's form model with random
+# event sequences; calculator_paste is the calculator with clipboard texts of
+# up to 128 KiB).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-all_targets=(text_to_real real_to_text text_to_number text_to_resistance calculator divider
-             hv_divider fast_search)
+all_targets=(text_to_real real_to_text text_to_number text_to_resistance calculator
+             calculator_paste divider hv_divider hv_solver fast_search)
 merge=false
 seconds=60
 if [ "${1:-}" = --merge ]; then

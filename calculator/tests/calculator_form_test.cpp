@@ -13,6 +13,7 @@
 #include "calculator/tests/key_script.h"
 #include "formmodel/design_checks.h"
 #include "testing/golden_tsv.h"
+#include "testing/model_state.h"
 
 namespace calculator {
 namespace {
@@ -57,6 +58,7 @@ class Window {
   }
   const formmodel::FormModel& Model() const { return form_.Model(); }
   const CalculatorForm& Form() const { return form_; }
+  CalculatorForm& Form() { return form_; }
   FakePlatform& Platform() { return platform_; }
 
  private:
@@ -239,6 +241,25 @@ TEST(CalculatorForm, LabelsShowTheEndsAndTheListTheStarts) {
   window.Keys("ESC 2 + 2 CR");
   EXPECT_EQ(window.Text("LabelInput"), "4");
   EXPECT_EQ(window.Text("LabelAlles"), "2+2=");
+}
+
+// A form started once and returned to that start is a fresh form: the same
+// controls and calculator for the keys that follow, the layout included.
+TEST(CalculatorForm, ARestoredFormIsAFreshOne) {
+  Window used;
+  const CalculatorForm::Snapshot start = used.Form().TakeSnapshot();
+  ASSERT_EQ(used.Keys("1 + 2 * ( 3 S-F1 S-F5 ? VK220"), "");
+  used.Form().Restore(start);
+
+  Window fresh;
+  EXPECT_EQ(testing_support::DescribeModel(used.Model()),
+            testing_support::DescribeModel(fresh.Model()));
+  for (Window* window : {&used, &fresh}) {
+    EXPECT_EQ(window->Keys("^ 4 - 2 CR ? S-F2"), "");
+  }
+  EXPECT_EQ(testing_support::DescribeModel(used.Model()),
+            testing_support::DescribeModel(fresh.Model()));
+  EXPECT_EQ(used.Memory(), "F2: 2");
 }
 
 // The reference cases on the core form, key by key as the window delivers

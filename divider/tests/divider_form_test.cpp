@@ -8,6 +8,7 @@
 #include "divider/tests/divider_harness.h"
 #include "notation/errors.h"
 #include "notation/utf8.h"
+#include "testing/model_state.h"
 
 namespace divider {
 namespace {
@@ -160,6 +161,37 @@ TEST(DividerForm, ResistorArrowsByName) {
   divider.Set("EditR2", "abc");
   EXPECT_THROW(divider.Form().SpinButtonR2UpClick(), notation::ConversionError);
   EXPECT_EQ(divider.Text("EditR2"), "abc");
+}
+
+// A form started once and returned to that start is a fresh form: the same
+// controls, and the same solver state for the events that follow.
+TEST(DividerForm, ARestoredFormIsAFreshOne) {
+  Divider used;
+  const DividerForm::Snapshot start = used.Form().TakeSnapshot();
+  used.Set("EditR1", "x");
+  used.ClickUp("SpinButtonR1");
+  ASSERT_EQ(used.Errors().size(), 1u);
+  used.ClickSeries(4);
+  used.ClickMode(2);
+  used.Type("EditU2", U"\b\b\b3");
+  used.ClickUp("SpinButtonStrom");
+  used.Set("EditToleranz", "5");
+  used.Form().Restore(start);
+  used.Model().TakeErrorBoxTexts();
+
+  Divider fresh;
+  EXPECT_EQ(testing_support::DescribeModel(used.Model()),
+            testing_support::DescribeModel(fresh.Model()));
+  EXPECT_EQ(used.State(), fresh.State());
+  EXPECT_EQ(used.Recalculations(), fresh.Recalculations());
+  for (Divider* divider : {&used, &fresh}) {
+    divider->ClickMode(2);
+    divider->ClickDown("SpinButtonStrom");
+    divider->ClickUp("SpinButtonR2");
+  }
+  EXPECT_EQ(testing_support::DescribeModel(used.Model()),
+            testing_support::DescribeModel(fresh.Model()));
+  EXPECT_EQ(used.State(), fresh.State());
 }
 
 }  // namespace

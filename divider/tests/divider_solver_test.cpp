@@ -407,6 +407,14 @@ TEST(DividerSolver, NestedRecalculations) {
   EXPECT_EQ(divider.Text("LabelR1"), "18K");
   EXPECT_EQ(divider.Text("LabelR2"), "27K");
 
+  // The nested runs search with the inputs of the outer one: one search.
+  const int searches = divider.Solver().PairSearches();
+  divider.Set("EditU2", "2,5");
+  EXPECT_EQ(divider.Solver().PairSearches() - searches, 1);
+  EXPECT_EQ(divider.Text("LabelR1"), "22K");
+  divider.Set("EditU2", "2");
+  EXPECT_EQ(divider.Text("LabelR1"), "18K");
+
   // Same text: no event.
   before = divider.Recalculations();
   divider.Set("EditU2", "2");

@@ -285,5 +285,36 @@ TEST(FindBestPairFast, SameOutcomeAsTheFullWalk) {
   EXPECT_GT(exact, inputs / 20);
 }
 
+// A negative U1 is searched on the mirror image, and U1 = 0 (every pair at
+// 0 V and 0 mA) directly: the pairs of the full walk, ties and empty windows
+// included.
+TEST(FindBestPairFast, NegativeAndZeroInputVoltages) {
+  const StandardValueTable table = Table(2);
+  const double u1s[] = {-5, -1e-300, -0.0, 0.0, -DBL_MAX / 1e6};
+  const double u2s[] = {-2, 2, 0, -0.0, -5, 1e8, -1e8};
+  const CurrentWindow windows[] = {{0.1, 5},  {-5, -0.1},  {-kInf, kInf}, {0, 0},
+                                   {kNaN, 5}, {-0.0, 0.0}, {5, 0.1}};
+  for (const double u1 : u1s) {
+    for (const double u2 : u2s) {
+      for (const CurrentWindow window : windows) {
+        for (const bool ascending : {true, false}) {
+          const std::string full =
+              Outcome([&] { return FindBestPair(table, u1, u2, window, ascending); });
+          const std::string fast =
+              Outcome([&] { return FindBestPairFast(table, u1, u2, window, ascending); });
+          EXPECT_EQ(fast, full) << "U1 " << Hex(u1) << " U2 " << Hex(u2) << " window "
+                                << Hex(window.min_milliamps) << ".." << Hex(window.max_milliamps)
+                                << (ascending ? " ascending" : " descending");
+        }
+      }
+    }
+  }
+  const StandardValueTable e12 = Table(1);
+  const std::optional<ResistorPair> mirrored = FindBestPairFast(e12, -5, -2, {-5, -0.1}, true);
+  ASSERT_TRUE(mirrored);
+  EXPECT_EQ(notation::ResistanceToText(e12.Entry(mirrored->r1_index)), "18K");
+  EXPECT_EQ(notation::ResistanceToText(e12.Entry(mirrored->r2_index)), "27K");
+}
+
 }  // namespace
 }  // namespace divider

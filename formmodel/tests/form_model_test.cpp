@@ -225,6 +225,72 @@ TEST(FormModel, ReportsEachChangedControlOnceWithWhatChanged) {
   EXPECT_TRUE(seen.empty());
 }
 
+TEST(FormModel, ARestoredSnapshotBringsBackEveryAspectAndRaisesNothing) {
+  Fixture f;
+  const ControlId a = f.Id("EditA");
+  const ControlId label = f.Id("LabelC");
+  const ControlId list = f.Id("List");
+  const ControlId series = f.Id("Series");
+  f.model.OnChange(a, [&] { f.log.push_back("change"); });
+  f.model.SetItems(list, {"10R", "12R"}, 0);
+  const FormModel::Snapshot snapshot = f.model.TakeSnapshot();
+  f.model.TakeChanges([](ControlId, std::uint16_t) {});
+
+  f.model.SetText(a, "7");
+  f.model.SetVisible(label, true);
+  f.model.SetEnabled(label, false);
+  f.model.Move(label, 5, 6);
+  f.model.SetFontColor(label, kMaroon);
+  f.model.SetChecked(f.Id("Radio2"));
+  f.model.SetItems(list, {"1K"}, 0);
+  f.model.SetItemIndex(series, 2);
+  f.model.SetClientSize(300, 150);
+  f.model.SetCaption("Other");
+  f.model.TakeChanges([](ControlId, std::uint16_t) {});
+  f.log.clear();
+
+  f.model.Restore(snapshot);
+  EXPECT_TRUE(f.log.empty());  // no change handler for the edit's old text
+  EXPECT_EQ(f.model.Text(a), "1.5");
+  EXPECT_FALSE(f.model.Visible(label));
+  EXPECT_TRUE(f.model.Enabled(label));
+  EXPECT_EQ(f.model.Left(label), 0);
+  EXPECT_EQ(f.model.FontColor(label), kDefaultColor);
+  EXPECT_TRUE(f.model.Checked(f.Id("Radio1")));
+  EXPECT_FALSE(f.model.Checked(f.Id("Radio2")));
+  EXPECT_EQ(f.model.Items(list), (std::vector<std::string>{"10R", "12R"}));
+  EXPECT_EQ(f.model.ItemIndex(series), 1);
+  EXPECT_EQ(f.model.ClientWidth(), 200);
+  EXPECT_EQ(f.model.Caption(), "Test");
+
+  // The mirror learns what the restore changed, and nothing of what it kept.
+  std::vector<std::pair<ControlId, std::uint16_t>> seen;
+  f.model.TakeChanges(
+      [&](ControlId control, std::uint16_t aspects) { seen.emplace_back(control, aspects); });
+  EXPECT_EQ(seen, (std::vector<std::pair<ControlId, std::uint16_t>>{
+                      {-1, kPositionAspect | kTextAspect},
+                      {a, kTextAspect},
+                      {label, kVisibleAspect | kEnabledAspect | kPositionAspect | kFontColorAspect},
+                      {f.Id("Radio1"), kCheckedAspect},
+                      {f.Id("Radio2"), kCheckedAspect},
+                      {series, kItemIndexAspect},
+                      {list, kItemsAspect}}));
+
+  // Restored again, nothing differs and nothing is marked.
+  f.model.Restore(snapshot);
+  seen.clear();
+  f.model.TakeChanges(
+      [&](ControlId control, std::uint16_t aspects) { seen.emplace_back(control, aspects); });
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST(FormModel, RefusesTheSnapshotOfAnotherForm) {
+  Fixture f;
+  constexpr ControlDesign kOne[] = {{.name = "Only", .kind = Kind::kLabel}};
+  const FormModel other({.name = "Other", .controls = kOne}, notation::DecimalSeparator(U'.'));
+  EXPECT_THROW(f.model.Restore(other.TakeSnapshot()), std::invalid_argument);
+}
+
 TEST(FormModel, AutoSizeLabelsMeasureTheirText) {
   Fixture f;
   const ControlId label = f.Id("LabelC");

@@ -10,6 +10,7 @@
 #include "formmodel/design_checks.h"
 #include "hvdivider/hv_form_design.h"
 #include "testing/golden_tsv.h"
+#include "testing/model_state.h"
 
 namespace hvdivider {
 namespace {
@@ -62,6 +63,7 @@ class Window {
   const std::vector<std::string>& Errors() const { return form_.Model().ErrorBoxTexts(); }
   formmodel::FormModel& Model() { return form_.Model(); }
   const HvDividerForm& Form() const { return form_; }
+  HvDividerForm& Form() { return form_; }
 
  private:
   HvDividerForm form_;
@@ -194,6 +196,36 @@ TEST(HvDividerForm, SeriesSwitchKeepsTheDefaultPair) {
     EXPECT_EQ(window.Text("LabelR1"), "15K") << c.series_index;
     EXPECT_EQ(window.Text("LabelR2"), "68K(10 Stück)") << c.series_index;
   }
+}
+
+// A form started once and returned to that start is a fresh form: the same
+// controls, table and load for the events that follow.
+TEST(HvDividerForm, ARestoredFormIsAFreshOne) {
+  Window used(kComma);
+  const HvDividerForm::Snapshot start = used.Form().TakeSnapshot();
+  used.RadioGroupEClick(5);
+  used.SpinButtonR2Click(true);
+  used.Type("EditPmax", "1");
+  used.Type("EditU1", "x");
+  used.Type("EditRlast", "abc");
+  used.SpinButtonR2Click(false);
+  ASSERT_EQ(used.Errors().size(), 1u);
+  used.Form().Restore(start);
+  used.Model().TakeErrorBoxTexts();
+
+  Window fresh(kComma);
+  EXPECT_EQ(testing_support::DescribeModel(used.Model()),
+            testing_support::DescribeModel(fresh.Model()));
+  EXPECT_EQ(used.Form().LastStatus(), fresh.Form().LastStatus());
+  EXPECT_EQ(used.Form().Recalculations(), fresh.Form().Recalculations());
+  for (Window* window : {&used, &fresh}) {
+    window->SpinButtonR2Click(false);
+    window->Type("EditU2", "3");
+  }
+  EXPECT_EQ(testing_support::DescribeModel(used.Model()),
+            testing_support::DescribeModel(fresh.Model()));
+  EXPECT_EQ(used.Form().LoadResistance(), 1200);
+  EXPECT_EQ(used.Form().Table().count, 84);
 }
 
 std::vector<std::string> Split(const std::string& text, std::string_view separator) {

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "notation/errors.h"
 #include "notation/standard_series.h"
 #include "testing/golden_tsv.h"
+#include "testing/random_inputs.h"
 
 namespace notation {
 namespace {
@@ -107,6 +110,55 @@ TEST(ResistanceToText, NeverFailsAndAbsurdMagnitudesReadBack) {
   EXPECT_EQ(ResistanceToText(std::numeric_limits<double>::infinity()), "INF");
   EXPECT_EQ(ResistanceToText(-std::numeric_limits<double>::infinity()), "-INF");
   EXPECT_EQ(ResistanceToText(std::numeric_limits<double>::quiet_NaN()), "NAN");
+}
+
+// The notation written out plainly for the comparison below: the value in
+// the unit of its form rounded by the processor's own round-to-nearest-even,
+// its exact digits from printf, the letter in place of the decimal point.
+std::string PlainResistanceText(double ohms) {
+  char letter = 'R';
+  int fraction_positions = 3;
+  long double scaled = static_cast<long double>(ohms) * 1000;
+  if (ohms >= 1e6) {
+    letter = 'M';
+    fraction_positions = 6;
+    scaled = ohms;
+  } else if (ohms >= 1000) {
+    letter = 'K';
+    scaled = ohms;
+  }
+  const long double n = std::nearbyintl(std::fabs(scaled));
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%0*.0Lf", fraction_positions + 1, n);
+  std::string digits = buffer;
+  const std::size_t integer_length = digits.size() - static_cast<std::size_t>(fraction_positions);
+  std::string fraction = digits.substr(integer_length);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  std::string text;
+  if (ohms < 0 && n != 0) text += '-';
+  text.append(digits, 0, integer_length);
+  text += letter;
+  text += fraction;
+  return text;
+}
+
+// Random values of every magnitude, halves of each form's last place, the
+// form boundaries and their neighbours: the written text is the plain one.
+TEST(ResistanceToText, AgreesWithThePlainRoundingEverywhere) {
+  testing_support::RandomInputs random(20250101);
+  std::vector<double> values = {999.9995, 999.9996, 999.9994,  999999.5, 999999.4999999999,
+                                1e6,      1000,     0.0005,    0.0015,   0.0025,
+                                1.0005,   2.5,      0x1p63,    0x1p64,   0x1p63 - 1024,
+                                4.5e15,   1e16,     -999.9995, -0.0005,  -2.5e-3};
+  for (int i = 0; i < 200'000; ++i) {
+    const double magnitude = random.LogUniform(1e-6, 1e22);
+    double value = random.Chance(0.3) ? std::round(magnitude * 2000) / 2000 : magnitude;
+    if (random.Chance(0.2)) value = std::nextafter(value, random.Chance(0.5) ? 0.0 : DBL_MAX);
+    values.push_back(random.Chance(0.1) ? -value : value);
+  }
+  for (const double ohms : values) {
+    ASSERT_EQ(ResistanceToText(ohms), PlainResistanceText(ohms)) << Hex(ohms);
+  }
 }
 
 struct ReadCase {

@@ -1,0 +1,124 @@
+#pragma once
+
+// What the fuzz targets of the three windows share: a form built and started
+// once and returned to its start for every input, the user's ways of changing
+// an edit as forms::ModelForm raises them, and the checks every window's
+// texts and error boxes must pass after every event.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formmodel/form_model.h"
+#include "fuzz/fuzz_support.h"
+#include "notation/number_text.h"
+
+namespace fuzz {
+
+// Forms of one type, one for each decimal separator: built and started the
+// first time one is asked for, returned to that start (Form::Restore) every
+// later time. Building and starting a form costs more than a whole input.
+// The form's pending changes and error boxes are taken, so that a session
+// sees only its own.
+template <class Form>
+class StartedForms {
+ public:
+  // `make(separator)` returns a std::unique_ptr<Form> whose FormCreate ran.
+  template <class Make>
+  Form& Fresh(notation::DecimalSeparator separator, const Make& make) {
+    Entry* entry = nullptr;
+    for (Entry& candidate : entries_) {
+      if (candidate.separator == separator) entry = &candidate;
+    }
+    if (entry == nullptr) {
+      std::unique_ptr<Form> form = make(separator);
+      typename Form::Snapshot start = form->TakeSnapshot();
+      entry = &entries_.emplace_back(Entry{separator, std::move(form), std::move(start)});
+    } else {
+      entry->form->Restore(entry->start);
+    }
+    formmodel::FormModel& model = entry->form->Model();
+    model.TakeChanges([](formmodel::ControlId, std::uint16_t) {});
+    model.TakeErrorBoxTexts();
+    return *entry->form;
+  }
+
+ private:
+  struct Entry {
+    notation::DecimalSeparator separator;
+    std::unique_ptr<Form> form;
+    typename Form::Snapshot start;
+  };
+  std::vector<Entry> entries_;
+};
+
+// A text for a number or resistor field: one at the edges of what the
+// readers take ("1e4000", "1K5", "-", ...), a number as RealToText or
+// ResistanceToText writes it, or up to 24 raw bytes.
+std::string FieldText(FuzzInput& input, notation::DecimalSeparator separator);
+
+// The text with every "N" made "n": no "INF" or "NAN" can arrive from the
+// user then, so that those the checks find come from a computation.
+std::string WithoutCapitalN(std::string text);
+
+// One change of an edit's text by the user, read from the input, run on the
+// model as the window raises it, and described for reports:
+//  - a key typed with the cursor after some character: FilterKey, then the
+//    key that passed typed there (Backspace removes the character before the
+//    cursor, other control characters type nothing), then UserEdit;
+//  - a FieldText pasted over a range (FilterText, the result in place of the
+//    range, UserEdit), or a range cut out;
+//  - beyond what the window allows, the edit's whole text set at once
+//    (UserEdit of any text without N): the core must stand any text.
+// Keys come mostly from `keys`, otherwise they are any code point. No key
+// typed and no text pasted holds a capital N (WithoutCapitalN).
+std::string EditEvent(FuzzInput& input, formmodel::FormModel& model, formmodel::ControlId edit,
+                      std::u32string_view keys);
+
+// "INF" or "NAN" anywhere in the text.
+bool HasInfinityOrNan(std::string_view text);
+
+// Whether `box` is an error box text of the system's own: one of the
+// messages of notation/errors.h or of `other_messages`, or a conversion
+// error "'<text>' ist kein gültiger Gleitkommawert", each with the full stop
+// that notation::ErrorBoxText adds.
+bool IsOwnErrorBoxText(std::string_view box, std::span<const std::string_view> other_messages = {});
+
+// The error box text of a conversion error for `text`.
+std::string ConversionBoxText(std::string_view text);
+
+// The value of an engineering text ("2,5mV", "I=-2E9nA", "146,5mW"): the
+// number before one of `units` (the unit with its prefixes, longest first
+// where one ends another), read by TextToReal; nullopt when the text is not
+// of that form.
+std::optional<notation::Extended> ReadUnitText(std::string_view text,
+                                               std::span<const std::string_view> units,
+                                               notation::DecimalSeparator separator);
+
+// The units of CurrentToText (after "I="), VoltageToText and PowerToText.
+extern const std::span<const std::string_view> kCurrentUnits;
+extern const std::span<const std::string_view> kVoltageUnits;
+extern const std::span<const std::string_view> kPowerUnits;
+
+// The controls an event changed, with what changed in each (TakeChanges);
+// the form itself (control -1) is left out.
+struct Change {
+  formmodel::ControlId control;
+  std::uint16_t aspects;
+};
+void TakeChanges(formmodel::FormModel& model, std::vector<Change>& changes);
+
+// The checks every window passes after every event: no changed text or list
+// line holds "INF" or "NAN", and every error box raised is one of the
+// system's own. Returns the error boxes raised, taken from the model.
+// `description` says what the event was, for the report.
+std::vector<std::string> CheckEvent(formmodel::FormModel& model, std::span<const Change> changes,
+                                    const std::string& description,
+                                    std::span<const std::string_view> other_messages = {});
+
+}  // namespace fuzz

@@ -1,0 +1,24 @@
+#include "testing/model_state.h"
+
+#include <cstdio>
+
+namespace testing_support {
+
+std::string DescribeModel(const formmodel::FormModel& model) {
+  std::string text = "form " + std::to_string(model.ClientWidth()) + "x" +
+                     std::to_string(model.ClientHeight()) + " " + model.Caption() + "\n";
+  for (formmodel::ControlId control = 0; control < model.Count(); ++control) {
+    text += std::string(model.DesignOf(control).name) + " '" + model.Text(control) + "' [";
+    for (const std::string& item : model.Items(control)) text += item + ";";
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "#%08x", static_cast<unsigned>(model.FontColor(control)));
+    text += "] " + std::to_string(model.ItemIndex(control)) +
+            (model.Visible(control) ? " visible" : " hidden") +
+            (model.Enabled(control) ? " enabled" : " disabled") +
+            (model.Checked(control) ? " checked " : " - ") + std::to_string(model.Left(control)) +
+            "," + std::to_string(model.Top(control)) + " " + colour + "\n";
+  }
+  return text;
+}
+
+}  // namespace testing_support
