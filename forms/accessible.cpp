@@ -214,6 +214,8 @@ void InstallAccessibleInterfaces() {
   static_cast<void>(installed);
 }
 
+bool AccessibleEventsWanted() { return Observer() || QAccessible::isActive(); }
+
 void SendAccessibleEvent(QAccessibleEvent& event) {
   if (Observer()) Observer()(event);
   QAccessible::updateAccessibility(&event);

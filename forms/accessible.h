@@ -46,6 +46,11 @@ namespace detail {
 // Installs the factory, once per program; later calls do nothing.
 void InstallAccessibleInterfaces();
 
+// Whether an event would reach anyone: an observer, or assistive technology
+// (QAccessible::isActive). Building an event and handing it to Qt costs more
+// than the text change it reports, on every key of the calculator.
+bool AccessibleEventsWanted();
+
 // Hands `event` to the observer, if any, then to Qt
 // (QAccessible::updateAccessibility).
 void SendAccessibleEvent(QAccessibleEvent& event);

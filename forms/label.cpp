@@ -43,7 +43,7 @@ void Label::SetText(const QString& text) {
   QLabel::setText(text);
   KeepInkInside();
   FitToText();
-  if (text == before) return;
+  if (text == before || !detail::AccessibleEventsWanted()) return;
   if (announce_changes_ && !accessibleName().isEmpty()) {
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     detail::SendAccessibleEvent(renamed);
@@ -79,6 +79,7 @@ void Label::SetTransparent() { setAutoFillBackground(false); }
 void Label::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
+    ink_.clear();
     KeepInkInside();
     FitToText();
   }
@@ -90,15 +91,35 @@ void Label::KeepInkInside() {
   if (!shown.isEmpty()) {
     // Only the first and the last glyph can reach out: a long text costs
     // nothing more.
-    const QFontMetricsF metrics(font());
     const QString first = shown.left(shown.front().isHighSurrogate() ? 2 : 1);
     const QString last = shown.right(shown.back().isLowSurrogate() ? 2 : 1);
-    const qreal lead = -metrics.tightBoundingRect(first).left();
-    const qreal trail = metrics.tightBoundingRect(last).right() - metrics.horizontalAdvance(last);
-    margins.setLeft(std::max(0, static_cast<int>(std::ceil(lead))));
-    margins.setRight(std::max(0, static_cast<int>(std::ceil(trail))));
+    margins.setLeft(InkOf(first).lead);
+    margins.setRight(InkOf(last).trail);
   }
   if (contentsMargins() != margins) setContentsMargins(margins);
+}
+
+namespace {
+
+constexpr std::size_t kInkMemory = 64;
+
+}  // namespace
+
+Label::Ink Label::InkOf(const QString& glyph) {
+  // A label shows few distinct characters; measuring one shapes text, which
+  // would cost more than the rest of a text change.
+  for (const auto& [known, ink] : ink_) {
+    if (known == glyph) return ink;
+  }
+  const QFontMetricsF metrics(font());
+  const qreal lead = -metrics.tightBoundingRect(glyph).left();
+  const qreal trail = metrics.tightBoundingRect(glyph).right() - metrics.horizontalAdvance(glyph);
+  const Ink ink{std::max(0, static_cast<int>(std::ceil(lead))),
+                std::max(0, static_cast<int>(std::ceil(trail)))};
+  // Pasted texts may end in any character: the list stays short.
+  if (ink_.size() == kInkMemory) ink_.clear();
+  ink_.emplace_back(glyph, ink);
+  return ink;
 }
 
 void Label::FitToText() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <QColor>
 #include <QLabel>
 #include <QString>
@@ -74,7 +77,15 @@ class Label : public QLabel {
   // Margins for the ink of the first and the last glyph beyond the text's
   // advance, which the label would cut off.
   void KeepInkInside();
+  // How far a glyph's ink reaches left of its origin (lead) and right of its
+  // advance (trail), in whole pixels, measured once per glyph and font.
+  struct Ink {
+    int lead = 0;
+    int trail = 0;
+  };
+  Ink InkOf(const QString& glyph);
 
+  std::vector<std::pair<QString, Ink>> ink_;
   bool auto_size_ = true;
   bool announce_changes_ = false;
   Alignment alignment_ = Alignment::kLeft;
