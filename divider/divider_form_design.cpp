@@ -1,5 +1,6 @@
 #include "divider/divider_form_design.h"
 
+#include "formmodel/schematic.h"
 #include "notation/errors.h"
 
 namespace divider {
@@ -12,38 +13,12 @@ using formmodel::Font;
 using formmodel::Kind;
 
 using formmodel::kClassicFont;
+using formmodel::schematic::Junction;
+using formmodel::schematic::Resistor;
+using formmodel::schematic::Wire;
 
 // The failure mark of a result.
 constexpr std::string_view kNoResult = "-?-";
-
-// The circuit. Resistors: white with a black outline 3 pixels wide; bars:
-// black, 3 pixels thick; nodes: maroon dots without outline.
-enum class Part { kResistor, kBar, kNode };
-
-constexpr ControlDesign Circuit(Part part, std::string_view name, int left, int top, int width,
-                                int height) {
-  ControlDesign shape{.name = name,
-                      .kind = part == Part::kNode ? Kind::kCircle : Kind::kRectangle,
-                      .left = left,
-                      .top = top,
-                      .width = width,
-                      .height = height,
-                      .pen_color = formmodel::kBlack};
-  switch (part) {
-    case Part::kResistor:
-      shape.background = formmodel::kWhite;
-      shape.pen_width = 3;
-      break;
-    case Part::kBar:
-      shape.background = formmodel::kBlack;
-      break;
-    case Part::kNode:
-      shape.background = formmodel::kMaroon;
-      shape.pen_width = 0;
-      break;
-  }
-  return shape;
-}
 
 // A label that sizes itself to its text; `localized` for numbers.
 constexpr ControlDesign Text(std::string_view parent, std::string_view name, int left, int top,
@@ -144,16 +119,16 @@ constexpr std::string_view kTolerance = "GroupBoxToleranz";
 // the tolerance.
 constexpr ControlDesign kControls[] = {
     // The circuit: resistors and bars, then the node dots above the bars.
-    Circuit(Part::kResistor, "Shape1", 136, 128, 25, 65),  // R2
-    Circuit(Part::kResistor, "Shape2", 136, 216, 25, 65),  // R1
-    Circuit(Part::kBar, "Shape3", 147, 192, 3, 25),        // R2 to R1
-    Circuit(Part::kBar, "Shape4", 147, 280, 3, 25),        // R1 to ground
-    Circuit(Part::kBar, "Shape5", 147, 104, 3, 25),        // input to R2
-    Circuit(Part::kBar, "Shape6", 150, 200, 163, 3),       // output wire
-    Circuit(Part::kBar, "Shape7", 48, 104, 100, 3),        // input wire
-    Circuit(Part::kBar, "Shape8", 48, 304, 265, 3),        // ground wire
-    Circuit(Part::kNode, "Shape9", 143, 196, 12, 12),      // output node
-    Circuit(Part::kNode, "Shape10", 143, 300, 12, 12),     // ground node
+    Resistor("Shape1", 136, 128),      // R2
+    Resistor("Shape2", 136, 216),      // R1
+    Wire("Shape3", 147, 192, 3, 25),   // R2 to R1
+    Wire("Shape4", 147, 280, 3, 25),   // R1 to ground
+    Wire("Shape5", 147, 104, 3, 25),   // input to R2
+    Wire("Shape6", 150, 200, 163, 3),  // output wire
+    Wire("Shape7", 48, 104, 100, 3),   // input wire
+    Wire("Shape8", 48, 304, 265, 3),   // ground wire
+    Junction("Shape9", 143, 196),      // output node
+    Junction("Shape10", 143, 300),     // ground node
 
     // Labels on the window, below every input.
     {.name = "LabelStrom",

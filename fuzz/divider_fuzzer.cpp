@@ -28,7 +28,6 @@
 #include "formmodel/form_model.h"
 #include "fuzz/form_fuzzing.h"
 #include "fuzz/fuzz_support.h"
-#include "notation/errors.h"
 #include "notation/resistor_notation.h"
 #include "notation/standard_series.h"
 
@@ -174,11 +173,8 @@ class Session {
     FUZZ_CHECK(boxes.size() <= 1, context() + std::to_string(boxes.size()) + " error boxes");
     if (!boxes.empty()) {
       const std::string& box = boxes.front();
-      const bool overflow = box == notation::ErrorBoxText(notation::OverflowError().what());
-      const bool unreadable =
-          stepped_text &&
-          box == fuzz::ConversionBoxText(fuzz::PreparedResistanceText(*stepped_text, separator_));
-      FUZZ_CHECK(overflow || unreadable, context() + "error box " + fuzz::Quoted(box));
+      FUZZ_CHECK(fuzz::IsOverflowBox(box) || fuzz::IsSteppedFieldBox(box, stepped_text, separator_),
+                 context() + "error box " + fuzz::Quoted(box));
     }
 
     const divider::DividerState& state = form_.Solver().State();

@@ -153,6 +153,15 @@ std::string ConversionBoxText(std::string_view text) {
   return notation::ErrorBoxText(ConversionMessage(text));
 }
 
+bool IsOverflowBox(std::string_view box) {
+  return box == notation::ErrorBoxText(notation::OverflowError().what());
+}
+
+bool IsSteppedFieldBox(std::string_view box, const std::optional<std::string>& stepped_text,
+                       notation::DecimalSeparator separator) {
+  return stepped_text && box == ConversionBoxText(PreparedResistanceText(*stepped_text, separator));
+}
+
 std::optional<notation::Extended> ReadUnitText(std::string_view text,
                                                std::span<const std::string_view> units,
                                                notation::DecimalSeparator separator) {

@@ -92,6 +92,13 @@ bool IsOwnErrorBoxText(std::string_view box, std::span<const std::string_view> o
 // The error box text of a conversion error for `text`.
 std::string ConversionBoxText(std::string_view text);
 
+// The error boxes a divider window lets escape: an overflow (of a power, or
+// of a resistor arrow's value), and the conversion error of the text a
+// resistor arrow read, `stepped_text` before the click (nullopt: no arrow).
+bool IsOverflowBox(std::string_view box);
+bool IsSteppedFieldBox(std::string_view box, const std::optional<std::string>& stepped_text,
+                       notation::DecimalSeparator separator);
+
 // The value of an engineering text ("2,5mV", "I=-2E9nA", "146,5mW"): the
 // number before one of `units` (the unit with its prefixes, longest first
 // where one ends another), read by TextToReal; nullopt when the text is not

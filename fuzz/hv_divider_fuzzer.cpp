@@ -155,12 +155,10 @@ class Session {
 
     FUZZ_CHECK(boxes.size() <= 1, context() + std::to_string(boxes.size()) + " error boxes");
     if (!boxes.empty()) {
+      // Only a resistor arrow can raise one here.
       const std::string& box = boxes.front();
-      const bool overflow = box == notation::ErrorBoxText(notation::OverflowError().what());
-      const bool unreadable =
-          stepped_text &&
-          box == fuzz::ConversionBoxText(fuzz::PreparedResistanceText(*stepped_text, separator_));
-      FUZZ_CHECK(stepped_text && (overflow || unreadable),
+      FUZZ_CHECK(stepped_text && (fuzz::IsOverflowBox(box) ||
+                                  fuzz::IsSteppedFieldBox(box, stepped_text, separator_)),
                  context() + "error box " + fuzz::Quoted(box));
     }
 

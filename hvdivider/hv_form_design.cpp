@@ -1,5 +1,7 @@
 #include "hvdivider/hv_form_design.h"
 
+#include "formmodel/schematic.h"
+
 namespace hvdivider {
 
 namespace {
@@ -8,46 +10,14 @@ using formmodel::Align;
 using formmodel::ControlDesign;
 using formmodel::Font;
 using formmodel::Kind;
-using formmodel::kMaroon;
 using formmodel::kRed;
 using formmodel::kSilver;
 using formmodel::kWhite;
 
 using formmodel::kClassicFont;
-
-// A black filled rectangle: a piece of wire.
-constexpr ControlDesign Wire(std::string_view name, int left, int top, int width, int height) {
-  return {.name = name,
-          .kind = Kind::kRectangle,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .background = formmodel::kBlack};
-}
-
-// A resistor symbol: white with a black outline 3 pixels wide.
-constexpr ControlDesign Resistor(std::string_view name, int left, int top) {
-  return {.name = name,
-          .kind = Kind::kRectangle,
-          .left = left,
-          .top = top,
-          .width = 25,
-          .height = 65,
-          .pen_width = 3};
-}
-
-// A junction dot: a maroon circle without outline.
-constexpr ControlDesign Dot(std::string_view name, int left, int top) {
-  return {.name = name,
-          .kind = Kind::kCircle,
-          .left = left,
-          .top = top,
-          .width = 12,
-          .height = 12,
-          .background = kMaroon,
-          .pen_width = 0};
-}
+using formmodel::schematic::Junction;
+using formmodel::schematic::Resistor;
+using formmodel::schematic::Wire;
 
 constexpr ControlDesign Edit(std::string_view name, std::string_view accessible_name, int left,
                              int top, int width, std::string_view text, int tab_order,
@@ -118,10 +88,10 @@ constexpr ControlDesign kControls[] = {
     Resistor("Shape1", 144, 208),       // last chain resistor
     Resistor("Shape2", 144, 296),       // R1
     Resistor("Shape16", 272, 296),      // RL
-    Dot("Shape9", 151, 276),            // output node
-    Dot("Shape20", 279, 276),           // at the load
-    Dot("Shape10", 151, 380),           // below R1
-    Dot("Shape22", 279, 380),           // below RL
+    Junction("Shape9", 151, 276),       // output node
+    Junction("Shape20", 279, 276),      // at the load
+    Junction("Shape10", 151, 380),      // below R1
+    Junction("Shape22", 279, 380),      // below RL
 
     Edit("EditUmax", "Umax", 208, 64, 49, "100", 1),
     Edit("EditU2", "U2", 432, 320, 57, "2,0", 2, true),
