@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calculator/number_notation.h"
+#include "notation/decimal_expansion.h"
 #include "notation/number_text.h"
 
 namespace {
@@ -25,6 +26,20 @@ void BM_RealToTextGeneral15(benchmark::State& state) {
   benchmark::DoNotOptimize(length);
 }
 BENCHMARK(BM_RealToTextGeneral15);
+
+// The 18 digits behind every number text: in integers, and by the library.
+template <notation::detail::DecimalExpansion (*expand)(notation::Extended)>
+void BM_Expand(benchmark::State& state) {
+  notation::Extended value = 2.0L / 3;
+  int digits = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    digits += expand(value).count;
+  }
+  benchmark::DoNotOptimize(digits);
+}
+BENCHMARK(BM_Expand<notation::detail::Expand>)->Name("BM_ExpandInIntegers");
+BENCHMARK(BM_Expand<notation::detail::ExpandByLibrary>)->Name("BM_ExpandByLibrary");
 
 void BM_TextToNumberSuffix(benchmark::State& state) {
   notation::Extended sum = 0;

@@ -57,7 +57,8 @@ DividerSolver::DividerSolver(formmodel::FormModel& model, notation::DecimalSepar
       ListBoxR1_(model.Id("ListBoxR1")),
       mode_buttons_{model.Id("RadioButton1"), model.Id("RadioButton2"), model.Id("RadioButton3"),
                     model.Id("RadioButton4"), model.Id("RadioButton5")},
-      tolerance_(model, separator) {
+      tolerance_(model, separator),
+      tables_(kFirstDecadeExponent) {
   for (const ModeLayoutRow& row : ModeLayoutTable()) {
     mode_layout_.push_back({model.Id(row.control), row.visible});
   }
@@ -90,8 +91,7 @@ void DividerSolver::UseSeries(int series_index) {
 
 void DividerSolver::ShowStandardValues(int series_index) {
   last_search_.done = false;
-  notation::StandardValueList list =
-      notation::BuildStandardValueTable(table_, series_index, kFirstDecadeExponent);
+  notation::StandardValueList list = tables_.Build(table_, series_index);
   model_.SetItems(ListBoxR1_, std::move(list.texts), list.selected_index);
 }
 

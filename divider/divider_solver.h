@@ -201,6 +201,7 @@ class DividerSolver {
   ToleranceAnalysis tolerance_;
   DividerState state_;
   notation::StandardValueTable table_;
+  notation::StandardValueTables tables_;
   int recalculations_ = 0;
   // The last pair search: its inputs, bit for bit, and its pair. Cleared with
   // every new table.

@@ -41,7 +41,9 @@
 // −U1, −U2 and that window therefore visits the same errors in the same order
 // and ends on the same pair, and it has U1 > 0.
 // Elsewhere (a table that is not finite, positive and ascending, magnitudes
-// that could overflow) FindBestPair runs and raises its errors.
+// that could overflow) FindBestPair runs and raises its errors, except where
+// the walk is bound to overflow (WalkArithmetic::kOverflows): that error is
+// raised at once.
 
 #include "divider/fast_pair_search.h"
 
@@ -50,6 +52,7 @@
 #include <optional>
 
 #include "divider/pair_search_detail.h"
+#include "notation/errors.h"
 #include "notation/prefix_search.h"
 
 namespace divider {
@@ -145,9 +148,22 @@ std::optional<ResistorPair> Search(const notation::StandardValueTable& table, do
 std::optional<ResistorPair> FindBestPairFast(const notation::StandardValueTable& table, double u1,
                                              double u2, CurrentWindow window, bool ascending) {
   if (table.count < 1 || table.count > notation::StandardValueTable::kCapacity ||
-      !detail::PlainWalkCannotFail(table, u1, u2) ||
       !IsAscending(table.values.data(), table.count)) {
     return FindBestPair(table, u1, u2, window, ascending);
+  }
+  // Ascending: every entry is finite and positive when the ends are.
+  const double smallest =
+      table.values[0] > 0 && std::isfinite(table.values[static_cast<std::size_t>(table.count - 1)])
+          ? table.values[0]
+          : 0;
+  switch (detail::WalkArithmeticFor(smallest, u1, u2)) {
+    case detail::WalkArithmetic::kPlain:
+      break;
+    case detail::WalkArithmetic::kOverflows:
+      // What the walk would raise, after thousands of checked pairs.
+      throw notation::OverflowError();
+    case detail::WalkArithmetic::kChecked:
+      return FindBestPair(table, u1, u2, window, ascending);
   }
   if (std::signbit(u1)) {
     return Search(table, -u1, -u2, {-window.max_milliamps, -window.min_milliamps}, ascending);

@@ -14,7 +14,8 @@ namespace divider {
 // negative U1 the search runs on the mirror image: −U1, −U2 and the window
 // negated, which holds the same pairs with the same errors). Runs
 // FindBestPair itself when the table is not finite, positive and ascending,
-// or the magnitudes leave the plain arithmetic in doubt.
+// or a pair's value could overflow; raises OverflowError at once where the
+// walk is bound to (an absurd U1 whose current overflows).
 //   E12 from 10 mΩ, U1 5, U2 2, window 0.1..5 mA: ascending 18K/27K,
 //   descending 1K/1K5 (the pairs of FindBestPair).
 //   U1 −5, U2 −2, window −5..−0,1 mA: the same pairs.

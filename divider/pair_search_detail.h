@@ -29,8 +29,23 @@ struct PlainPairArithmetic {
   }
 };
 
-// True when no operation of the walk can fail for these inputs, so that the
-// plain arithmetic gives exactly what the checked one gives.
+// How a walk over a table whose entries are finite and at least `smallest`
+// > 0 evaluates its pairs (kChecked as well when `smallest` is not positive,
+// for a table with an entry that is not finite and positive):
+//  - kPlain: no operation can fail, so the plain arithmetic gives exactly
+//    what the checked one gives;
+//  - kOverflows: the walk is bound to raise OverflowError: the current of
+//    the two smallest entries, which every walk computes, lies beyond the
+//    double range, and an overflow is the only way a pair can fail, so
+//    which one fails first does not matter;
+//  - kChecked: some pair might fail; only the checked walk can tell.
+enum class WalkArithmetic { kPlain, kOverflows, kChecked };
+WalkArithmetic WalkArithmeticFor(double smallest, double u1, double u2);
+
+// The smallest entry when every entry is finite and positive, else 0.
+double SmallestEntry(const notation::StandardValueTable& table);
+
+// True when no operation of the walk can fail for these inputs (kPlain).
 bool PlainWalkCannotFail(const notation::StandardValueTable& table, double u1, double u2);
 
 }  // namespace divider::detail

@@ -73,6 +73,34 @@ FormModel::FormModel(const FormDesign& design, notation::DecimalSeparator separa
     state.checked = control.checked;
     controls_.push_back(std::move(state));
   }
+  radio_set_of_.assign(design.controls.size(), -1);
+  for (std::size_t i = 0; i < design.controls.size(); ++i) {
+    const ControlDesign& control = design.controls[i];
+    if (control.kind != Kind::kRadioButton) continue;
+    std::size_t set = 0;
+    while (set < radio_sets_.size() &&
+           design.controls[static_cast<std::size_t>(radio_sets_[set].front())].parent !=
+               control.parent) {
+      ++set;
+    }
+    if (set == radio_sets_.size()) radio_sets_.emplace_back();
+    radio_sets_[set].push_back(static_cast<ControlId>(i));
+    radio_set_of_[i] = static_cast<int>(set);
+  }
+}
+
+std::span<const ControlId> FormModel::RadioSetOf(ControlId control) const {
+  At(control);  // checks the id
+  const int set = radio_set_of_[static_cast<std::size_t>(control)];
+  if (set >= 0) return radio_sets_[static_cast<std::size_t>(set)];
+  // Not a radio button: the set among its siblings, if any.
+  const std::string_view parent = design_.controls[static_cast<std::size_t>(control)].parent;
+  for (const std::vector<ControlId>& members : radio_sets_) {
+    if (design_.controls[static_cast<std::size_t>(members.front())].parent == parent) {
+      return members;
+    }
+  }
+  return {};
 }
 
 const ControlDesign& FormModel::DesignOf(ControlId control) const {
@@ -152,10 +180,7 @@ void FormModel::SetEnabled(ControlId control, bool enabled) {
 }
 
 void FormModel::SetChecked(ControlId radio_button) {
-  const std::string_view parent = DesignOf(radio_button).parent;
-  for (ControlId other = 0; other < Count(); ++other) {
-    const ControlDesign& design = design_.controls[static_cast<std::size_t>(other)];
-    if (design.kind != Kind::kRadioButton || design.parent != parent) continue;
+  for (const ControlId other : RadioSetOf(radio_button)) {
     Control& state = At(other);
     const bool checked = other == radio_button;
     if (state.checked == checked) continue;
@@ -165,12 +190,8 @@ void FormModel::SetChecked(ControlId radio_button) {
 }
 
 ControlId FormModel::CheckedInSet(ControlId any_member) const {
-  const std::string_view parent = DesignOf(any_member).parent;
-  for (ControlId other = 0; other < Count(); ++other) {
-    const ControlDesign& design = design_.controls[static_cast<std::size_t>(other)];
-    if (design.kind == Kind::kRadioButton && design.parent == parent && At(other).checked) {
-      return other;
-    }
+  for (const ControlId other : RadioSetOf(any_member)) {
+    if (At(other).checked) return other;
   }
   return -1;
 }

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -233,6 +234,8 @@ class FormModel {
 
   const Control& At(ControlId control) const;
   Control& At(ControlId control);
+  // The radio buttons sharing the control's parent, in design order.
+  std::span<const ControlId> RadioSetOf(ControlId control) const;
   void Mark(ControlId control, std::uint16_t aspects);
   template <class Body>
   bool Guarded(Body&& body);
@@ -240,6 +243,10 @@ class FormModel {
   FormDesign design_;
   notation::DecimalSeparator separator_;
   std::vector<Control> controls_;
+  // The radio buttons by parent, found once: each set's members, and for
+  // every control the index of its set (-1: not a radio button).
+  std::vector<std::vector<ControlId>> radio_sets_;
+  std::vector<int> radio_set_of_;
   std::vector<ControlId> changed_;
   std::vector<ControlId> visiting_;
   std::uint16_t form_changed_ = 0;

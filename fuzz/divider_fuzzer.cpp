@@ -108,6 +108,33 @@ std::unique_ptr<divider::DividerForm> StartedForm(notation::DecimalSeparator sep
   return form;
 }
 
+// The controls the session uses, looked up once: a lookup by name walks the
+// form's controls. Every form has the same design, hence the same ids.
+struct Controls {
+  explicit Controls(const FormModel& model)
+      : label_r1(model.Id("LabelR1")),
+        label_r2(model.Id("LabelR2")),
+        edit_r1(model.Id("EditR1")),
+        edit_r2(model.Id("EditR2")),
+        radio_group_e(model.Id("RadioGroupE")) {
+    for (std::size_t i = 0; i < kEdits.size(); ++i) edits[i] = model.Id(kEdits[i]);
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+      modes[i] = model.Id("RadioButton" + std::to_string(i + 1));
+    }
+    const std::string_view spin_names[] = {"SpinButtonR1", "SpinButtonR2", "SpinButtonStrom"};
+    for (std::size_t i = 0; i < spin_buttons.size(); ++i) spin_buttons[i] = model.Id(spin_names[i]);
+  }
+
+  ControlId label_r1;
+  ControlId label_r2;
+  ControlId edit_r1;
+  ControlId edit_r2;
+  ControlId radio_group_e;
+  std::array<ControlId, kEdits.size()> edits{};
+  std::array<ControlId, 5> modes{};
+  std::array<ControlId, 3> spin_buttons{};  // R1, R2, current
+};
+
 class Session {
  public:
   Session(fuzz::FuzzInput& input, divider::DividerForm& form)
@@ -115,10 +142,11 @@ class Session {
         form_(form),
         model_(form.Model()),
         separator_(model_.Separator()),
-        label_r1_(model_.Id("LabelR1")),
-        label_r2_(model_.Id("LabelR2")),
-        edit_r1_(model_.Id("EditR1")),
-        edit_r2_(model_.Id("EditR2")) {}
+        ids_(Ids(model_)),
+        label_r1_(ids_.label_r1),
+        label_r2_(ids_.label_r2),
+        edit_r1_(ids_.edit_r1),
+        edit_r2_(ids_.edit_r2) {}
 
   void Run() {
     for (int event = 0; event < kMaxEvents && !input_.Empty(); ++event) {
@@ -129,20 +157,20 @@ class Session {
         case 0:
         case 1:
         case 2: {
-          const ControlId edit = model_.Id(kEdits[input_.Byte() % kEdits.size()]);
+          const ControlId edit = ids_.edits[input_.Byte() % kEdits.size()];
           description = fuzz::EditEvent(input_, model_, edit, kKeys);
           break;
         }
         case 3: {
           const int mode = input_.IntInRange(1, 5);
           description = "mode " + std::to_string(mode);
-          model_.Click(model_.Id("RadioButton" + std::to_string(mode)));
+          model_.Click(ids_.modes[static_cast<std::size_t>(mode - 1)]);
           break;
         }
         case 4: {
           const int series = input_.IntInRange(0, notation::kStandardSeriesCount - 1);
           description = "series " + std::to_string(series);
-          model_.ChooseItem(model_.Id("RadioGroupE"), series);
+          model_.ChooseItem(ids_.radio_group_e, series);
           break;
         }
         default: {
@@ -151,8 +179,8 @@ class Session {
           const std::uint8_t which = input_.Byte() % 3;
           const bool up = input_.Bool();
           description = std::string(up ? "up " : "down ") + std::string(kSpinButtons[which]);
-          if (which < 2) stepped_text = model_.Text(model_.Id(which == 0 ? "EditR1" : "EditR2"));
-          const ControlId spin_button = model_.Id(kSpinButtons[which]);
+          if (which < 2) stepped_text = model_.Text(which == 0 ? edit_r1_ : edit_r2_);
+          const ControlId spin_button = ids_.spin_buttons[which];
           up ? model_.ClickUp(spin_button) : model_.ClickDown(spin_button);
           break;
         }
@@ -258,11 +286,16 @@ class Session {
     }
   }
 
+  static const Controls& Ids(const FormModel& model) {
+    static const Controls ids(model);
+    return ids;
+  }
+
   fuzz::FuzzInput& input_;
   divider::DividerForm& form_;
   FormModel& model_;
   notation::DecimalSeparator separator_;
-  // Looked up once: a lookup by name walks the form's controls.
+  const Controls& ids_;
   ControlId label_r1_;
   ControlId label_r2_;
   ControlId edit_r1_;

@@ -116,13 +116,15 @@ class Session {
   }
 
  private:
-  // The control of a name; names are literals, looked up once (a lookup by
-  // name walks the form's controls).
+  // The control of a name; names are literals, looked up once per process
+  // (a lookup by name walks the form's controls; every form has the same
+  // design, hence the same ids).
   ControlId IdOf(std::string_view name) const {
-    for (const auto& [known, id] : ids_) {
+    static std::vector<std::pair<std::string_view, ControlId>> ids;
+    for (const auto& [known, id] : ids) {
       if (known == name) return id;
     }
-    return ids_.emplace_back(name, model_.Id(name)).second;
+    return ids.emplace_back(name, model_.Id(name)).second;
   }
 
   const std::string& Text(std::string_view name) const { return model_.Text(IdOf(name)); }
@@ -257,7 +259,6 @@ class Session {
   hvdivider::HvDividerForm& form_;
   FormModel& model_;
   notation::DecimalSeparator separator_;
-  mutable std::vector<std::pair<std::string_view, ControlId>> ids_;
   std::vector<fuzz::Change> changes_;
 };
 

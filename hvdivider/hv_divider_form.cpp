@@ -24,7 +24,7 @@ constexpr std::string_view kUnknown = "-?-";
 }  // namespace
 
 HvDividerForm::HvDividerForm(notation::DecimalSeparator separator)
-    : model_(VeraridiDesign(), separator), separator_(separator) {
+    : model_(VeraridiDesign(), separator), separator_(separator), tables_(kFirstExponent) {
   formmodel::FormModel& m = model_;
   EditU1_ = m.Id("EditU1");
   EditU2_ = m.Id("EditU2");
@@ -105,8 +105,7 @@ void HvDividerForm::StepLoad(bool up) {
 }
 
 void HvDividerForm::ShowStandardValues(int series_index) {
-  notation::StandardValueList list =
-      notation::BuildStandardValueTable(table_, series_index, kFirstExponent);
+  notation::StandardValueList list = tables_.Build(table_, series_index);
   model_.SetItems(ListBoxR1_, std::move(list.texts), list.selected_index);
 }
 

@@ -104,6 +104,7 @@ class HvDividerForm {
   formmodel::ControlId LabelR1_, LabelR2_, LabelStrom_, LabelU2ist_, LabelR2V_, LabelAbweichung_,
       LabelR1Watt_, LabelR2Watt_;
   notation::StandardValueTable table_;
+  notation::StandardValueTables tables_;
   double load_resistance_ = kInitialLoadResistance;
   double chain_resistor_limit_ = kChainResistorLimit;
   HvRecalculation last_status_ = HvRecalculation::Unreadable;

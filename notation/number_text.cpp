@@ -1,6 +1,7 @@
 #include "notation/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include <locale.h>
 
+#include "notation/decimal_expansion.h"
 #include "notation/errors.h"
 #include "notation/utf8.h"
 
@@ -26,17 +28,11 @@ locale_t CLocale() {
   return c_locale;
 }
 
-// Up to 18 significant digits d1 d2 ... with |value| = 0.d1d2... * 10^exponent.
-struct DecimalExpansion {
-  bool negative = false;
-  int exponent = 0;
-  int count = 0;
-  char digits[18] = {};
-};
+}  // namespace
 
-constexpr int kExpansionDigits = 18;
+namespace detail {
 
-DecimalExpansion Expand(Extended value) {
+DecimalExpansion ExpandByLibrary(Extended value) {
   DecimalExpansion e;
   // Zero and subnormal values have no digits and a positive sign.
   if (value == 0 || std::fabs(value) < std::numeric_limits<Extended>::min()) return e;
@@ -57,6 +53,128 @@ DecimalExpansion Expand(Extended value) {
   while (e.count > 0 && e.digits[e.count - 1] == '0') --e.count;
   return e;
 }
+
+namespace {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr std::uint64_t kLowest18Digits = 100'000'000'000'000'000;    // 10^17
+constexpr std::uint64_t kBeyond18Digits = 1'000'000'000'000'000'000;  // 10^18
+
+// 5^n for n from 0 to 27, the largest power of five below 2^64.
+constexpr std::array<std::uint64_t, 28> kPowersOfFive = [] {
+  std::array<std::uint64_t, 28> powers{};
+  powers[0] = 1;
+  for (std::size_t n = 1; n < powers.size(); ++n) powers[n] = powers[n - 1] * 5;
+  return powers;
+}();
+
+// The whole part of m·2^q·10^s and how the rest compares with one half
+// (-1 below, 0 equal, +1 above), for the m, q and s that ExpandInIntegers
+// meets: every intermediate fits 128 bits there (false where it would not).
+bool ScaledWholePart(std::uint64_t m, int q, int s, std::uint64_t& whole, int& rest_vs_half) {
+  if (s >= static_cast<int>(kPowersOfFive.size()) || -s >= static_cast<int>(kPowersOfFive.size())) {
+    return false;
+  }
+  const int shift = q + s;
+  if (s >= 0) {
+    // m·5^s·2^shift: a product below 2^64·5^27 < 2^127, then a shift.
+    const Uint128 product = static_cast<Uint128>(m) * kPowersOfFive[static_cast<std::size_t>(s)];
+    if (shift >= 0) {
+      if (shift >= 64 || (product >> (64 - shift)) != 0) return false;
+      whole = static_cast<std::uint64_t>(product << shift);
+      rest_vs_half = -1;  // no rest
+      return true;
+    }
+    if (-shift >= 127) return false;
+    const int cut = -shift;
+    const Uint128 quotient = product >> cut;
+    if ((quotient >> 64) != 0) return false;
+    whole = static_cast<std::uint64_t>(quotient);
+    const Uint128 rest = product & ((Uint128{1} << cut) - 1);
+    const Uint128 half = Uint128{1} << (cut - 1);
+    rest_vs_half = rest < half ? -1 : (rest == half ? 0 : 1);
+    return true;
+  }
+  // m·2^shift/5^-s, the shift on whichever side keeps it whole.
+  Uint128 numerator = m;
+  Uint128 denominator = kPowersOfFive[static_cast<std::size_t>(-s)];
+  if (shift > 0) {
+    if (shift > 63) return false;  // m·2^63 < 2^127
+    numerator <<= shift;
+  } else if (shift < 0) {
+    if (-shift > 63) return false;  // 5^27·2^63 < 2^127
+    denominator <<= -shift;
+  }
+  const Uint128 quotient = numerator / denominator;
+  if ((quotient >> 64) != 0) return false;
+  whole = static_cast<std::uint64_t>(quotient);
+  // The rest against half the denominator, exactly: twice the rest stays
+  // below 2^128.
+  const Uint128 twice = (numerator - quotient * denominator) << 1;
+  rest_vs_half = twice < denominator ? -1 : (twice == denominator ? 0 : 1);
+  return true;
+}
+
+// The expansion of a normal magnitude in integer arithmetic, as the library
+// writes it (18 digits, rounded half to even), in a small fraction of its
+// time. Covers 10^-10 to 10^40, where every value the tools compute for
+// people lies; false elsewhere.
+bool ExpandInIntegers(Extended magnitude, DecimalExpansion& e) {
+  if (!(magnitude >= 1e-10L && magnitude < 1e40L)) return false;
+  // The x87 format: a 64-bit mantissa with its leading bit, then the sign
+  // and 15 bits of exponent biased by 16383; magnitude = m·2^q.
+  std::uint64_t m = 0;
+  std::uint16_t sign_and_exponent = 0;
+  std::memcpy(&m, &magnitude, sizeof m);
+  std::memcpy(&sign_and_exponent, reinterpret_cast<const char*>(&magnitude) + sizeof m,
+              sizeof sign_and_exponent);
+  const int q = (sign_and_exponent & 0x7FFF) - 16383 - 63;
+  // k = floor(log10(magnitude)) or one less, as magnitude lies in
+  // [2^(q+63), 2^(q+64)): floor((q + 63)·log10 2), log10 2 ≈ 78913/2^18.
+  int k = ((q + 63) * 78913) >> 18;
+  std::uint64_t whole = 0;
+  int rest_vs_half = 0;
+  for (int attempt = 0;; ++attempt) {
+    if (attempt == 3 || !ScaledWholePart(m, q, 17 - k, whole, rest_vs_half)) return false;
+    if (whole >= kBeyond18Digits) {
+      ++k;
+    } else if (whole < kLowest18Digits) {
+      --k;
+    } else {
+      break;
+    }
+  }
+  if (rest_vs_half > 0 || (rest_vs_half == 0 && (whole & 1U) != 0)) ++whole;
+  if (whole == kBeyond18Digits) {  // 9,99...95 and up: 1 in the next decade
+    whole = kLowest18Digits;
+    ++k;
+  }
+  std::to_chars(e.digits, e.digits + kExpansionDigits, whole);  // exactly 18 digits
+  e.exponent = k + 1;
+  e.count = kExpansionDigits;
+  while (e.count > 0 && e.digits[e.count - 1] == '0') --e.count;
+  return true;
+}
+
+}  // namespace
+
+DecimalExpansion Expand(Extended value) {
+  DecimalExpansion e;
+  if (ExpandInIntegers(std::fabs(value), e)) {
+    e.negative = std::signbit(value);
+    return e;
+  }
+  return ExpandByLibrary(value);
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::DecimalExpansion;
+using detail::Expand;
+using detail::kExpansionDigits;
 
 // Keeps `keep` digits, rounding half up on the next digit of the expansion.
 void RoundTo(DecimalExpansion& e, int keep) {

@@ -96,6 +96,20 @@ StandardValueList BuildStandardValueTable(StandardValueTable& table, int series_
   return list;
 }
 
+StandardValueList StandardValueTables::Build(StandardValueTable& table, int series_index) {
+  if (series_index < 0 || series_index >= kStandardSeriesCount) {
+    return BuildStandardValueTable(table, series_index, first_exponent_);
+  }
+  std::shared_ptr<const Built>& built = built_[static_cast<std::size_t>(series_index)];
+  if (!built) {
+    auto fresh = std::make_shared<Built>();
+    fresh->list = BuildStandardValueTable(fresh->table, series_index, first_exponent_);
+    built = std::move(fresh);
+  }
+  table = built->table;
+  return built->list;
+}
+
 std::string NextStandardValueUp(const StandardValueTable& table, std::string_view text,
                                 DecimalSeparator separator) {
   const double ohms = TextToResistance(text, separator);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,27 @@ inline constexpr int kLowestThreeDigitExponent = -2;
 //   E12 from 0: 84 entries "10R" ... "82M", selected 48 ("100K")
 StandardValueList BuildStandardValueTable(StandardValueTable& table, int series_index,
                                           int first_exponent);
+
+// The tables of one span of decades, each series built by
+// BuildStandardValueTable the first time it is asked for: switching series
+// then costs a copy, not the text of every entry again.
+class StandardValueTables {
+ public:
+  explicit StandardValueTables(int first_exponent) : first_exponent_(first_exponent) {}
+
+  // What BuildStandardValueTable(table, series_index, first_exponent) does and
+  // returns.
+  StandardValueList Build(StandardValueTable& table, int series_index);
+
+ private:
+  struct Built {
+    StandardValueTable table;
+    StandardValueList list;
+  };
+
+  int first_exponent_;
+  std::array<std::shared_ptr<const Built>, kStandardSeriesCount> built_;
+};
 
 // Reads a resistance with TextToResistance and writes the next larger table
 // entry. A value within 10^-6 Ω of an entry counts as that entry, so stepping

@@ -95,12 +95,26 @@ class CaseMaker : testing_support::RandomInputs {
     c.u2 = MakeU2(c);
     c.window = MakeWindow(c);
     c.ascending = Chance(0.5);
-    // Where the fast search hands over to the full walk, both sides run the
-    // same checked walk; a short table keeps that cheap.
-    if (c.table.count > 30 && !detail::PlainWalkCannotFail(c.table, c.u1, c.u2)) {
-      c.table.count = 1 + Pick(30);
-    }
+    // Near the edge of the range the reference is the checked walk; a short
+    // table keeps that cheap.
+    if (c.table.count > 30 && NearTheRangeEdge(c)) c.table.count = 1 + Pick(30);
     return c;
+  }
+
+  // Where the plain arithmetic is not obviously safe: magnitudes within a
+  // few powers of ten of the range's edge, or a table that is not finite and
+  // positive. There the searches are held against the checked walk, which
+  // shows that the plain one is used exactly where it cannot fail.
+  static bool NearTheRangeEdge(const Case& c) {
+    constexpr double kSafe = 1e300;
+    double smallest = kInf;
+    for (int i = 0; i < c.table.count; ++i) {
+      const double entry = c.table.values[std::size_t(i)];
+      if (!(entry > 0) || !std::isfinite(entry)) return true;
+      smallest = std::min(smallest, entry);
+    }
+    return !(std::fabs(c.u1) <= kSafe && std::fabs(c.u2) <= kSafe &&
+             std::fabs(c.u1) / smallest <= kSafe);
   }
 
  private:
@@ -174,7 +188,8 @@ class CaseMaker : testing_support::RandomInputs {
     const double kind = Unit();
     if (kind < 0.65) return Typed(-6);
     if (kind < 0.75) return LogUniform(1e-3, 1e6);
-    if (kind < 0.85) return LogUniform(1e-300, 1e300);
+    if (kind < 0.82) return LogUniform(1e-300, 1e300);
+    if (kind < 0.85) return LogUniform(1e300, DBL_MAX / 4);         // currents near the edge
     if (kind < 0.88) return DBL_MAX / 4 * (1 - Pick(4) * 0x1p-53);  // at the plain limit
     if (kind < 0.90) return Chance(0.5) ? DBL_MAX / 2 : DBL_MAX;    // beyond it
     if (kind < 0.92) return std::numeric_limits<double>::denorm_min() * (1 + Pick(1000));
@@ -256,10 +271,22 @@ TEST(FindBestPairFast, SameOutcomeAsTheFullWalk) {
   std::int64_t found = 0;
   std::int64_t exact = 0;
   std::int64_t mismatches = 0;
+  std::int64_t near_edge = 0;
   for (std::int64_t n = 0; n < inputs; ++n) {
     const Case c = maker.Next();
     const std::string full =
         Outcome([&] { return FindBestPair(c.table, c.u1, c.u2, c.window, c.ascending); });
+    if (CaseMaker::NearTheRangeEdge(c)) {
+      const std::string checked =
+          Outcome([&] { return FindBestPairChecked(c.table, c.u1, c.u2, c.window, c.ascending); });
+      if (checked != full) {
+        ADD_FAILURE() << "input " << n << ": walk " << full << ", checked walk " << checked << "\n"
+                      << c.Describe();
+        if (++mismatches == 10) break;
+        continue;
+      }
+      ++near_edge;
+    }
     const std::string fast =
         Outcome([&] { return FindBestPairFast(c.table, c.u1, c.u2, c.window, c.ascending); });
     if (fast != full) {
@@ -276,13 +303,60 @@ TEST(FindBestPairFast, SameOutcomeAsTheFullWalk) {
     const double u = Arithmetic::Output(c.u1, c.table.Entry(i), c.table.Entry(j));
     exact += u == c.u2 ? 1 : 0;
   }
-  std::printf("%lld inputs, %lld with a pair, %lld of them exact, %lld mismatches\n",
-              static_cast<long long>(inputs), static_cast<long long>(found),
-              static_cast<long long>(exact), static_cast<long long>(mismatches));
+  std::printf(
+      "%lld inputs, %lld with a pair, %lld of them exact, %lld near the range's edge, %lld "
+      "mismatches\n",
+      static_cast<long long>(inputs), static_cast<long long>(found), static_cast<long long>(exact),
+      static_cast<long long>(near_edge), static_cast<long long>(mismatches));
   // The inputs must mostly reach a pair, and often one that hits U2 exactly,
   // where ties between pairs of the same ratio decide.
   EXPECT_GT(found, inputs * 2 / 5);
   EXPECT_GT(exact, inputs / 20);
+}
+
+// Absurd magnitudes as a user may type them: a target of 10^308 with a
+// usual U1 is still searched (the checked walk's pair), and a U1 whose
+// smallest pair's current overflows raises OverflowError, as the walk does.
+TEST(FindBestPairFast, MagnitudesAtTheRangeEdge) {
+  const struct {
+    int series;
+    double u1;
+    double u2;
+  } kCases[] = {
+      {1, 5, 1e308},
+      {1, 5, -DBL_MAX},
+      {1, -5, DBL_MAX},
+      {1, 1e300, -1e300},
+      {1, 1e303, 1e303},
+      {1, 1e308, 2},
+      {1, -1e306, 2},
+      {1, DBL_MAX, DBL_MAX},
+      {5, 5, 1e308},
+      {5, 1e308, 2},
+      {5, 3.5e304, 1e303},
+      {5, 3.6e304, 1e303},
+      {1, DBL_MAX / 2, -DBL_MAX / 2},
+      {1, 1e303, -DBL_MAX},
+      {1, 3.5e303, 1e300},
+  };
+  for (const auto& c : kCases) {
+    // The checked walk over a whole E192 table takes seconds under the
+    // sanitizers: its cases compare with the walk only where it fails at once.
+    StandardValueTable table = Table(c.series);
+    if (c.series == 5 && detail::WalkArithmeticFor(detail::SmallestEntry(table), c.u1, c.u2) !=
+                             detail::WalkArithmetic::kOverflows) {
+      table.count = 200;
+    }
+    for (const CurrentWindow window : {CurrentWindow{0.1, 5}, CurrentWindow{-kInf, kInf}}) {
+      const std::string checked =
+          Outcome([&] { return FindBestPairChecked(table, c.u1, c.u2, window, true); });
+      EXPECT_EQ(Outcome([&] { return FindBestPairFast(table, c.u1, c.u2, window, true); }), checked)
+          << "E" << c.series << " U1 " << c.u1 << " U2 " << c.u2;
+      EXPECT_EQ(Outcome([&] { return FindBestPair(table, c.u1, c.u2, window, true); }), checked)
+          << "E" << c.series << " U1 " << c.u1 << " U2 " << c.u2;
+    }
+  }
+  EXPECT_THROW(FindBestPairFast(Table(5), 1e308, 2, {0.1, 5}, false), notation::OverflowError);
 }
 
 // A negative U1 is searched on the mirror image, and U1 = 0 (every pair at

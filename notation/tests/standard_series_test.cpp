@@ -212,6 +212,31 @@ TEST(BuildStandardValueTable, RefusesASpanBeyondTheCapacity) {
   EXPECT_EQ(Build(5, 7).table.count, 0);
 }
 
+// The cache gives what a fresh build gives, for every series and again after
+// switching back, and passes a refused span or series through.
+TEST(StandardValueTables, GiveWhatTheBuildGives) {
+  for (const int first_exponent : {-3, 0}) {
+    StandardValueTables tables(first_exponent);
+    for (const int series_index : {2, 5, 0, 2, 4, 5, 1, 3, -1, 6, 2}) {
+      Built cached;
+      cached.list = tables.Build(cached.table, series_index);
+      const Built fresh = Build(series_index, first_exponent);
+      ASSERT_EQ(cached.table.count, fresh.table.count) << series_index;
+      EXPECT_TRUE(std::equal(cached.table.values.begin(),
+                             cached.table.values.begin() + cached.table.count,
+                             fresh.table.values.begin()))
+          << series_index;
+      EXPECT_EQ(cached.list.texts, fresh.list.texts) << series_index;
+      EXPECT_EQ(cached.list.selected_index, fresh.list.selected_index) << series_index;
+    }
+  }
+  StandardValueTables beyond(-66);
+  StandardValueTable table = Build(1, 0).table;
+  EXPECT_THROW(beyond.Build(table, 2), RangeCheckError);
+  EXPECT_EQ(table.count, 84);  // unchanged
+  EXPECT_EQ(beyond.Build(table, 0).texts.size(), 438U);
+}
+
 TEST(StandardValueTable, ChecksTheEntryNumber) {
   const StandardValueTable table = Build(0, 0).table;
   EXPECT_EQ(table.Entry(1), 10);
