@@ -142,10 +142,30 @@ class Session {
   }
 
  private:
+  // The event, for reports: a key (its key-down code, modifiers and what it
+  // types, 0 for nothing) or a clipboard change. Written out only when a
+  // check fails.
+  struct Event {
+    bool clipboard = false;
+    std::uint16_t virtual_key = 0;
+    calculator::KeyModifiers modifiers;
+    char32_t typed = 0;
+
+    std::string Describe() const {
+      if (clipboard) return "clipboard change";
+      std::string text = "key down " + std::to_string(virtual_key) + " modifiers " +
+                         std::to_string(modifiers.shift) + std::to_string(modifiers.alt) +
+                         std::to_string(modifiers.ctrl);
+      if (typed != 0) text += ", typed " + std::to_string(typed);
+      return text;
+    }
+  };
+
   std::string Context() const {
-    return "after " + description_ + ": EntryText " + Quoted(state_.EntryText()) + " DisplayText " +
-           Quoted(state_.DisplayText()) + " CurrentValue " + Describe(state_.CurrentValue()) +
-           " PendingCount " + std::to_string(state_.Pending().Count());
+    return "after " + event_.Describe() + ": EntryText " + Quoted(state_.EntryText()) +
+           " DisplayText " + Quoted(state_.DisplayText()) + " CurrentValue " +
+           Describe(state_.CurrentValue()) + " PendingCount " +
+           std::to_string(state_.Pending().Count());
   }
 
   // A key-down command (the power key, F1..F9, Ctrl+C, Ctrl+V, Alt+F4, or any
@@ -181,9 +201,7 @@ class Session {
   // A key as the window delivers it: the key-down, then, when the key types
   // one, the character (also after a failed or consumed key-down).
   void Key(std::uint16_t virtual_key, calculator::KeyModifiers modifiers, char32_t typed) {
-    description_ = "key down " + std::to_string(virtual_key) + " modifiers " +
-                   std::to_string(modifiers.shift) + std::to_string(modifiers.alt) +
-                   std::to_string(modifiers.ctrl);
+    event_ = {.virtual_key = virtual_key, .modifiers = modifiers};
     int previous_count = state_.Pending().Count();
     formmodel::KeyDown down{
         .key = virtual_key, .shift = modifiers.shift, .alt = modifiers.alt, .ctrl = modifiers.ctrl};
@@ -194,7 +212,7 @@ class Session {
     if (typed == 0) return;
 
     ++typed_;
-    description_ += ", typed " + std::to_string(typed);
+    event_.typed = typed;
     // The power key's own caret was put on the tape by its key-down.
     const bool swallowed = virtual_key == calculator::kVkPower && typed == U'^';
     previous_count = state_.Pending().Count();
@@ -237,7 +255,8 @@ class Session {
     static const std::string clipboard_message = calculator::ClipboardError().what();
     const std::string_view other[] = {clipboard_message};
     TakeChanges(model_, changes_);
-    boxes_ = CheckEvent(model_, changes_, description_, other);
+    boxes_ = CheckEvent(
+        model_, changes_, [this] { return event_.Describe(); }, other);
     return boxes_;
   }
 
@@ -254,7 +273,7 @@ class Session {
   }
 
   void SetClipboard() {
-    description_ = "clipboard change";
+    event_ = {.clipboard = true};
     switch (input_.Byte() % 5) {
       case 0:
         platform_.clipboard.reset();  // a picture
@@ -346,7 +365,7 @@ class Session {
   enum class ErrorUp { kNo, kYes, kMaybe };
   ErrorUp error_up_ = ErrorUp::kNo;
   int typed_ = 0;
-  std::string description_;
+  Event event_;
   // Looked up once: a lookup by name walks the form's controls.
   formmodel::ControlId label_input_;
   formmodel::ControlId label_alles_;

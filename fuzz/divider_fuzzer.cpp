@@ -36,10 +36,12 @@ namespace {
 using formmodel::ControlId;
 using formmodel::FormModel;
 
-// Events of one input. A recalculation in mode 2 over E192 costs a
-// millisecond under the sanitizers; most events cost a few dozen
-// microseconds.
-constexpr int kMaxEvents = 8;
+// Events of one input. Each costs what one action of the user costs the
+// tool, a recalculation or more, a few dozen microseconds under the
+// sanitizers (up to a millisecond in mode 2 over E192). Four keep an input
+// near 70 µs; in runs of three minutes, six or eight reached no edge that
+// four did not, at two thirds or half of the executions.
+constexpr int kMaxEvents = 4;
 
 constexpr std::array<std::string_view, 7> kEdits = {
     "EditU1", "EditU2", "EditR1", "EditR2", "EditStromMax", "EditStromMin", "EditToleranz"};
@@ -80,13 +82,6 @@ Shows LabelShows(std::string_view name) {
     if (label.name == name) return label.shows;
   }
   return Shows::kFixed;
-}
-
-bool IsEntry(const notation::StandardValueTable& table, double value) {
-  for (int i = 0; i < table.count; ++i) {
-    if (table.values[static_cast<std::size_t>(i)] == value) return true;
-  }
-  return false;
 }
 
 // A number between `before` and `after`: "Abweichung: 1,35%".
@@ -192,7 +187,8 @@ class Session {
  private:
   void Check(const std::string& description, const std::optional<std::string>& stepped_text) {
     fuzz::TakeChanges(model_, changes_);
-    const std::vector<std::string> boxes = fuzz::CheckEvent(model_, changes_, description);
+    const std::vector<std::string> boxes =
+        fuzz::CheckEvent(model_, changes_, [&] { return description; });
     const int mode = form_.Solver().SelectedMode();
     const auto context = [&] {
       return "after " + description + " in mode " + std::to_string(mode) + ": ";
@@ -241,7 +237,7 @@ class Session {
           if (text != kFailed) {
             resistor_label_changed = true;
             const double chosen = design.name == "LabelR1" ? state.R1 : state.R2;
-            FUZZ_CHECK(IsEntry(form_.Solver().StandardValues(), chosen) &&
+            FUZZ_CHECK(fuzz::IsTableEntry(form_.Solver().StandardValues(), chosen) &&
                            text == notation::ResistanceToText(chosen),
                        what() + " for " + fuzz::Describe(chosen));
           }

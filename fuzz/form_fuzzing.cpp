@@ -135,13 +135,16 @@ bool IsOwnErrorBoxText(std::string_view box, std::span<const std::string_view> o
   if (box.size() > kConversionEnd.size() && box.front() == '\'' && box.ends_with(kConversionEnd)) {
     return true;
   }
-  const std::string own[] = {
-      notation::ZeroDivideError().what(), notation::InvalidOperationError().what(),
-      notation::OverflowError().what(),   notation::IntegerOverflowError().what(),
-      notation::RangeCheckError().what(), notation::DivisionByZeroError().what(),
+  static const std::string own[] = {
+      notation::ErrorBoxText(notation::ZeroDivideError().what()),
+      notation::ErrorBoxText(notation::InvalidOperationError().what()),
+      notation::ErrorBoxText(notation::OverflowError().what()),
+      notation::ErrorBoxText(notation::IntegerOverflowError().what()),
+      notation::ErrorBoxText(notation::RangeCheckError().what()),
+      notation::ErrorBoxText(notation::DivisionByZeroError().what()),
   };
   for (const std::string& message : own) {
-    if (box == notation::ErrorBoxText(message)) return true;
+    if (box == message) return true;
   }
   for (const std::string_view message : other_messages) {
     if (box == notation::ErrorBoxText(message)) return true;
@@ -176,6 +179,11 @@ std::optional<notation::Extended> ReadUnitText(std::string_view text,
   return std::nullopt;
 }
 
+bool IsTableEntry(const notation::StandardValueTable& table, double value) {
+  const double* const begin = table.values.data();
+  return std::binary_search(begin, begin + table.count, value);
+}
+
 void TakeChanges(FormModel& model, std::vector<Change>& changes) {
   changes.clear();
   model.TakeChanges([&](ControlId control, std::uint16_t aspects) {
@@ -184,26 +192,26 @@ void TakeChanges(FormModel& model, std::vector<Change>& changes) {
 }
 
 std::vector<std::string> CheckEvent(FormModel& model, std::span<const Change> changes,
-                                    const std::string& description,
+                                    const std::function<std::string()>& describe,
                                     std::span<const std::string_view> other_messages) {
   for (const Change& change : changes) {
     const std::string_view name = model.DesignOf(change.control).name;
     if ((change.aspects & formmodel::kTextAspect) != 0) {
       FUZZ_CHECK(!HasInfinityOrNan(model.Text(change.control)),
-                 "after " + description + ": " + std::string(name) + " " +
+                 "after " + describe() + ": " + std::string(name) + " " +
                      Quoted(model.Text(change.control)));
     }
     if ((change.aspects & formmodel::kItemsAspect) != 0) {
       for (const std::string& item : model.Items(change.control)) {
         FUZZ_CHECK(!HasInfinityOrNan(item),
-                   "after " + description + ": " + std::string(name) + " line " + Quoted(item));
+                   "after " + describe() + ": " + std::string(name) + " line " + Quoted(item));
       }
     }
   }
   std::vector<std::string> boxes = model.TakeErrorBoxTexts();
   for (const std::string& box : boxes) {
     FUZZ_CHECK(IsOwnErrorBoxText(box, other_messages),
-               "after " + description + ": error box " + Quoted(box));
+               "after " + describe() + ": error box " + Quoted(box));
   }
   return boxes;
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,6 +18,7 @@
 #include "formmodel/form_model.h"
 #include "fuzz/fuzz_support.h"
 #include "notation/number_text.h"
+#include "notation/standard_series.h"
 
 namespace fuzz {
 
@@ -107,6 +109,10 @@ std::optional<notation::Extended> ReadUnitText(std::string_view text,
                                                std::span<const std::string_view> units,
                                                notation::DecimalSeparator separator);
 
+// Whether `value` is an entry of the table (which the tools build
+// ascending).
+bool IsTableEntry(const notation::StandardValueTable& table, double value);
+
 // The units of CurrentToText (after "I="), VoltageToText and PowerToText.
 extern const std::span<const std::string_view> kCurrentUnits;
 extern const std::span<const std::string_view> kVoltageUnits;
@@ -123,9 +129,10 @@ void TakeChanges(formmodel::FormModel& model, std::vector<Change>& changes);
 // The checks every window passes after every event: no changed text or list
 // line holds "INF" or "NAN", and every error box raised is one of the
 // system's own. Returns the error boxes raised, taken from the model.
-// `description` says what the event was, for the report.
+// `describe` says what the event was, for the report; it runs only when a
+// check fails.
 std::vector<std::string> CheckEvent(formmodel::FormModel& model, std::span<const Change> changes,
-                                    const std::string& description,
+                                    const std::function<std::string()>& describe,
                                     std::span<const std::string_view> other_messages = {});
 
 }  // namespace fuzz

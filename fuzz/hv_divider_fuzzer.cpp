@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,8 +39,9 @@ using formmodel::FormModel;
 using hvdivider::HvRecalculation;
 
 // Events of one input; a computation over E192 costs a tenth of a
-// millisecond under the sanitizers.
-constexpr int kMaxEvents = 8;
+// millisecond under the sanitizers. Four, as in the divider target: six
+// reached no further edge in three minutes, at 57 % of the executions.
+constexpr int kMaxEvents = 4;
 
 constexpr std::array<std::string_view, 5> kEdits = {"EditU1", "EditU2", "EditUmax", "EditPmax",
                                                     "EditRlast"};
@@ -59,13 +61,6 @@ constexpr std::array<std::string_view, 3> kKeptOnFailure = {"LabelR2V", "LabelR1
 const char* StatusName(HvRecalculation status) {
   constexpr const char* kNames[] = {"Solved", "NoCandidate", "Failed", "Unreadable"};
   return kNames[static_cast<int>(status)];
-}
-
-bool IsEntry(const notation::StandardValueTable& table, double value) {
-  for (int i = 0; i < table.count; ++i) {
-    if (table.values[static_cast<std::size_t>(i)] == value) return true;
-  }
-  return false;
 }
 
 std::unique_ptr<hvdivider::HvDividerForm> StartedForm(notation::DecimalSeparator separator) {
@@ -119,10 +114,15 @@ class Session {
   // The control of a name; names are literals, looked up once per process
   // (a lookup by name walks the form's controls; every form has the same
   // design, hence the same ids).
+  // Literals are told apart by their address first: comparing their texts
+  // goes through the sanitizer's memcmp, at every check of every event.
   ControlId IdOf(std::string_view name) const {
     static std::vector<std::pair<std::string_view, ControlId>> ids;
     for (const auto& [known, id] : ids) {
-      if (known == name) return id;
+      if (known.data() == name.data() && known.size() == name.size()) return id;
+    }
+    for (const auto& [known, id] : ids) {
+      if (known == name) return ids.emplace_back(name, id).second;
     }
     return ids.emplace_back(name, model_.Id(name)).second;
   }
@@ -151,7 +151,8 @@ class Session {
   void Check(const std::string& description, const std::optional<std::string>& stepped_text,
              int recalculations, double load) {
     fuzz::TakeChanges(model_, changes_);
-    const std::vector<std::string> boxes = fuzz::CheckEvent(model_, changes_, description);
+    const std::vector<std::string> boxes =
+        fuzz::CheckEvent(model_, changes_, [&] { return description; });
     const HvRecalculation status = form_.LastStatus();
     const auto context = [&] { return "after " + description + " (" + StatusName(status) + "): "; };
 
@@ -197,7 +198,7 @@ class Session {
       FUZZ_CHECK(status != HvRecalculation::Unreadable, context() + "every field reads");
     }
     if (status == HvRecalculation::Solved) {
-      CheckSolution(context());
+      CheckSolution(context);
     } else {
       FUZZ_CHECK(Text("LabelR1") == "-?-" && Text("LabelR2") == "-?-" &&
                      Text("LabelU2ist") == "-?-" && Text("LabelAbweichung") == "-?-" &&
@@ -209,17 +210,17 @@ class Session {
     }
   }
 
-  void CheckSolution(const std::string& context) {
+  void CheckSolution(const std::function<std::string()>& context) {
     const notation::StandardValueTable& table = form_.Table();
     const auto resistor = [&](std::string_view text) {
       try {
-        return IsEntry(table, notation::TextToResistance(text, separator_));
+        return fuzz::IsTableEntry(table, notation::TextToResistance(text, separator_));
       } catch (const notation::Error&) {
         return false;
       }
     };
     const std::string& r1 = Text("LabelR1");
-    FUZZ_CHECK(resistor(r1), context + "LabelR1 " + fuzz::Quoted(r1));
+    FUZZ_CHECK(resistor(r1), context() + "LabelR1 " + fuzz::Quoted(r1));
     // "68K(10 Stück)": a table entry and a chain of at least one.
     const std::string& r2 = Text("LabelR2");
     constexpr std::string_view kChainEnd = " Stück)";
@@ -232,18 +233,18 @@ class Session {
               count.find_first_not_of("0123456789") == std::string::npos &&
               std::stoll(count) <= 2147483647;
     }
-    FUZZ_CHECK(chain, context + "LabelR2 " + fuzz::Quoted(r2));
+    FUZZ_CHECK(chain, context() + "LabelR2 " + fuzz::Quoted(r2));
     const std::string& current = Text("LabelStrom");
     FUZZ_CHECK(current.starts_with("I=") && fuzz::ReadUnitText(std::string_view(current).substr(2),
                                                                fuzz::kCurrentUnits, separator_),
-               context + "LabelStrom " + fuzz::Quoted(current));
+               context() + "LabelStrom " + fuzz::Quoted(current));
     for (const std::string_view label : {"LabelU2ist", "LabelR2V"}) {
       FUZZ_CHECK(fuzz::ReadUnitText(Text(label), fuzz::kVoltageUnits, separator_),
-                 context + std::string(label) + " " + fuzz::Quoted(Text(label)));
+                 context() + std::string(label) + " " + fuzz::Quoted(Text(label)));
     }
     for (const std::string_view label : {"LabelR1Watt", "LabelR2Watt"}) {
       FUZZ_CHECK(fuzz::ReadUnitText(Text(label), fuzz::kPowerUnits, separator_),
-                 context + std::string(label) + " " + fuzz::Quoted(Text(label)));
+                 context() + std::string(label) + " " + fuzz::Quoted(Text(label)));
     }
     const std::string& deviation = Text("LabelAbweichung");
     constexpr std::string_view kDeviation = "Abweichung: ";
@@ -252,7 +253,7 @@ class Session {
                        std::string_view(deviation).substr(kDeviation.size(),
                                                           deviation.size() - kDeviation.size() - 1),
                        separator_),
-               context + "LabelAbweichung " + fuzz::Quoted(deviation));
+               context() + "LabelAbweichung " + fuzz::Quoted(deviation));
   }
 
   fuzz::FuzzInput& input_;

@@ -2,7 +2,8 @@
 //
 // Why it finds exactly the walk's pair. Let U1 > 0, RL > 0, n ≥ 1, the table
 // finite, positive and ascending, and the magnitudes such that no operation
-// of the walk can fail (FastSearchApplies). Rounding to nearest, to extended
+// of the walk can fail (FastSearchApplies, which also finds the inputs on
+// which the walk is bound to overflow). Rounding to nearest, to extended
 // or to double, is a non-decreasing function, and so is any composition of
 // roundings: double rounding can break correct rounding, never monotonicity.
 // In the row of the lower resistor j (Rp ≥ 0 fixed, U1·Rp rounded a fixed
@@ -32,12 +33,12 @@
 // exact from any start.
 // Elsewhere SearchPairs runs and raises its errors.
 
-#include <cfloat>
 #include <cmath>
 #include <limits>
 
 #include "hvdivider/hv_solver_detail.h"
 #include "notation/checked_math.h"
+#include "notation/errors.h"
 #include "notation/prefix_search.h"
 
 namespace hvdivider::detail {
@@ -50,30 +51,49 @@ using notation::PrefixEnd;
 // The deviation of a chain resistor outside the row: larger than any other.
 constexpr double kNoColumn = std::numeric_limits<double>::infinity();
 
-// True when the walk cannot fail and every row falls monotonically. With U1,
-// |U2| at most DBL_MAX/4, RL and every entry positive and finite and n ≥ 1:
+// Rp as ParallelWithLoad forms it, on plain extended values.
+double PlainParallelWithLoad(double r, Extended inverse_load) {
+  return static_cast<double>(1 / (1 / Extended{r} + inverse_load));
+}
+
+// What the walk over these inputs does, decided before any row is searched.
+//  - kSearch: it cannot fail, so the fast search finds its pair;
+//  - kOverflows: it is bound to raise OverflowError;
+//  - kWalk: the inputs are outside what is decided here; the walk runs.
+enum class Applies { kSearch, kOverflows, kWalk };
+
+// With U1 > 0 and U2 finite, RL and every entry positive and finite, the
+// table ascending and n ≥ 1, a pair of the walk can only fail by a result
+// beyond the double range (OverflowError, whichever pair it is):
 //  - 1/t, 1/RL and their sum are finite and positive, so Rp is finite and
-//    not negative (at most min(t, RL) and a few ulps);
-//  - n·tk + Rp is at least n·t(k_start) > 0 and finite, so no quotient
-//    divides by zero; U1·Rp / (n·tk + Rp) is at most U1 and a few ulps;
-//  - the current U1 / (n·tk + Rp) is at most U1 / (n·t(k_start)), which the
-//    last test keeps finite; I²·tk then stays far inside the extended range;
-//  - |Uout − U2| is at most DBL_MAX/2 and a few ulps.
-bool FastSearchApplies(const PairSearch& s) {
-  constexpr Extended kLimit = DBL_MAX / 4;
+//    positive (at most min(t, RL) and a few ulps), and it grows with t;
+//  - n·tk + Rp is finite and at least Rp, so no quotient divides by zero, and
+//    Uout = U1·Rp/(n·tk + Rp) exceeds U1 by two extended roundings at most,
+//    which rounding to double takes back: |Uout| ≤ U1, never beyond the range;
+//  - the current U1/(n·tk + Rp) falls as tk and Rp grow (rounding is
+//    monotone), so the first row's first pair, which the walk visits and
+//    whose current it computes, carries the largest: all are finite exactly
+//    when that one is;
+//  - current²·tk ≤ DBL_MAX³ cannot leave the extended range;
+//  - |Uout − U2| ≤ U1 + |U2|: every deviation is finite when that sum is.
+Applies FastSearchApplies(const PairSearch& s) {
   if (s.count < 1 || s.j_start < 1 || s.j_start > s.count || s.k_start < 1 || s.k_start > s.count ||
       s.n < 1) {
-    return false;
+    return Applies::kWalk;
   }
-  if (!(s.U1 > 0) || !(Extended{s.U1} <= kLimit) || !(std::fabs(Extended{s.U2}) <= kLimit)) {
-    return false;
-  }
-  if (!(s.RL > 0) || !std::isfinite(s.RL)) return false;
+  if (!(s.U1 > 0) || !std::isfinite(s.U1) || !std::isfinite(s.U2)) return Applies::kWalk;
+  if (!(s.RL > 0) || !std::isfinite(s.RL)) return Applies::kWalk;
   for (int i = 0; i < s.count; ++i) {
-    if (!(s.t[i] > 0) || !std::isfinite(s.t[i])) return false;
-    if (i > 0 && !(s.t[i - 1] <= s.t[i])) return false;
+    if (!(s.t[i] > 0) || !std::isfinite(s.t[i])) return Applies::kWalk;
+    if (i > 0 && !(s.t[i - 1] <= s.t[i])) return Applies::kWalk;
   }
-  return Extended{s.U1} / (static_cast<Extended>(s.n) * s.t[s.k_start - 1]) <= kLimit;
+  const double first_rp = PlainParallelWithLoad(s.t[s.j_start - 1], 1 / Extended{s.RL});
+  const PlainRow first_row(s.U1, first_rp, s.n);
+  if (std::isinf(first_row.Current(first_row.ChainResistance(s.t[s.k_start - 1])))) {
+    return Applies::kOverflows;
+  }
+  if (std::isinf(static_cast<double>(Extended{s.U1} + std::fabs(s.U2)))) return Applies::kWalk;
+  return Applies::kSearch;
 }
 
 // Where the least deviation of a row lies: p, the last chain resistor with
@@ -114,14 +134,18 @@ class Row {
   PlainRow plain_;
 };
 
-double PlainParallelWithLoad(double r, Extended inverse_load) {
-  return static_cast<double>(1 / (1 / Extended{r} + inverse_load));
-}
-
 }  // namespace
 
 BestPair SearchPairsFast(const PairSearch& s) {
-  if (!FastSearchApplies(s)) return SearchPairs(s);
+  switch (FastSearchApplies(s)) {
+    case Applies::kSearch:
+      break;
+    case Applies::kOverflows:
+      // What the walk would raise, after up to millions of pairs.
+      throw notation::OverflowError();
+    case Applies::kWalk:
+      return SearchPairs(s);
+  }
 
   // 1/RL as ParallelWithLoad forms it; none of its checks can trip here.
   const Extended inverse_load = 1 / Extended{s.RL};

@@ -93,7 +93,8 @@ BestPair SearchPairs(const PairSearch& search);
 // row instead of a pass over every chain resistor: the output voltage falls
 // monotonically along a row, even after every rounding. Runs SearchPairs
 // itself unless U1 and RL are positive, n ≥ 1, the table is finite, positive
-// and ascending and no magnitude could overflow.
+// and ascending and no pair's value could overflow; raises OverflowError at
+// once where the walk is bound to (a current beyond the double range).
 //   U1 1000, U2 2, n 10, P 0.2, RL 1500, E12 from 10 Ω, j_start 14 (120 Ω),
 //   k_start 46 (56 kΩ): j = 39 (15 kΩ), k = 47 (68 kΩ), as SearchPairs
 BestPair SearchPairsFast(const PairSearch& search);

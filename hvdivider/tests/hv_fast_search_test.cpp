@@ -215,7 +215,8 @@ class CaseMaker : testing_support::RandomInputs {
   double MakeU1() {
     const double kind = Unit();
     if (kind < 0.75) return Typed(-4);
-    if (kind < 0.85) return LogUniform(1e-300, 1e300);
+    if (kind < 0.83) return LogUniform(1e-300, 1e300);
+    if (kind < 0.85) return LogUniform(1e300, DBL_MAX);  // currents near the edge
     if (kind < 0.88) return DBL_MAX / 4 * (1 - Pick(4) * 0x1p-53);
     if (kind < 0.90) return std::numeric_limits<double>::denorm_min() * (1 + Pick(1000));
     if (kind < 0.96) return -Typed(-4);
@@ -292,8 +293,8 @@ class CaseMaker : testing_support::RandomInputs {
     if (kind < 0.70) return s.U1 * Pick(101) / 100 / s.n;
     if (kind < 0.92) return Typed(-4);
     if (kind < 0.96) return -Typed(-4);
-    const double wild[] = {DBL_MAX / 4, DBL_MAX, 1e8, kInf, kNaN};
-    return wild[Pick(5)];
+    const double wild[] = {DBL_MAX / 4, DBL_MAX, -DBL_MAX, 1e308, 1e8, kInf, kNaN};
+    return wild[Pick(7)];
   }
 
   // As long as E24 over ten decades; longer odd tables would only add walk time.
@@ -338,6 +339,34 @@ TEST(SearchPairsFast, SameOutcomeAsTheFullWalk) {
   // where ties between pairs decide.
   EXPECT_GT(found, inputs / 2);
   EXPECT_GT(exact, inputs / 20);
+}
+
+// Absurd magnitudes as a user may type them: a target of 10^308 is still
+// searched (the walk's pair), and a current beyond the range raises
+// OverflowError at once, as the walk does after its first row.
+TEST(SearchPairsFast, MagnitudesAtTheRangeEdge) {
+  const StandardValueTable from_10_ohms = Table(1, 0);
+  const StandardValueTable from_10_milliohms = Table(1, -3);
+  const struct {
+    const StandardValueTable* table;
+    double U1;
+    double U2;
+    int n;
+  } kCases[] = {
+      {&from_10_ohms, 1000, 1e308, 10},     {&from_10_ohms, 1000, -DBL_MAX, 10},
+      {&from_10_ohms, 1e307, DBL_MAX, 10},  {&from_10_ohms, DBL_MAX, 2, 1},
+      {&from_10_ohms, DBL_MAX, DBL_MAX, 1}, {&from_10_milliohms, DBL_MAX, 2, 1},
+      {&from_10_milliohms, 1e306, 2, 1},    {&from_10_milliohms, 1e305, -1e305, 3},
+  };
+  for (const auto& c : kCases) {
+    const PairSearch search{
+        c.table->values.data(), c.table->count, 1, 1, 1500, c.n, c.U1, c.U2, 0.2};
+    EXPECT_EQ(Outcome(SearchPairsFast, search).Text(), Outcome(SearchPairs, search).Text())
+        << "U1 " << c.U1 << " U2 " << c.U2;
+  }
+  const PairSearch absurd{
+      from_10_milliohms.values.data(), from_10_milliohms.count, 1, 1, 1500, 1, DBL_MAX, 2, 0.2};
+  EXPECT_THROW(SearchPairsFast(absurd), notation::OverflowError);
 }
 
 // The whole solver with the fast search against the solver with the full
