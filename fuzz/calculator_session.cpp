@@ -201,7 +201,9 @@ class Session {
   // A key as the window delivers it: the key-down, then, when the key types
   // one, the character (also after a failed or consumed key-down).
   void Key(std::uint16_t virtual_key, calculator::KeyModifiers modifiers, char32_t typed) {
-    event_ = {.virtual_key = virtual_key, .modifiers = modifiers};
+    event_ = Event{};
+    event_.virtual_key = virtual_key;
+    event_.modifiers = modifiers;
     int previous_count = state_.Pending().Count();
     formmodel::KeyDown down{
         .key = virtual_key, .shift = modifiers.shift, .alt = modifiers.alt, .ctrl = modifiers.ctrl};
@@ -273,7 +275,8 @@ class Session {
   }
 
   void SetClipboard() {
-    event_ = {.clipboard = true};
+    event_ = Event{};
+    event_.clipboard = true;
     switch (input_.Byte() % 5) {
       case 0:
         platform_.clipboard.reset();  // a picture
