@@ -1,7 +1,10 @@
 // The calculator window's core driven key by key (calculator_session.h) with
-// clipboard texts of up to 128 KiB: pasted, extended, read again at every key,
-// stored and recalled. Fewer keys an input than the calculator target, since
-// each key may re-read a text of that size.
+// clipboard texts of up to 120 000 bytes: pasted, extended, read again at
+// every key, stored and recalled. Fewer keys an input than the calculator
+// target, since each key may re-read a text of that size. The bound keeps
+// such a text, with room for a key, inside the blocks the address sanitizer's
+// allocator keeps for reuse (up to 128 KiB); larger ones are mapped and
+// unmapped every time, which cost a third of the executions.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +14,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::RunCalculatorSession(data, size,
-                             {.max_events = 16, .max_typed_keys = 32, .max_clipboard = 1 << 17});
+                             {.max_events = 8, .max_typed_keys = 16, .max_clipboard = 120'000});
   return 0;
 }

@@ -6,7 +6,7 @@
 // no text, or is held by another program. The form is built and started once
 // per separator and restored for every input. Shared by the targets
 // calculator (short clipboard texts: fast) and calculator_paste (clipboard
-// texts of up to 128 KiB, fewer keys).
+// texts of up to 120 000 bytes, fewer keys).
 //
 // After every key-down and every typed character, besides the checks of
 // every window (form_fuzzing.h):

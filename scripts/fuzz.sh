@@ -17,7 +17,7 @@
 #          calculator calculator_paste divider hv_divider hv_solver fast_search
 # (calculator, divider and hv_divider drive a window's form model with random
 # event sequences; calculator_paste is the calculator with clipboard texts of
-# up to 128 KiB).
+# up to 120 000 bytes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
