@@ -46,6 +46,12 @@ configure_build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWi
   -DENABLE_SANITIZERS=ON -DFUZZ_WITH_LIBFUZZER=ON -DBUILD_WINDOWS=OFF -DBUILD_BENCHMARKS=OFF
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 
+# A heap report still shows in full where the fault happened; the stacks it
+# adds of where the block was allocated and freed are cut to five frames.
+# Unwinding thirty frames at every allocation took a third of the window
+# targets' time. Options given in ASAN_OPTIONS still apply on top.
+export ASAN_OPTIONS="malloc_context_size=5${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+
 status=0
 for target in "${targets[@]}"; do
   program=build-fuzz/bin/fuzz_$target
