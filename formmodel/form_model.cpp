@@ -92,15 +92,8 @@ FormModel::FormModel(const FormDesign& design, notation::DecimalSeparator separa
 std::span<const ControlId> FormModel::RadioSetOf(ControlId control) const {
   At(control);  // checks the id
   const int set = radio_set_of_[static_cast<std::size_t>(control)];
-  if (set >= 0) return radio_sets_[static_cast<std::size_t>(set)];
-  // Not a radio button: the set among its siblings, if any.
-  const std::string_view parent = design_.controls[static_cast<std::size_t>(control)].parent;
-  for (const std::vector<ControlId>& members : radio_sets_) {
-    if (design_.controls[static_cast<std::size_t>(members.front())].parent == parent) {
-      return members;
-    }
-  }
-  return {};
+  if (set < 0) return {};
+  return radio_sets_[static_cast<std::size_t>(set)];
 }
 
 const ControlDesign& FormModel::DesignOf(ControlId control) const {

@@ -234,7 +234,8 @@ class FormModel {
 
   const Control& At(ControlId control) const;
   Control& At(ControlId control);
-  // The radio buttons sharing the control's parent, in design order.
+  // The set of a radio button: the radio buttons sharing its parent, in
+  // design order (none for another control).
   std::span<const ControlId> RadioSetOf(ControlId control) const;
   void Mark(ControlId control, std::uint16_t aspects);
   template <class Body>
