@@ -12,6 +12,22 @@ if(WARNINGS_AS_ERRORS)
   target_compile_options(project_options INTERFACE -Werror)
 endif()
 
+# Hardening, the flags Debian builds its own packages with: position-
+# independent programs, relocations read-only and bound at start (-z now),
+# the stack protector, checked string and memory functions (_FORTIFY_SOURCE
+# needs optimisation, so only the optimised builds get it). Left out of the
+# sanitizer and fuzz builds: AddressSanitizer checks the same more closely,
+# and glibc's fortified functions would hide calls from its interceptors.
+if(NOT ENABLE_SANITIZERS AND NOT FUZZ_WITH_LIBFUZZER)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(project_options INTERFACE
+    -fstack-protector-strong -Wformat -Werror=format-security
+    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  target_link_options(project_options INTERFACE LINKER:-z,relro LINKER:-z,now)
+endif()
+
 # AddressSanitizer and UndefinedBehaviorSanitizer for every target; the first
 # report ends the program with a failure. GCC leaves float-cast-overflow (a
 # float converted to an integer that cannot hold it) out of "undefined".

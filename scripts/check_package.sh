@@ -2,18 +2,23 @@
 # scripts/check_package.sh <build folder>: makes the Debian package of a built
 # Release folder with cpack and checks it without installing it:
 # - it holds exactly the three programs (stripped) and for each a desktop
-#   entry, an icon and AppStream metadata, owned by root with plain modes;
+#   entry, an icon, AppStream metadata and a German and an English manual
+#   page, and the copyright file and changelog, owned by root with plain
+#   modes;
 # - its fields: name, version of the project, Depends on the Qt widget
 #   library, the fonts and Qt's translations and on no development package;
 # - desktop-file-validate and appstreamcli pass on the unpacked files, and
 #   each desktop entry's icon is in the package;
+# - lintian, Debian's package checker, finds no error and no warning (its
+#   information tags are shown);
 # - each unpacked program starts on the offscreen platform, is still running
 #   in its event loop after a while, prints nothing and ends by SIGTERM
 #   (status 143), not by a crash. Nothing on the machine can close the two
 #   divider windows from outside without a window manager; the windows' own
 #   closing is covered by their tests.
 # Prints one line per check and "package: N passed, N failed"; exit status 0
-# only when all pass. Needs dpkg-dev, desktop-file-utils and appstream.
+# only when all pass. Needs dpkg-dev, desktop-file-utils, appstream and
+# lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,17 +55,23 @@ fi
 echo "     $deb: $(stat -c %s "$deb") bytes"
 
 # Contents: exactly these files; directories only on their paths.
-expected=$(for tool in "${tools[@]}"; do
-  echo "./usr/bin/$tool"
-  echo "./usr/share/applications/org.example.$tool.desktop"
-  echo "./usr/share/icons/hicolor/scalable/apps/org.example.$tool.svg"
-  echo "./usr/share/metainfo/org.example.$tool.metainfo.xml"
-done | sort)
+expected=$({
+  echo "./usr/share/doc/$package/copyright"
+  echo "./usr/share/doc/$package/changelog.gz"
+  for tool in "${tools[@]}"; do
+    echo "./usr/bin/$tool"
+    echo "./usr/share/applications/org.example.$tool.desktop"
+    echo "./usr/share/icons/hicolor/scalable/apps/org.example.$tool.svg"
+    echo "./usr/share/metainfo/org.example.$tool.metainfo.xml"
+    echo "./usr/share/man/man1/$tool.1.gz"
+    echo "./usr/share/man/de/man1/$tool.1.gz"
+  done
+} | sort)
 dpkg-deb -c "$deb" >"$work/contents"
 actual=$(awk '$1 !~ /^d/ { print $6 }' "$work/contents" | sort)
 status=0
 diff <(echo "$expected") <(echo "$actual") || status=1
-check "the package holds exactly the programs, desktop entries, icons and metadata" $status
+check "the package holds exactly the programs, desktop entries, icons, metadata, manual pages, copyright and changelog" $status
 
 # Every entry root's; programs 0755, data 0644, directories 0755 and each on
 # the path of an expected file.
@@ -103,12 +114,12 @@ dpkg-deb -x "$deb" "$root"
 
 status=0
 for tool in "${tools[@]}"; do
-  if readelf -S --wide "$root/usr/bin/$tool" | grep -q '\.symtab'; then
+  if readelf -S --wide "$root/usr/bin/$tool" | grep -q -E '\.symtab|\.comment'; then
     echo "not stripped: $tool"
     status=1
   fi
 done
-check "programs stripped" $status
+check "programs stripped, without the compiler's .comment" $status
 
 status=0
 for entry in "$root"/usr/share/applications/*.desktop; do
@@ -130,6 +141,13 @@ appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >"$work
 appstreamcli validate-tree --no-net "$root" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; status=1; }
 check "AppStream metadata passes appstreamcli validate and validate-tree" $status
+
+# Debian's own checker, on everything, with its information tags shown: any
+# error or warning fails. It says once that it runs as root, which is no tag.
+status=0
+lintian --info --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=1
+grep -v '^running with root privileges is not recommended!$' "$work/lintian.log" || true
+check "lintian reports no error and no warning" $status
 
 # All three at once: one wait for the lot.
 runtime="$work/runtime"

@@ -14,9 +14,9 @@ FORMAT_PACKAGES=(clang-format)
 
 # Making the Debian package: dpkg-shlibdeps (dpkg-dev) names the shared
 # libraries the programs need. Checking it: the validators of desktop entries
-# and of AppStream metadata.
+# and of AppStream metadata, and Debian's package checker.
 PACKAGE_PACKAGES=(dpkg-dev)
-PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream)
+PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian)
 
 # Fuzzing (./test --fuzz only): clang with libFuzzer and the sanitizer
 # runtimes. The corpora replay in every test build, with g++, without them.
