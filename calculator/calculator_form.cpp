@@ -89,7 +89,8 @@ void CalculatorForm::FormKeyDown(formmodel::KeyDown& key) {
     throw;
   }
   ShowState();
-  AnnounceChanges(before, true);
+  // A key that is no command types its character next: that one tells.
+  if (key.consumed) AnnounceChanges(before, true);
 }
 
 void CalculatorForm::FormKeyPress(char32_t& key) {

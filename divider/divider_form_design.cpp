@@ -101,7 +101,7 @@ constexpr ControlDesign Mode(std::string_view name, int top, int width, std::str
 }
 
 // The power figures grow to the left, away from the resistors: their right
-// edges stay at 133.
+// edges stay at 133. Read, not announced: an announcement stays brief.
 constexpr ControlDesign Power(std::string_view name, int top, std::string_view accessible_name) {
   return {.name = name,
           .left = 116,
@@ -110,7 +110,6 @@ constexpr ControlDesign Power(std::string_view name, int top, std::string_view a
           .height = 13,
           .text = "1W",
           .accessible_name = accessible_name,
-          .announce_changes = true,
           .align = Align::kRight};
 }
 

@@ -43,7 +43,8 @@ constexpr ControlDesign Caption(std::string_view name, int left, int top, std::s
 
 // The right-aligned results keep their right edge at 137, just left of the
 // resistor symbols, and grow to the left. A screen reader calls them by what
-// they show, their text is the value.
+// they show, their text is the value; the limits they check are read, not
+// announced with every change, which stays brief.
 constexpr ControlDesign RightResult(std::string_view name, std::string_view accessible_name,
                                     int left, int top) {
   return {.name = name,
@@ -52,7 +53,6 @@ constexpr ControlDesign RightResult(std::string_view name, std::string_view acce
           .width = 137 - left,
           .text = name,
           .accessible_name = accessible_name,
-          .announce_changes = true,
           .align = Align::kRight};
 }
 
