@@ -266,19 +266,69 @@ class SpinButtonAccessible : public QAccessibleWidget {
   }
 };
 
-// A picture: a graphic described by its accessible name and description.
-class ImageAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
+// A picture: a graphic described by its accessible name and description;
+// one that shows text lines (Image::SetTextLines) has them as its text, one
+// line each, so that a screen reader reads them line by line.
+class ImageAccessible : public QAccessibleWidget,
+                        public QAccessibleImageInterface,
+                        public PlainTextInterface {
  public:
   explicit ImageAccessible(Image* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ImageInterface) return static_cast<QAccessibleImageInterface*>(this);
+    if (type == QAccessible::TextInterface && !Self()->TextLines().isEmpty()) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
     return QAccessibleWidget::interface_cast(type);
   }
 
   QString imageDescription() const override { return widget()->accessibleDescription(); }
   QSize imageSize() const override { return widget()->size(); }
   QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
+
+  // QAccessibleTextInterface: the lines, read only, no caret.
+  void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int /*start*/, int /*end*/) override {}
+  void removeSelection(int /*index*/) override {}
+  void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int /*position*/) override {}
+  QString text(int start, int end) const override { return Whole().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Whole().size()); }
+  void scrollToSubstring(int /*start*/, int /*end*/) override {}
+  // Line i fills the i-th strip of the picture; its characters share the
+  // strip's width in order.
+  QRect characterRect(int offset) const override {
+    const QStringList& lines = Self()->TextLines();
+    int line = 0;
+    int column = offset;
+    while (line < lines.size() && column > lines.at(line).size()) {
+      column -= static_cast<int>(lines.at(line).size()) + 1;
+      ++line;
+    }
+    if (offset < 0 || line >= lines.size()) return QRect();
+    const QRect area = widget()->rect();
+    const auto count = static_cast<int>(lines.size());
+    const auto length = static_cast<int>(lines.at(line).size()) + 1;
+    const int top = area.height() * line / count;
+    const int bottom = area.height() * (line + 1) / count;
+    const int left = area.width() * column / length;
+    const int right = area.width() * (column + 1) / length;
+    return QRect(widget()->mapToGlobal(QPoint(left, top)),
+                 QSize(std::max(1, right - left), std::max(1, bottom - top)));
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    for (int offset = 0; offset < characterCount(); ++offset) {
+      if (characterRect(offset).contains(point)) return offset;
+    }
+    return -1;
+  }
+
+ private:
+  const Image* Self() const { return static_cast<const Image*>(widget()); }
+  QString Whole() const { return Self()->TextLines().join(u'\n'); }
 };
 
 // Qt asks for each class of the object's hierarchy, most derived first; the

@@ -336,6 +336,16 @@ TEST(KeyLegend, DescriptionListsEveryRowWithItsKeys) {
   for (const LegendBox& box : KeyLegend()) rows += box.rows.size();
   EXPECT_EQ(rows, 42u);
   EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), ':')), rows);
+  // Line by line: every row, then a box's note.
+  const std::vector<std::string> lines = KeyLegendLines();
+  ASSERT_GE(lines.size(), rows);
+  EXPECT_EQ(lines[0], "Mega: M (Umschalt)");
+  EXPECT_EQ(lines[1], "Kilo: k, K (Umschalt)");
+  EXPECT_EQ(lines.back(), "Hilfe ein/ausblenden: ? ß");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "rechnet im Bogenmaß"), lines.end());
+  std::size_t notes = 0;
+  for (const LegendBox& box : KeyLegend()) notes += box.note.empty() ? 0 : 1;
+  EXPECT_EQ(lines.size(), rows + notes);
 }
 
 }  // namespace
