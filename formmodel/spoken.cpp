@@ -19,8 +19,8 @@ std::string SpokenValue(std::string_view shown) {
 std::string SpokenResult(std::string_view name, std::string_view shown) {
   if (name.empty()) return std::string(shown);
   std::string spoken(name);
-  spoken += ' ';
-  spoken += SpokenValue(shown);
+  const std::string value = SpokenValue(shown);
+  if (!value.empty()) spoken += ' ' + value;
   return spoken;
 }
 

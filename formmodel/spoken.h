@@ -23,8 +23,8 @@ inline constexpr std::string_view kNoSolutionSpoken = "keine Lösung";
 //   "I=-?-" -> "keine Lösung"         "(2,00%)" -> "(2,00%)"   "=5" -> "=5"
 std::string SpokenValue(std::string_view shown);
 
-// A named result as it is read: "<name> <spoken value>"; the text alone
-// without a name.
+// A named result as it is read: "<name> <spoken value>", the name alone
+// while it shows nothing; the text alone without a name.
 //   ("Strom", "I=1,666667mA") -> "Strom 1,666667mA"
 //   ("", "Gegeben") -> "Gegeben"
 std::string SpokenResult(std::string_view name, std::string_view shown);

@@ -37,6 +37,8 @@
 
 #include <QAccessibleEvent>
 
+class QWidget;
+
 namespace forms {
 
 // Sees each accessibility event that the forms controls send themselves (a
@@ -60,6 +62,14 @@ bool AccessibleEventsWanted();
 // Hands `event` to the observer, if any, then to Qt
 // (QAccessible::updateAccessibility).
 void SendAccessibleEvent(QAccessibleEvent& event);
+
+// Tells assistive technology that `widget` and the widgets inside it are now
+// visible and showing, or neither, as they are. Qt 6.4 reports only
+// "showing" when a widget is shown, and a screen reader that keeps the
+// states it read before then takes a panel shown later for one never to be
+// read (AT-SPI "visible" stays unset). The observer sees a
+// QAccessibleStateChangeEvent with the state invisible for each.
+void ReportVisibility(QWidget* widget);
 
 }  // namespace detail
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "formmodel/spoken.h"
+#include "forms/accessible.h"
 #include "forms/announcer.h"
 #include "forms/application.h"
 #include "forms/containers.h"
@@ -328,7 +329,10 @@ void ModelForm::Mirror(ControlId control, std::uint16_t aspects) {
       static_cast<QGroupBox*>(widget)->setTitle(text);
     }
   }
-  if (aspects & kVisibleAspect) widget->setVisible(model_->Visible(control));
+  if ((aspects & kVisibleAspect) && widget->isVisibleTo(this) != model_->Visible(control)) {
+    widget->setVisible(model_->Visible(control));
+    detail::ReportVisibility(widget);
+  }
   if (aspects & kEnabledAspect) widget->setEnabled(model_->Enabled(control));
   if ((aspects & kCheckedAspect) && kind == Kind::kRadioButton) {
     static_cast<RadioButton*>(widget)->SetChecked(model_->Checked(control));

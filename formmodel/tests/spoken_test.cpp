@@ -29,6 +29,7 @@ TEST(SpokenResult, PutsTheNameBeforeTheValue) {
   EXPECT_EQ(SpokenResult("Strom", "I=1,666667mA"), "Strom 1,666667mA");
   EXPECT_EQ(SpokenResult("R1 gewählt", "-?-"), "R1 gewählt keine Lösung");
   EXPECT_EQ(SpokenResult("", "Gegeben"), "Gegeben");
+  EXPECT_EQ(SpokenResult("Gesamteingabe", ""), "Gesamteingabe");
 }
 
 }  // namespace

@@ -280,5 +280,30 @@ TEST_F(ModelFormTest, TypingIsAnnouncedAfterAPauseAStepAtOnce) {
   EXPECT_EQ(window_.PendingAnnouncement(), "");
 }
 
+// A control shown or hidden tells the screen reader that it and what lies
+// inside it are visible (AT-SPI "visible" and "showing") or not: Qt itself
+// reports only "showing".
+TEST_F(ModelFormTest, AShownOrHiddenControlReportsItsVisibility) {
+  std::vector<std::pair<QObject*, bool>> reported;
+  const AccessibleEventObserver previous =
+      SetAccessibleEventObserver([&reported](const QAccessibleEvent& event) {
+        if (event.type() != QAccessible::StateChanged) return;
+        const auto& change = static_cast<const QAccessibleStateChangeEvent&>(event);
+        if (!change.changedStates().invisible) return;
+        reported.emplace_back(event.object(), static_cast<QWidget*>(event.object())->isVisible());
+      });
+  model_.OnUpClick(model_.Id("Spin"), [this] {
+    model_.SetVisible(model_.Id("Box"), !model_.Visible(model_.Id("Box")));
+  });
+  QTest::mouseClick(window_.WidgetAs<SpinButton>("Spin")->UpArrow(), Qt::LeftButton);
+  QTest::mouseClick(window_.WidgetAs<SpinButton>("Spin")->UpArrow(), Qt::LeftButton);
+  SetAccessibleEventObserver(previous);
+  const std::vector<std::pair<QObject*, bool>> expected = {
+      {window_.Widget("Box"), false}, {window_.Widget("One"), false},
+      {window_.Widget("Two"), false}, {window_.Widget("Box"), true},
+      {window_.Widget("One"), true},  {window_.Widget("Two"), true}};
+  EXPECT_EQ(reported, expected);
+}
+
 }  // namespace
 }  // namespace forms
