@@ -54,10 +54,9 @@ constexpr ControlDesign kControls[] = {
      .width = 318,
      .height = 20,
      .text = "LabelInput",
-     // Read out as it changes, so that results are spoken as they appear.
+     // CalculatorForm announces its changes itself, at the pace of the keys.
      .accessible_name = "Aktueller Wert",
      .accessible_description = "die Zahl, die gerade eingegeben wird, oder das Ergebnis",
-     .announce_changes = true,
      .hint = "Mit der Maus kann man hier nix machen!",
      .font = Font{.family = kClassicFont, .pixels = 16},
      .background = formmodel::kYellow,

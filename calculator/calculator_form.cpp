@@ -21,6 +21,12 @@ constexpr std::size_t kShownCharacters = 400;
 
 constexpr formmodel::Color kHelpHiddenGrey = 0xA0A0A0;
 
+// What a screen reader is told besides the numbers.
+constexpr std::string_view kErrorSpoken = "Fehler";
+constexpr std::string_view kLegendShownSpoken = "Tastenübersicht eingeblendet";
+constexpr std::string_view kLegendHiddenSpoken = "Tastenübersicht ausgeblendet";
+constexpr std::string_view kMemoryClearedSpoken = "Speicher gelöscht";
+
 std::string_view ShownStart(std::string_view line) {
   return line.substr(0, notation::PrefixBytes(line, kShownCharacters));
 }
@@ -71,6 +77,7 @@ void CalculatorForm::FormCreate() {
 void CalculatorForm::FormKeyDown(formmodel::KeyDown& key) {
   power_key_down_ = key.key == kVkPower;
   std::uint16_t code = key.key;
+  const Heard before = Hear();
   try {
     if (calculator_.KeyDown(code, {.shift = key.shift, .alt = key.alt, .ctrl = key.ctrl},
                             platform_)) {
@@ -78,20 +85,70 @@ void CalculatorForm::FormKeyDown(formmodel::KeyDown& key) {
     }
   } catch (...) {
     ShowState();
+    AnnounceChanges(before, true);
     throw;
   }
   ShowState();
+  // A key that is no command types its character next: that one tells.
+  if (key.consumed) AnnounceChanges(before, true);
 }
 
 void CalculatorForm::FormKeyPress(char32_t& key) {
   if (std::exchange(power_key_down_, false) && key == U'^') return;
+  const Heard before = Hear();
+  // Enter and '=' finish the computation: their result is what was asked for.
+  const bool finished = key == U'\r' || key == U'=';
   try {
     calculator_.TypeKey(key);
   } catch (...) {
     ShowState();
+    AnnounceChanges(before, finished);
     throw;
   }
   ShowState();
+  AnnounceChanges(before, finished);
+}
+
+CalculatorForm::Heard CalculatorForm::Hear() const {
+  return {calculator_.DisplayText(), calculator_.ErrorShown(), calculator_.HelpShown(),
+          calculator_.MemoryList()};
+}
+
+void CalculatorForm::AnnounceChanges(const Heard& before, bool finished) {
+  using Urgency = formmodel::FormModel::Urgency;
+  std::string said;
+  const auto say = [&said](std::string_view part) {
+    if (!said.empty()) said += ", ";
+    said += part;
+  };
+  if (calculator_.HelpShown() != before.help) {
+    say(calculator_.HelpShown() ? kLegendShownSpoken : kLegendHiddenSpoken);
+  }
+  const std::vector<std::string>& memory = calculator_.MemoryList();
+  if (memory != before.memory) {
+    if (memory.empty()) {
+      say(kMemoryClearedSpoken);
+    } else {
+      // The line stored: the first that is new or differs.
+      for (const std::string& line : memory) {
+        if (std::find(before.memory.begin(), before.memory.end(), line) == before.memory.end()) {
+          say(ShownStart(line));
+          break;
+        }
+      }
+    }
+  }
+  const std::string& display = calculator_.DisplayText();
+  if (calculator_.ErrorShown()) {
+    if (!before.error) say(kErrorSpoken);
+  } else if (display != before.display || (finished && said.empty())) {
+    if (said.empty() && !finished) {
+      model_.Announce(std::string(ShownStart(display)), Urgency::kWhenIdle);
+      return;
+    }
+    say(ShownStart(display));
+  }
+  if (!said.empty()) model_.Announce(std::move(said), Urgency::kNow);
 }
 
 void CalculatorForm::ArrangeHelp() {

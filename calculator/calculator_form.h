@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculator/calculator_state.h"
 #include "calculator/special_keys.h"
@@ -77,6 +78,20 @@ class CalculatorForm {
   // Writes the ends of DisplayText and TapeText into LabelInput and LabelAlles
   // and the starts of the memory lines into ListBoxMemory.
   void ShowState();
+
+  // What a listener hears of a key: the calculator as it was before the key.
+  struct Heard {
+    std::string display;
+    bool error = false;
+    bool help = false;
+    std::vector<std::string> memory;
+  };
+  Heard Hear() const;
+  // Announces what the key changed: "Fehler" when ERROR comes up, the legend
+  // or the memory shown or hidden, a stored memory line, and the display: at
+  // once after a key that finishes a computation or a key-down command
+  // (`finished`), once the user pauses after any other key.
+  void AnnounceChanges(const Heard& before, bool finished);
 
   formmodel::FormModel model_;
   CalculatorState calculator_;

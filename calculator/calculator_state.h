@@ -78,6 +78,8 @@ class CalculatorState {
 
   // What the entry line shows: EntryText, or "ERROR" after a failure.
   const std::string& DisplayText() const { return display_text_; }
+  // "ERROR" is up: a computation failed and no Escape has cleared it yet.
+  bool ErrorShown() const { return error_shown_; }
   // Everything typed, as typed: "4k7*2=".
   const std::string& TapeText() const { return tape_text_; }
   // The number being typed, or the last result as NumberToText wrote it.

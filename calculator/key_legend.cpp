@@ -66,6 +66,33 @@ constexpr LegendBox kBoxes[] = {
 
 std::span<const LegendBox> KeyLegend() { return kBoxes; }
 
+namespace {
+
+// A row as read: "Kilo: k, K (Umschalt)".
+std::string RowText(const LegendRow& row) {
+  std::string text(row.name);
+  if (!row.raised.empty()) {
+    text += " hoch ";
+    text += row.raised;
+  }
+  if (!row.remark.empty()) {
+    text += ' ';
+    text += row.remark;
+  }
+  text += ':';
+  bool first_key = true;
+  for (const LegendKey& key : row.keys) {
+    if (key.text.empty()) break;
+    text += first_key ? " " : ", ";
+    first_key = false;
+    text += key.text;
+    if (key.underlined) text += " (Umschalt)";
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string KeyLegendDescription() {
   std::string text;
   for (const LegendBox& box : kBoxes) {
@@ -74,24 +101,7 @@ std::string KeyLegendDescription() {
     for (const LegendRow& row : box.rows) {
       if (!first_row) text += "; ";
       first_row = false;
-      text += row.name;
-      if (!row.raised.empty()) {
-        text += " hoch ";
-        text += row.raised;
-      }
-      if (!row.remark.empty()) {
-        text += ' ';
-        text += row.remark;
-      }
-      text += ':';
-      bool first_key = true;
-      for (const LegendKey& key : row.keys) {
-        if (key.text.empty()) break;
-        text += first_key ? " " : ", ";
-        first_key = false;
-        text += key.text;
-        if (key.underlined) text += " (Umschalt)";
-      }
+      text += RowText(row);
     }
     if (!box.note.empty()) {
       text += " (";
@@ -101,6 +111,15 @@ std::string KeyLegendDescription() {
   }
   text += '.';
   return text;
+}
+
+std::vector<std::string> KeyLegendLines() {
+  std::vector<std::string> lines;
+  for (const LegendBox& box : kBoxes) {
+    for (const LegendRow& row : box.rows) lines.push_back(RowText(row));
+    if (!box.note.empty()) lines.emplace_back(box.note);
+  }
+  return lines;
 }
 
 }  // namespace calculator

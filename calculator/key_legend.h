@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace calculator {
 
@@ -41,5 +42,10 @@ std::span<const LegendBox> KeyLegend();
 // keys, a capital marked "(Umschalt)".
 //   "Mega: M (Umschalt); Kilo: k, K (Umschalt); Komma: r, R (Umschalt), ,, .; ..."
 std::string KeyLegendDescription();
+
+// The legend line by line, as a screen reader reads it in order: each row as
+// in KeyLegendDescription, then the box's note, if any.
+//   {"Mega: M (Umschalt)", "Kilo: k, K (Umschalt)", ...}
+std::vector<std::string> KeyLegendLines();
 
 }  // namespace calculator

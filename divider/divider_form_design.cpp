@@ -48,6 +48,8 @@ constexpr ControlDesign Result(std::string_view parent, std::string_view name, i
   label.accessible_name = accessible_name;
   label.font_color = formmodel::kRed;
   label.background = formmodel::kWhite;
+  // The tolerance range is there to be read, not announced on every change.
+  label.announce_changes = parent.empty();
   return label;
 }
 
@@ -65,7 +67,9 @@ constexpr ControlDesign Input(std::string_view parent, std::string_view name, in
           .text = text,
           .localized = text.find(',') != std::string_view::npos,
           .tab_order = tab_order,
-          .accessible_name = accessible_name};
+          .accessible_name = accessible_name,
+          // The program sets it on a spin step, a mode change, a current step.
+          .announce_changes = true};
 }
 
 // Two stacked arrows, 20 x 41.
@@ -97,7 +101,7 @@ constexpr ControlDesign Mode(std::string_view name, int top, int width, std::str
 }
 
 // The power figures grow to the left, away from the resistors: their right
-// edges stay at 133.
+// edges stay at 133. Read, not announced: an announcement stays brief.
 constexpr ControlDesign Power(std::string_view name, int top, std::string_view accessible_name) {
   return {.name = name,
           .left = 116,
@@ -137,6 +141,7 @@ constexpr ControlDesign kControls[] = {
      .text = "I=1,666666mA",
      .localized = true,
      .accessible_name = "Strom",
+     .announce_changes = true,
      .font_color = formmodel::kRed,
      .background = formmodel::kWhite},
     Result(kWindow, "LabelU2ist", 272, 264, "U2 erreicht"),
@@ -153,6 +158,7 @@ constexpr ControlDesign kControls[] = {
      .text = kNoResult,
      .visible = false,
      .accessible_name = "R2 gewählt",
+     .announce_changes = true,
      .font_color = formmodel::kRed},
     {.name = "LabelR1",
      .left = 168,
@@ -160,6 +166,7 @@ constexpr ControlDesign kControls[] = {
      .text = kNoResult,
      .visible = false,
      .accessible_name = "R1 gewählt",
+     .announce_changes = true,
      .font_color = formmodel::kRed},
     Caption(kWindow, "LabelU1V", 85, 188, "V", "EditU1"),
     {.name = "LabelU2V",
@@ -172,7 +179,8 @@ constexpr ControlDesign kControls[] = {
      .left = 272,
      .top = 280,
      .text = kNoResult,
-     .accessible_name = "Abweichung"},
+     .accessible_name = "Abweichung",
+     .announce_changes = true},
     Result(kWindow, "LabelU1ist", 40, 184, "U1 nötig"),
     Power("LabelR2Watt", 136, "Leistung R2"),
     Power("LabelR1Watt", 224, "Leistung R1"),

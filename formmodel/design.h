@@ -94,8 +94,10 @@ struct ControlDesign {
   // Labels: the control whose caption this label is (a field, a list, a
   // result); a screen reader reads the two together. "" for none.
   std::string_view label_for{};
-  // Labels: every change of the text is announced to assistive technology,
-  // even when the label has an accessible name of its own.
+  // A result a listener wants to hear: when the user's edit, click or spin
+  // step changes its text or shows it, the screen reader is told
+  // "<accessible name> <spoken value>" (FormModel::TakeAnnouncement). An edit
+  // is not announced for the user's own typing in it.
   bool announce_changes = false;
   std::string_view hint{};  // shown when the mouse rests on it
   Font font{};

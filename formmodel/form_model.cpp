@@ -1,10 +1,12 @@
 #include "formmodel/form_model.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "formmodel/spoken.h"
 #include "notation/errors.h"
 #include "notation/utf8.h"
 
@@ -311,6 +313,42 @@ bool FormModel::Guarded(Body&& body) {
   return false;
 }
 
+template <class Body>
+bool FormModel::Announced(Urgency urgency, ControlId typed_in, Body&& body) {
+  // Nested in another event, the outer one announces.
+  if (event_depth_ > 0) return Guarded(body);
+  struct Before {
+    ControlId control;
+    bool visible;
+    std::string spoken;
+  };
+  std::vector<Before> before;
+  for (ControlId control = 0; control < Count(); ++control) {
+    if (!DesignOf(control).announce_changes || control == typed_in) continue;
+    before.push_back({control, Visible(control), SpokenText(control)});
+  }
+  announced_by_handler_ = false;
+  const bool completed = Guarded(body);
+  if (announced_by_handler_) return completed;
+  std::string text;
+  bool failure_said = false;
+  // The fields the program set (a spin step's) first: what the user acted on.
+  std::stable_partition(before.begin(), before.end(), [this](const Before& result) {
+    return DesignOf(result.control).kind == Kind::kEdit;
+  });
+  for (const Before& result : before) {
+    if (!Visible(result.control)) continue;
+    std::string spoken = SpokenText(result.control);
+    if (result.visible && spoken == result.spoken) continue;
+    const bool failed = Text(result.control).find(kFailureMark) != std::string::npos;
+    if (failed && std::exchange(failure_said, true)) continue;
+    if (!text.empty()) text += ", ";
+    text += failed ? std::string(kNoSolutionSpoken) : spoken;
+  }
+  if (!text.empty()) announcement_ = Announcement{std::move(text), urgency};
+  return completed;
+}
+
 bool FormModel::Run(const Handler& handler) {
   return Guarded([&] {
     if (handler) handler();
@@ -318,7 +356,7 @@ bool FormModel::Run(const Handler& handler) {
 }
 
 bool FormModel::UserEdit(ControlId edit, std::string_view text) {
-  return Guarded([&] { SetText(edit, text); });
+  return Announced(Urgency::kWhenIdle, edit, [&] { SetText(edit, text); });
 }
 
 bool FormModel::FilterKey(ControlId edit, char32_t& key) {
@@ -341,14 +379,14 @@ std::string FormModel::FilterText(ControlId edit, std::string_view text) {
 }
 
 bool FormModel::Click(ControlId radio_button) {
-  return Guarded([&] {
+  return Announced(Urgency::kNow, -1, [&] {
     SetChecked(radio_button);
     if (const Handler& click = At(radio_button).click) click();
   });
 }
 
 bool FormModel::ChooseItem(ControlId radio_group, int item_index) {
-  return Guarded([&] {
+  return Announced(Urgency::kNow, -1, [&] {
     if (ItemIndex(radio_group) == item_index) return;
     SetItemIndex(radio_group, item_index);
     if (const Handler& click = At(radio_group).click) click();
@@ -356,13 +394,13 @@ bool FormModel::ChooseItem(ControlId radio_group, int item_index) {
 }
 
 bool FormModel::ClickUp(ControlId spin_button) {
-  return Guarded([&] {
+  return Announced(Urgency::kNow, -1, [&] {
     if (const Handler& up = At(spin_button).up) up();
   });
 }
 
 bool FormModel::ClickDown(ControlId spin_button) {
-  return Guarded([&] {
+  return Announced(Urgency::kNow, -1, [&] {
     if (const Handler& down = At(spin_button).down) down();
   });
 }
@@ -380,6 +418,20 @@ bool FormModel::FormKeyPress(char32_t& key) {
 }
 
 // --- Reading -----------------------------------------------------------------
+
+void FormModel::Announce(std::string text, Urgency urgency) {
+  announcement_ = Announcement{std::move(text), urgency};
+  announced_by_handler_ = true;
+}
+
+std::string FormModel::SpokenText(ControlId control) const {
+  const ControlDesign& design = DesignOf(control);
+  if (design.kind == Kind::kLabel) return SpokenResult(design.accessible_name, Text(control));
+  if (design.kind == Kind::kEdit && !design.accessible_name.empty()) {
+    return std::string(design.accessible_name) + ' ' + Text(control);
+  }
+  return Text(control);
+}
 
 void FormModel::TakeChanges(
     const std::function<void(ControlId control, std::uint16_t aspects)>& visit) {

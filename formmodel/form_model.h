@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -174,6 +175,33 @@ class FormModel {
   // them, so that a long session of failing events keeps no texts.
   std::vector<std::string> TakeErrorBoxTexts() { return std::exchange(error_box_texts_, {}); }
 
+  // --- What a screen reader is told ------------------------------------------
+
+  // When an announcement is to be spoken: at once (a click, a key that
+  // finishes a computation), or once the user pauses (typing), so that it
+  // does not drown the echo of each key.
+  enum class Urgency : std::uint8_t { kNow, kWhenIdle };
+  struct Announcement {
+    std::string text;
+    Urgency urgency = Urgency::kNow;
+  };
+  // A handler's own announcement for the event that runs; a later one in the
+  // same event replaces it, and it replaces the results the event changed.
+  void Announce(std::string text, Urgency urgency = Urgency::kNow);
+  // The announcement of the events since the last call, if any, and forgets
+  // it. After UserEdit (kWhenIdle), Click, ChooseItem, ClickUp and ClickDown
+  // (kNow) without an announcement of their own: the results (controls with
+  // announce_changes) that the event changed or showed, visible ones only,
+  // the edits first, each in table order, as SpokenText, joined by ", ";
+  // results that failed are said once as "keine Lösung", where the first of
+  // them stands.
+  //   a spin step on R1: "R1 1K8, Strom 1,515152mA, U2 erreicht 2,727273V"
+  std::optional<Announcement> TakeAnnouncement() { return std::exchange(announcement_, {}); }
+  // How a control is read: a named label as "<accessible name> <spoken
+  // value>" (formmodel::SpokenResult), an edit as "<accessible name> <text>",
+  // any other control as its text.
+  std::string SpokenText(ControlId control) const;
+
   // Calls `visit(control, aspects)` for every control changed since the last
   // call, and forgets the changes. Form-level changes (client size, caption)
   // come with control -1 and kPositionAspect / kTextAspect.
@@ -240,6 +268,10 @@ class FormModel {
   void Mark(ControlId control, std::uint16_t aspects);
   template <class Body>
   bool Guarded(Body&& body);
+  // Runs `body` as a user's event that announces the results it changes
+  // (except those of `typed_in`, the edit the user typed in).
+  template <class Body>
+  bool Announced(Urgency urgency, ControlId typed_in, Body&& body);
 
   FormDesign design_;
   notation::DecimalSeparator separator_;
@@ -259,6 +291,8 @@ class FormModel {
   KeyPressHandler form_key_press_;
   WriteObserver write_observer_;
   std::vector<std::string> error_box_texts_;
+  std::optional<Announcement> announcement_;
+  bool announced_by_handler_ = false;
   int event_depth_ = 0;
   int write_depth_ = 0;
 };

@@ -1,17 +1,25 @@
 #include "forms/accessible.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QFocusFrame>
 #include <QFontMetrics>
 #include <QList>
 #include <QMenu>
 #include <QPair>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
 
+#include "forms/accessible_text.h"
 #include "forms/containers.h"
+#include "forms/edit.h"
 #include "forms/form.h"
 #include "forms/image.h"
 #include "forms/label.h"
@@ -62,18 +70,18 @@ class FormAccessible : public QAccessibleWidget {
   }
 };
 
-// A label: static text whose value and text are what it shows, whatever it
-// is named.
-class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A label: static text whose value and text are what it reads (its spoken
+// text), whatever it is named.
+class LabelAccessible : public QAccessibleWidget, public PlainTextInterface {
  public:
   explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text kind) const override {
     switch (kind) {
       case QAccessible::Name:
-        return widget()->accessibleName().isEmpty() ? Shown() : widget()->accessibleName();
+        return widget()->accessibleName().isEmpty() ? Heard() : widget()->accessibleName();
       case QAccessible::Value:
-        return Shown();
+        return Heard();
       default:
         // The description: the accessible one, else the hint.
         return QAccessibleWidget::text(kind);
@@ -95,7 +103,7 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     return QAccessibleWidget::interface_cast(type);
   }
 
-  // QAccessibleTextInterface: one line of plain text, read only, no caret.
+  // QAccessibleTextInterface: plain text, read only, no caret.
   void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
   int selectionCount() const override { return 0; }
   void addSelection(int /*start*/, int /*end*/) override {}
@@ -103,30 +111,35 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int /*position*/) override {}
-  QString text(int start, int end) const override { return Shown().mid(start, end - start); }
-  int characterCount() const override { return static_cast<int>(Shown().size()); }
+  QString text(int start, int end) const override { return Heard().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Heard().size()); }
   void scrollToSubstring(int /*start*/, int /*end*/) override {}
 
-  QString attributes(int /*offset*/, int* start, int* end) const override {
-    *start = 0;
-    *end = characterCount();
-    return QString();
-  }
-
   QRect characterRect(int offset) const override {
-    const QString shown = Shown();
-    if (offset < 0 || offset >= shown.size()) return QRect();
-    const QFontMetrics metrics(widget()->font());
+    const QString heard = Heard();
+    if (offset < 0 || offset >= heard.size()) return QRect();
     const QRect area = Self()->contentsRect();
-    int left = area.left();
-    if (Self()->alignment() & Qt::AlignRight) {
-      left = area.left() + area.width() - metrics.horizontalAdvance(shown);
+    QRect in_label;
+    if (heard != Self()->text()) {
+      // A spoken text is not what the label draws: its characters share the
+      // label's width in order, so that reading by words and lines finds them
+      // in the label.
+      const auto count = static_cast<int>(heard.size());
+      const int left = area.left() + area.width() * offset / count;
+      const int right = area.left() + area.width() * (offset + 1) / count;
+      in_label = QRect(left, area.top(), std::max(1, right - left), area.height());
+    } else {
+      const QFontMetrics metrics(widget()->font());
+      int left = area.left();
+      if (Self()->alignment() & Qt::AlignRight) {
+        left = area.left() + area.width() - metrics.horizontalAdvance(heard);
+      }
+      left += metrics.horizontalAdvance(heard.left(offset));
+      // A font taller than the label is cut off at its edge.
+      in_label =
+          QRect(left, area.top(), metrics.horizontalAdvance(heard.at(offset)), metrics.height())
+              .intersected(area);
     }
-    left += metrics.horizontalAdvance(shown.left(offset));
-    // A font taller than the label is cut off at its edge.
-    const QRect in_label =
-        QRect(left, area.top(), metrics.horizontalAdvance(shown.at(offset)), metrics.height())
-            .intersected(area);
     return QRect(widget()->mapToGlobal(in_label.topLeft()), in_label.size());
   }
 
@@ -139,7 +152,95 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
 
  private:
   const Label* Self() const { return static_cast<const Label*>(widget()); }
-  QString Shown() const { return Self()->text(); }
+  QString Heard() const { return Self()->SpokenText(); }
+};
+
+// An edit: editable text whose value is its text. Qt's own interface for line
+// edits hangs on a word query at the end and reports attribute runs of no
+// length, from which a screen reader reads every value without its last
+// character.
+class EditAccessible : public QAccessibleWidget,
+                       public PlainTextInterface,
+                       public QAccessibleEditableTextInterface {
+ public:
+  explicit EditAccessible(Edit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return Self()->text();
+    return QAccessibleWidget::text(kind);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = !Self()->isReadOnly();
+    state.readOnly = Self()->isReadOnly();
+    state.selectableText = true;
+    return state;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface) {
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // QAccessibleTextInterface
+  void selection(int index, int* start, int* end) const override {
+    if (index != 0 || !Self()->hasSelectedText()) {
+      *start = *end = -1;
+      return;
+    }
+    *start = static_cast<int>(Self()->selectionStart());
+    *end = *start + static_cast<int>(Self()->selectionLength());
+  }
+  int selectionCount() const override { return Self()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int index) override {
+    if (index == 0) Self()->deselect();
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index != 0) return;
+    const int size = characterCount();
+    start = std::clamp(start, 0, size);
+    end = std::clamp(end, 0, size);
+    Self()->setSelection(start, end - start);
+  }
+  int cursorPosition() const override { return Self()->cursorPosition(); }
+  void setCursorPosition(int position) override {
+    Self()->setCursorPosition(std::clamp(position, 0, characterCount()));
+  }
+  QString text(int start, int end) const override { return Self()->text().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Self()->text().size()); }
+  QRect characterRect(int offset) const override {
+    if (offset < 0 || offset >= characterCount()) return QRect();
+    const QRect in_edit = Self()->CharacterRect(offset);
+    return QRect(widget()->mapToGlobal(in_edit.topLeft()), in_edit.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint local = widget()->mapFromGlobal(point);
+    if (!widget()->rect().contains(local)) return -1;
+    const int offset = Self()->cursorPositionAt(local);
+    return offset < characterCount() ? offset : -1;
+  }
+  void scrollToSubstring(int start, int end) override {
+    // The cursor at each end in turn scrolls both into view as far as fits.
+    setCursorPosition(end);
+    setCursorPosition(start);
+  }
+
+  // QAccessibleEditableTextInterface: as if the user pasted, through the
+  // field's filter.
+  void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+  void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+  void replaceText(int start, int end, const QString& text) override {
+    const int size = characterCount();
+    Self()->ReplaceRange(std::clamp(start, 0, size), std::clamp(end, 0, size), text);
+  }
+
+ private:
+  Edit* Self() const { return static_cast<Edit*>(widget()); }
 };
 
 // A spin button: a spin box that steps by its arrows' events; its halves are
@@ -170,25 +271,76 @@ class SpinButtonAccessible : public QAccessibleWidget {
   }
 };
 
-// A picture: a graphic described by its accessible name and description.
-class ImageAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
+// A picture: a graphic described by its accessible name and description;
+// one that shows text lines (Image::SetTextLines) has them as its text, one
+// line each, so that a screen reader reads them line by line.
+class ImageAccessible : public QAccessibleWidget,
+                        public QAccessibleImageInterface,
+                        public PlainTextInterface {
  public:
   explicit ImageAccessible(Image* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ImageInterface) return static_cast<QAccessibleImageInterface*>(this);
+    if (type == QAccessible::TextInterface && !Self()->TextLines().isEmpty()) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
     return QAccessibleWidget::interface_cast(type);
   }
 
   QString imageDescription() const override { return widget()->accessibleDescription(); }
   QSize imageSize() const override { return widget()->size(); }
   QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
+
+  // QAccessibleTextInterface: the lines, read only, no caret.
+  void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int /*start*/, int /*end*/) override {}
+  void removeSelection(int /*index*/) override {}
+  void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int /*position*/) override {}
+  QString text(int start, int end) const override { return Whole().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Whole().size()); }
+  void scrollToSubstring(int /*start*/, int /*end*/) override {}
+  // Line i fills the i-th strip of the picture; its characters share the
+  // strip's width in order.
+  QRect characterRect(int offset) const override {
+    const QStringList& lines = Self()->TextLines();
+    int line = 0;
+    int column = offset;
+    while (line < lines.size() && column > lines.at(line).size()) {
+      column -= static_cast<int>(lines.at(line).size()) + 1;
+      ++line;
+    }
+    if (offset < 0 || line >= lines.size()) return QRect();
+    const QRect area = widget()->rect();
+    const auto count = static_cast<int>(lines.size());
+    const auto length = static_cast<int>(lines.at(line).size()) + 1;
+    const int top = area.height() * line / count;
+    const int bottom = area.height() * (line + 1) / count;
+    const int left = area.width() * column / length;
+    const int right = area.width() * (column + 1) / length;
+    return QRect(widget()->mapToGlobal(QPoint(left, top)),
+                 QSize(std::max(1, right - left), std::max(1, bottom - top)));
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    for (int offset = 0; offset < characterCount(); ++offset) {
+      if (characterRect(offset).contains(point)) return offset;
+    }
+    return -1;
+  }
+
+ private:
+  const Image* Self() const { return static_cast<const Image*>(widget()); }
+  QString Whole() const { return Self()->TextLines().join(u'\n'); }
 };
 
 // Qt asks for each class of the object's hierarchy, most derived first; the
 // forms classes have no meta-object of their own, so the object tells.
 QAccessibleInterface* Factory(const QString& /*class_name*/, QObject* object) {
   if (auto* label = dynamic_cast<Label*>(object)) return new LabelAccessible(label);
+  if (auto* edit = dynamic_cast<Edit*>(object)) return new EditAccessible(edit);
   if (auto* form = dynamic_cast<Form*>(object)) return new FormAccessible(form);
   if (auto* spin = dynamic_cast<SpinButton*>(object)) return new SpinButtonAccessible(spin);
   if (auto* image = dynamic_cast<Image*>(object)) return new ImageAccessible(image);
@@ -219,6 +371,36 @@ bool AccessibleEventsWanted() { return Observer() || QAccessible::isActive(); }
 void SendAccessibleEvent(QAccessibleEvent& event) {
   if (Observer()) Observer()(event);
   QAccessible::updateAccessibility(&event);
+}
+
+void ReportVisibility(QWidget* widget) {
+  if (!AccessibleEventsWanted()) return;
+  // Qt's own connection to the accessibility bus, by the name Qt gives it:
+  // a signal from another connection would come from another application.
+  const QDBusConnection bus(QStringLiteral("a11y"));
+  const auto report = [&bus](QWidget* shown) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+    if (accessible == nullptr) return;
+    QAccessible::State changed;
+    changed.invisible = true;
+    QAccessibleStateChangeEvent event(accessible, changed);
+    if (Observer()) Observer()(event);
+    if (!QAccessible::isActive() || !bus.isConnected()) return;
+    const QString path =
+        QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(accessible));
+    const int value = shown->isVisible() ? 1 : 0;
+    for (const char* state : {"visible", "showing"}) {
+      QDBusMessage signal = QDBusMessage::createSignal(
+          path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
+      signal << QString::fromLatin1(state) << value << 0
+             << QVariant::fromValue(QDBusVariant(QVariant(0))) << QVariantMap();
+      bus.send(signal);
+    }
+  };
+  report(widget);
+  for (QWidget* inside : widget->findChildren<QWidget*>()) {
+    if (!inside->isWindow()) report(inside);
+  }
 }
 
 }  // namespace detail

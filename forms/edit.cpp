@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QStringView>
 
+#include "forms/accessible.h"
 #include "forms/keys.h"
 #include "forms/text.h"
 
@@ -43,7 +45,33 @@ QClipboard::Mode PasteSource(const QKeyEvent& event) {
 
 }  // namespace
 
-Edit::Edit(QWidget* parent, const QString& text) : QLineEdit(text, parent) {}
+Edit::Edit(QWidget* parent, const QString& text) : QLineEdit(text, parent) {
+  detail::InstallAccessibleInterfaces();
+}
+
+void Edit::ReplaceRange(int start, int end, const QString& text) {
+  if (isReadOnly()) return;
+  const QString inserted = paste_ ? paste_(text) : text;
+  if (start == end && inserted.isEmpty()) return;
+  if (start == end) {
+    deselect();
+    setCursorPosition(start);
+  } else {
+    setSelection(start, end - start);
+  }
+  InsertAsOneStep(inserted);
+}
+
+QRect Edit::CharacterRect(int offset) const {
+  const QString shown = text();
+  const QFontMetrics metrics(font());
+  // The caret's place is the one the field knows; the other characters lie
+  // at their advances from it.
+  const QRect caret = cursorRect();
+  const int origin = caret.center().x() - metrics.horizontalAdvance(shown.left(cursorPosition()));
+  const int left = origin + metrics.horizontalAdvance(shown.left(offset));
+  return QRect(left, caret.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height());
+}
 
 bool Edit::FilterKey(char32_t& key) {
   if (key_press_) key_press_(key);

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QRect>
 #include <QString>
 
 namespace forms {
@@ -41,6 +42,15 @@ class Edit : public QLineEdit {
   //   edit->OnPaste([](const QString& text) { return text.toUpper(); });
   //   clipboard "4k7", Ctrl+V -> the field shows "4K7"
   void OnPaste(PasteFilter filter) { paste_ = std::move(filter); }
+
+  // Replaces the characters [start, end) by `text` through the paste hook, as
+  // one undo step, as a paste over that selection would (assistive
+  // technology editing the field). Nothing happens in a read-only field.
+  void ReplaceRange(int start, int end, const QString& text);
+
+  // Where the character at `offset` is drawn, in the field's coordinates,
+  // scrolled as the field shows it now.
+  QRect CharacterRect(int offset) const;
 
   // Pastes the text of the clipboard `mode` at the cursor through the paste
   // hook, as Ctrl+V does (QClipboard::Selection: the middle mouse button).

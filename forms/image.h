@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QPainter>
+#include <QStringList>
 #include <QWidget>
 
 namespace forms {
@@ -22,11 +23,18 @@ class Image : public QWidget {
   //   image->OnPaint([](QPainter& p) { p.drawText(10, 20, "E"); });
   void OnPaint(Painter painter);
 
+  // The lines of text the picture shows, top to bottom, for a screen reader
+  // to read line by line: its text, each line in a strip of the picture's
+  // height. None at construction: the picture has no text then.
+  void SetTextLines(const QStringList& lines) { lines_ = lines; }
+  const QStringList& TextLines() const { return lines_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   Painter paint_;
+  QStringList lines_;
 };
 
 }  // namespace forms

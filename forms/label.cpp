@@ -37,26 +37,28 @@ void Label::SetAlignment(Alignment alignment) {
   setAlignment((alignment == Alignment::kRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
 }
 
-void Label::SetText(const QString& text) {
-  const QString before = this->text();
-  // Tells assistive technology of the new name when the text is the name.
-  QLabel::setText(text);
-  KeepInkInside();
-  FitToText();
-  if (text == before || !detail::AccessibleEventsWanted()) return;
-  if (announce_changes_ && !accessibleName().isEmpty()) {
-    QAccessibleEvent renamed(this, QAccessible::NameChanged);
-    detail::SendAccessibleEvent(renamed);
+void Label::SetText(const QString& text, const QString& spoken) {
+  const QString heard_before = SpokenText();
+  const bool text_changed = text != this->text();
+  if (!text_changed && spoken == spoken_) return;
+  spoken_ = spoken;
+  if (text_changed) {
+    // Tells assistive technology of the new name when the text is the name.
+    QLabel::setText(text);
+    KeepInkInside();
+    FitToText();
   }
+  const QString heard = SpokenText();
+  if (heard == heard_before || !detail::AccessibleEventsWanted()) return;
   // The text changed as a whole, the way Qt's own edits report it.
-  if (before.isEmpty()) {
-    QAccessibleTextInsertEvent inserted(this, 0, text);
+  if (heard_before.isEmpty()) {
+    QAccessibleTextInsertEvent inserted(this, 0, heard);
     detail::SendAccessibleEvent(inserted);
-  } else if (text.isEmpty()) {
-    QAccessibleTextRemoveEvent removed(this, 0, before);
+  } else if (heard.isEmpty()) {
+    QAccessibleTextRemoveEvent removed(this, 0, heard_before);
     detail::SendAccessibleEvent(removed);
   } else {
-    QAccessibleTextUpdateEvent updated(this, 0, before, text);
+    QAccessibleTextUpdateEvent updated(this, 0, heard_before, heard);
     detail::SendAccessibleEvent(updated);
   }
 }

@@ -20,9 +20,10 @@ namespace forms {
 // not QLabel::setText, so that the size follows the text.
 //
 // For a screen reader (forms/accessible.h) a label is static text: named by
-// its accessible name, or by its text when it has none, with its text as its
-// value and text. A result label carries a name that says what it shows
-// (setAccessibleName("Strom"): "Strom", text "I=1,467645mA"); a caption is
+// its accessible name, or by its text when it has none, with its spoken text
+// as its value and text. A result label carries a name that says what it
+// shows and a spoken text with that name (setAccessibleName("Strom"): "Strom",
+// text "Strom 1,467645mA" for "I=1,467645mA"); a caption is
 // the label of the control it names (setBuddy(edit)). Its description is the
 // accessible description (setAccessibleDescription) when it has one, else its
 // hint: give a label whose hint means nothing to a listener a description.
@@ -46,20 +47,15 @@ class Label : public QLabel {
   Alignment TextAlignment() const { return alignment_; }
 
   // Sets the text and, with auto-size on, resizes to it at once, so the new
-  // width can be read right after (no event processing needed). A changed
-  // text reaches assistive technology as a text change (AT-SPI
-  // "object:text-changed"), and as a name change when the label has no
-  // accessible name of its own.
-  void SetText(const QString& text);
-
-  // An announcing label also reports a name change for every changed text
-  // when it has an accessible name of its own, so that a screen reader that
-  // follows the label presents the new text with its name: for a display
-  // whose every result matters (the calculator's). Off at construction.
-  // Qt 6.4 knows no live regions and sends value changes only for numeric
-  // values, so these two events are what can reach the screen reader.
-  void SetAnnounceChanges(bool announce) { announce_changes_ = announce; }
-  bool AnnounceChanges() const { return announce_changes_; }
+  // width can be read right after (no event processing needed). `spoken` is
+  // what a screen reader reads for it ("Strom 1,666667mA" for
+  // "I=1,666667mA"); empty: the text itself. A change reaches assistive
+  // technology as a text change (AT-SPI "object:text-changed") of what it
+  // reads, and as a name change when the label has no accessible name of its
+  // own.
+  void SetText(const QString& text, const QString& spoken = QString());
+  // What a screen reader reads: the spoken text, else the text.
+  QString SpokenText() const { return spoken_.isEmpty() ? text() : spoken_; }
 
   void SetFontColor(const QColor& color);
   // An opaque background behind the text; SetTransparent shows the parent.
@@ -86,8 +82,8 @@ class Label : public QLabel {
   Ink InkOf(const QString& glyph);
 
   std::vector<std::pair<QString, Ink>> ink_;
+  QString spoken_;
   bool auto_size_ = true;
-  bool announce_changes_ = false;
   Alignment alignment_ = Alignment::kLeft;
 };
 

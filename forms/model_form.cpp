@@ -1,12 +1,16 @@
 #include "forms/model_form.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <QColor>
 #include <QFont>
 #include <QStringList>
 
+#include "formmodel/spoken.h"
+#include "forms/accessible.h"
+#include "forms/announcer.h"
 #include "forms/application.h"
 #include "forms/containers.h"
 #include "forms/edit.h"
@@ -54,7 +58,33 @@ QStringList ToQStringList(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-ModelForm::ModelForm(QWidget* parent) : Form(parent) {}
+ModelForm::ModelForm(QWidget* parent) : Form(parent) {
+  announcement_pause_.setSingleShot(true);
+  announcement_pause_.setInterval(kAnnouncementPauseMs);
+  QObject::connect(&announcement_pause_, &QTimer::timeout, this, [this] { AnnouncePending(); });
+}
+
+void ModelForm::AnnouncePending() {
+  announcement_pause_.stop();
+  Announce(this, std::exchange(pending_announcement_, QString()));
+}
+
+void ModelForm::TakeAnnouncement() {
+  std::optional<formmodel::FormModel::Announcement> announcement = model_->TakeAnnouncement();
+  if (!announcement) return;
+  pending_announcement_ = ToQString(announcement->text);
+  if (announcement->urgency == formmodel::FormModel::Urgency::kNow) {
+    AnnouncePending();
+  } else {
+    announcement_pause_.start();
+  }
+}
+
+QString ModelForm::SpokenLabel(ControlId control, std::string_view text) const {
+  const std::string_view name = model_->DesignOf(control).accessible_name;
+  if (name.empty()) return QString();
+  return ToQString(formmodel::SpokenResult(name, text));
+}
 
 void ModelForm::Build(formmodel::FormModel& model) {
   model_ = &model;
@@ -89,8 +119,7 @@ void ModelForm::Build(formmodel::FormModel& model) {
   // An auto-size label's width is that of its widget showing the text.
   model.SetTextWidth([this](ControlId control, std::string_view text) {
     auto* label = static_cast<Label*>(Widget(control));
-    const QString shown = ToQString(text);
-    if (label->text() != shown) label->SetText(shown);
+    label->SetText(ToQString(text), SpokenLabel(control, text));
     return label->width();
   });
 }
@@ -122,7 +151,7 @@ void ModelForm::BuildControl(ControlId control) {
       label->SetBounds(design.left, design.top, design.width, design.height);
       if (IsSet(design.font_color)) label->SetFontColor(ToQColor(design.font_color));
       if (IsSet(design.background)) label->SetBackgroundColor(ToQColor(design.background));
-      label->SetAnnounceChanges(design.announce_changes);
+      label->SetText(text, SpokenLabel(control, model_->Text(control)));
       widget = label;
       break;
     }
@@ -273,6 +302,7 @@ bool ModelForm::RunEvent(const formmodel::FormModel::Handler& handler) {
 bool ModelForm::Finish(bool completed) {
   model_->TakeChanges(
       [this](ControlId control, std::uint16_t aspects) { Mirror(control, aspects); });
+  TakeAnnouncement();
   ShowNewErrorBoxes();
   return completed;
 }
@@ -289,8 +319,7 @@ void ModelForm::Mirror(ControlId control, std::uint16_t aspects) {
   if (aspects & kTextAspect) {
     const QString text = ToQString(model_->Text(control));
     if (kind == Kind::kLabel) {
-      auto* label = static_cast<Label*>(widget);
-      if (label->text() != text) label->SetText(text);
+      static_cast<Label*>(widget)->SetText(text, SpokenLabel(control, model_->Text(control)));
     } else if (kind == Kind::kEdit) {
       auto* edit = static_cast<Edit*>(widget);
       if (edit->text() != text) edit->setText(text);
@@ -300,7 +329,10 @@ void ModelForm::Mirror(ControlId control, std::uint16_t aspects) {
       static_cast<QGroupBox*>(widget)->setTitle(text);
     }
   }
-  if (aspects & kVisibleAspect) widget->setVisible(model_->Visible(control));
+  if ((aspects & kVisibleAspect) && widget->isVisibleTo(this) != model_->Visible(control)) {
+    widget->setVisible(model_->Visible(control));
+    detail::ReportVisibility(widget);
+  }
   if (aspects & kEnabledAspect) widget->setEnabled(model_->Enabled(control));
   if ((aspects & kCheckedAspect) && kind == Kind::kRadioButton) {
     static_cast<RadioButton*>(widget)->SetChecked(model_->Checked(control));

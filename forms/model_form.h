@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "formmodel/form_model.h"
@@ -20,8 +22,10 @@ namespace forms {
 //   a spin button's arrows -> ClickUp/Down the window's keys     -> FormKeyDown/Press
 // For screen readers it gives each widget the design's accessible_name and
 // accessible_description, makes a label with label_for the caption (buddy)
-// of that control and one with announce_changes an announcing label (see
-// forms/accessible.h). A widget is written only where it differs from the
+// of that control, has a named label read as "<name> <spoken value>"
+// (FormModel::SpokenText), and tells the screen reader each announcement of
+// the model (forms/announcer.h): at once, or after the user's pause when it
+// waits for one. A widget is written only where it differs from the
 // model, so the edit the user types in keeps its cursor, selection and undo. The error boxes the
 // model raised during an event show after the widgets took the new state.
 // The tool's window derives from it, holds its core (which holds the model)
@@ -47,6 +51,15 @@ class ModelForm : public Form {
   //   RunEvent([this] { core_.FormCreate(); });
   bool RunEvent(const formmodel::FormModel::Handler& handler);
 
+  // How long the user must pause before an announcement that waits for a
+  // pause (typing) is spoken: long enough for the echo of the next key to
+  // come first, short enough to follow the typing.
+  static constexpr int kAnnouncementPauseMs = 700;
+  // The announcement waiting for the user's pause; empty when none waits.
+  QString PendingAnnouncement() const { return pending_announcement_; }
+  // Speaks the waiting announcement now (the pause's timer does it).
+  void AnnouncePending();
+
  protected:
   // Builds the window and its controls from `model`'s design and state, once.
   // The model must live as long as the window's widgets can raise events.
@@ -64,9 +77,14 @@ class ModelForm : public Form {
   void ChainTabs();
   void Mirror(formmodel::ControlId control, std::uint16_t aspects);
   void ShowNewErrorBoxes();
+  void TakeAnnouncement();
+  // What a screen reader reads for a label showing `text`; empty: the text.
+  QString SpokenLabel(formmodel::ControlId control, std::string_view text) const;
 
   formmodel::FormModel* model_ = nullptr;
   std::vector<QWidget*> widgets_;
+  QString pending_announcement_;
+  QTimer announcement_pause_;
 };
 
 }  // namespace forms

@@ -43,7 +43,8 @@ constexpr ControlDesign Caption(std::string_view name, int left, int top, std::s
 
 // The right-aligned results keep their right edge at 137, just left of the
 // resistor symbols, and grow to the left. A screen reader calls them by what
-// they show, their text is the value.
+// they show, their text is the value; the limits they check are read, not
+// announced with every change, which stays brief.
 constexpr ControlDesign RightResult(std::string_view name, std::string_view accessible_name,
                                     int left, int top) {
   return {.name = name,
@@ -64,6 +65,7 @@ constexpr ControlDesign ResistorResult(std::string_view name, int left, int top,
           .top = top,
           .text = text,
           .accessible_name = accessible_name,
+          .announce_changes = true,
           .font_color = kRed};
 }
 
@@ -106,7 +108,17 @@ constexpr ControlDesign kControls[] = {
      // It steps the load: named apart from the load's field.
      .accessible_name = "RL Schritt"},
     Edit("EditPmax", "Pmax", 208, 112, 49, "200", 5),
-    Edit("EditRlast", "RL", 304, 320, 49, "1K5", 6),
+    // The spin button steps it: announced like a result.
+    {.name = "EditRlast",
+     .kind = Kind::kEdit,
+     .left = 304,
+     .top = 320,
+     .width = 49,
+     .height = 21,
+     .text = "1K5",
+     .tab_order = 6,
+     .accessible_name = "RL",
+     .announce_changes = true},
     {.name = "RadioGroupE",
      .kind = Kind::kRadioGroup,
      .left = 360,
@@ -134,6 +146,7 @@ constexpr ControlDesign kControls[] = {
      .text = "I=1,666666mA",
      .localized = true,
      .accessible_name = "Strom",
+     .announce_changes = true,
      .font_color = kRed,
      .background = kWhite},
     RightResult("LabelR2V", "Spannung je Kettenwiderstand", 90, 64),
@@ -147,13 +160,15 @@ constexpr ControlDesign kControls[] = {
      .text = "2,5",
      .localized = true,
      .accessible_name = "U2 erreicht",
+     .announce_changes = true,
      .font_color = kRed,
      .background = kWhite},
     {.name = "LabelAbweichung",
      .left = 432,
      .top = 360,
      .text = "Abweichung: 0%",
-     .accessible_name = "Abweichung"},
+     .accessible_name = "Abweichung",
+     .announce_changes = true},
     // Nothing ever writes it: a fixed "2,5" below U1 would read as a result.
     {.name = "LabelU1ist",
      .left = 8,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +142,44 @@ TEST(CalculatorForm, KeysReachTheLabelsAndTheList) {
   window.Keys("BSL");
   EXPECT_EQ(window.Memory(), "");
   EXPECT_EQ(window.Text("LabelAlles"), "1+2=");
+}
+
+// What a listener hears: the value after Enter and each command at once, the
+// entry while typing once the user pauses, "Fehler" for ERROR, the memory line
+// stored, the legend and the memory panel coming and going.
+TEST(CalculatorForm, AnnouncesResultsAtOnceAndTypingAfterAPause) {
+  using Urgency = formmodel::FormModel::Urgency;
+  Window window;
+  struct Case {
+    const char* keys;
+    const char* said;  // the last announcement of the keys; nullptr: none
+    Urgency urgency;
+  };
+  const Case cases[] = {
+      {"4", "4", Urgency::kWhenIdle},
+      {"k 7 | 1 0 k", "10k", Urgency::kWhenIdle},
+      {"CR", "3197,278911564626", Urgency::kNow},
+      {"S-F1", "F1: 3197,278911564626", Urgency::kNow},
+      {"ESC", "0", Urgency::kWhenIdle},
+      {"F1", "3197,278911564626", Urgency::kNow},
+      {"/ 0 CR", "Fehler", Urgency::kNow},
+      {"1", nullptr, Urgency::kNow},  // ERROR stays up: nothing new
+      {"?", "Tastenübersicht eingeblendet", Urgency::kNow},
+      {"BSL", "Speicher gelöscht", Urgency::kNow},
+      {"?", "Tastenübersicht ausgeblendet", Urgency::kNow},
+  };
+  for (const Case& c : cases) {
+    window.Keys(c.keys);
+    const std::optional<formmodel::FormModel::Announcement> said =
+        window.Form().Model().TakeAnnouncement();
+    if (c.said == nullptr) {
+      EXPECT_FALSE(said.has_value()) << c.keys << ": " << said->text;
+      continue;
+    }
+    ASSERT_TRUE(said.has_value()) << c.keys;
+    EXPECT_EQ(said->text, c.said) << c.keys;
+    EXPECT_EQ(said->urgency, c.urgency) << c.keys;
+  }
 }
 
 TEST(CalculatorForm, OnlyTheKeyDownCommandsAreConsumed) {
@@ -297,6 +336,16 @@ TEST(KeyLegend, DescriptionListsEveryRowWithItsKeys) {
   for (const LegendBox& box : KeyLegend()) rows += box.rows.size();
   EXPECT_EQ(rows, 42u);
   EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), ':')), rows);
+  // Line by line: every row, then a box's note.
+  const std::vector<std::string> lines = KeyLegendLines();
+  ASSERT_GE(lines.size(), rows);
+  EXPECT_EQ(lines[0], "Mega: M (Umschalt)");
+  EXPECT_EQ(lines[1], "Kilo: k, K (Umschalt)");
+  EXPECT_EQ(lines.back(), "Hilfe ein/ausblenden: ? ß");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "rechnet im Bogenmaß"), lines.end());
+  std::size_t notes = 0;
+  for (const LegendBox& box : KeyLegend()) notes += box.note.empty() ? 0 : 1;
+  EXPECT_EQ(lines.size(), rows + notes);
 }
 
 }  // namespace

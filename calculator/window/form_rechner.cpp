@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStringList>
 
 #include "calculator/calculator_design.h"
 #include "calculator/key_legend.h"
@@ -32,6 +33,9 @@ TFormRechner::TFormRechner(notation::DecimalSeparator separator) : core_(separat
   legend->OnPaint([](QPainter& painter) { PaintHelpLegend(painter); });
   // What the picture shows, for those who cannot see it.
   legend->setAccessibleDescription(forms::ToQString(KeyLegendDescription()));
+  QStringList lines;
+  for (const std::string& line : KeyLegendLines()) lines.append(forms::ToQString(line));
+  legend->SetTextLines(lines);
   RunEvent([this] { core_.FormCreate(); });
 }
 

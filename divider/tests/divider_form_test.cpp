@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -165,6 +168,38 @@ TEST(DividerForm, ResistorArrowsByName) {
 
 // A form started once and returned to that start is a fresh form: the same
 // controls, and the same solver state for the events that follow.
+// What a listener hears after each action: the results it changed, the
+// fields the program set first, a failure as "keine Lösung".
+TEST(DividerForm, EachActionAnnouncesTheResultsItChanged) {
+  Divider divider;
+  struct Case {
+    const char* what;
+    std::function<void()> action;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"mode U1, U2", [&] { divider.ClickMode(2); },
+       "U2 2,5, Strom 113,6364µA, R2 gewählt 22K, R1 gewählt 22K, Abweichung 0,00%"},
+      {"U2 typed", [&] { divider.Type("EditU2", U"\b\b\b2"); },
+       "Strom 111,1111µA, U2 erreicht 2V, R2 gewählt 27K, R1 gewählt 18K, Abweichung 0,00%"},
+      {"current up", [&] { divider.ClickUp("SpinButtonStrom"); },
+       "Strom 166,6667µA, R2 gewählt 18K, R1 gewählt 12K"},
+      {"E96", [&] { divider.ClickSeries(4); },
+       "Strom 112,3596µA, R2 gewählt 26K7, R1 gewählt 17K8"},
+      {"mode U1, R1, R2", [&] { divider.ClickMode(1); }, "R2 26K7, R1 17K8"},
+      {"R1 up", [&] { divider.ClickUp("SpinButtonR1"); },
+       "R1 18K2, Strom 111,3586µA, U2 erreicht 2,026726V"},
+      {"U1 emptied", [&] { divider.Set("EditU1", ""); }, "keine Lösung"},
+  };
+  for (const Case& c : cases) {
+    c.action();
+    const std::optional<formmodel::FormModel::Announcement> said =
+        divider.Model().TakeAnnouncement();
+    ASSERT_TRUE(said.has_value()) << c.what;
+    EXPECT_EQ(said->text, c.said) << c.what;
+  }
+}
+
 TEST(DividerForm, ARestoredFormIsAFreshOne) {
   Divider used;
   const DividerForm::Snapshot start = used.Form().TakeSnapshot();

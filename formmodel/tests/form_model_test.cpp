@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -223,6 +225,78 @@ TEST(FormModel, ReportsEachChangedControlOnceWithWhatChanged) {
   f.model.TakeChanges(
       [&](ControlId control, std::uint16_t aspects) { seen.emplace_back(control, aspects); });
   EXPECT_TRUE(seen.empty());
+}
+
+// Results a listener is told of, and controls that are not.
+constexpr ControlDesign kResultControls[] = {
+    {.name = "EditIn", .kind = Kind::kEdit, .accessible_name = "U1", .announce_changes = true},
+    {.name = "LabelStrom", .text = "I=1mA", .accessible_name = "Strom", .announce_changes = true},
+    {.name = "LabelU2", .text = "1V", .accessible_name = "U2 erreicht", .announce_changes = true},
+    {.name = "LabelLater",
+     .text = "3",
+     .visible = false,
+     .accessible_name = "Später",
+     .announce_changes = true},
+    {.name = "LabelQuiet", .text = "0", .accessible_name = "Leise"},
+    {.name = "EditStep", .kind = Kind::kEdit, .accessible_name = "R1", .announce_changes = true},
+    {.name = "Radio", .kind = Kind::kRadioButton},
+    {.name = "Spin", .kind = Kind::kSpinButton},
+};
+
+TEST(FormModel, AUserEventAnnouncesTheResultsItChangedOrShowed) {
+  const FormDesign design = {.name = "Results", .controls = kResultControls};
+  FormModel model(design, notation::DecimalSeparator(U','));
+  const auto id = [&](std::string_view name) { return model.Id(name); };
+  const auto show = [&](const std::string& value) {
+    const bool failed = value == "x";
+    model.SetText(id("LabelStrom"), failed ? "I=-?-" : "I=" + value + "mA");
+    model.SetText(id("LabelU2"), failed ? "-?-" : value + "V");
+    model.SetText(id("LabelQuiet"), value);
+  };
+  model.OnChange(id("EditIn"), [&] { show(model.Text(id("EditIn"))); });
+  model.OnChange(id("EditStep"), [&] { show("7"); });
+  model.OnUpClick(id("Spin"), [&] { model.SetText(id("EditStep"), "1K8"); });
+  model.OnDownClick(id("Spin"), [&] {
+    show("8");
+    model.Announce("Ende der Reihe");
+  });
+  model.OnClick(id("Radio"), [&] { model.SetVisible(id("LabelLater"), true); });
+  using Urgency = FormModel::Urgency;
+  struct Case {
+    const char* what;
+    std::function<void()> event;
+    const char* said;  // nullptr: nothing
+    Urgency urgency;
+  };
+  const Case cases[] = {
+      // Not the field typed in, not a result without announce_changes.
+      {"typed 5", [&] { model.UserEdit(id("EditIn"), "5"); }, "Strom 5mA, U2 erreicht 5V",
+       Urgency::kWhenIdle},
+      {"typed 5 again", [&] { model.UserEdit(id("EditIn"), "5"); }, nullptr, Urgency::kNow},
+      // Failed results are said once.
+      {"typed x", [&] { model.UserEdit(id("EditIn"), "x"); }, "keine Lösung", Urgency::kWhenIdle},
+      // A field the program set comes first.
+      {"spin up", [&] { model.ClickUp(id("Spin")); }, "R1 1K8, Strom 7mA, U2 erreicht 7V",
+       Urgency::kNow},
+      {"shown", [&] { model.Click(id("Radio")); }, "Später 3", Urgency::kNow},
+      // A handler's own announcement wins.
+      {"spin down", [&] { model.ClickDown(id("Spin")); }, "Ende der Reihe", Urgency::kNow},
+  };
+  for (const Case& c : cases) {
+    c.event();
+    const std::optional<FormModel::Announcement> said = model.TakeAnnouncement();
+    if (c.said == nullptr) {
+      EXPECT_FALSE(said.has_value()) << c.what << ": " << said->text;
+      continue;
+    }
+    ASSERT_TRUE(said.has_value()) << c.what;
+    EXPECT_EQ(said->text, c.said) << c.what;
+    EXPECT_EQ(said->urgency, c.urgency) << c.what;
+    EXPECT_FALSE(model.TakeAnnouncement().has_value()) << c.what;
+  }
+  EXPECT_EQ(model.SpokenText(id("LabelStrom")), "Strom 8mA");
+  EXPECT_EQ(model.SpokenText(id("EditStep")), "R1 1K8");
+  EXPECT_EQ(model.SpokenText(id("Radio")), "");
 }
 
 TEST(FormModel, ARestoredSnapshotBringsBackEveryAspectAndRaisesNothing) {

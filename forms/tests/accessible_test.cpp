@@ -11,8 +11,11 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QTest>
 
+#include "forms/accessible_text.h"
+#include "forms/announcer.h"
 #include "forms/containers.h"
 #include "forms/edit.h"
 #include "forms/form.h"
@@ -109,9 +112,10 @@ TEST(AccessiblePanel, IsAPane) {
   EXPECT_EQ(Name(pane), "Strombereich");
 }
 
-TEST(AccessibleLabel, ANamedResultReadsItsNameWithItsTextAsValueAndText) {
+TEST(AccessibleLabel, ANamedResultReadsItsNameWithItsSpokenTextAsValueAndText) {
   QWidget window;
-  Label result(&window, "I=1,467645mA");
+  Label result(&window);
+  result.SetText("I=1,467645mA", "Strom 1,467645mA");
   result.setAccessibleName("Strom");
   Label caption(&window, "Umax");
   struct Case {
@@ -119,7 +123,8 @@ TEST(AccessibleLabel, ANamedResultReadsItsNameWithItsTextAsValueAndText) {
     const char* name;
     const char* text;
   };
-  for (const Case& c : {Case{&result, "Strom", "I=1,467645mA"}, Case{&caption, "Umax", "Umax"}}) {
+  for (const Case& c :
+       {Case{&result, "Strom", "Strom 1,467645mA"}, Case{&caption, "Umax", "Umax"}}) {
     QAccessibleInterface* accessible = Accessible(c.label);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::StaticText) << c.name;
@@ -129,11 +134,22 @@ TEST(AccessibleLabel, ANamedResultReadsItsNameWithItsTextAsValueAndText) {
     ASSERT_NE(text, nullptr) << c.name;
     EXPECT_EQ(text->characterCount(), static_cast<int>(std::string(c.text).size())) << c.name;
     EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), c.text) << c.name;
+    // One attribute run over the whole text: read as one.
+    int start = -1;
+    int end = -1;
+    text->attributes(1, &start, &end);
+    EXPECT_EQ(start, 0) << c.name;
+    EXPECT_EQ(end, text->characterCount()) << c.name;
   }
-  // The text follows the label.
-  result.SetText("I=-?-");
-  EXPECT_EQ(Accessible(&result)->textInterface()->text(0, 5), "I=-?-");
+  // The text follows the label; its characters stay inside it.
+  result.SetText("I=-?-", "Strom keine Lösung");
+  QAccessibleTextInterface* text = Accessible(&result)->textInterface();
+  EXPECT_EQ(text->text(0, text->characterCount()), "Strom keine Lösung");
   EXPECT_EQ(Name(Accessible(&result)), "Strom");
+  const QRect bounds(result.mapToGlobal(QPoint(0, 0)), result.size());
+  for (int offset = 0; offset < text->characterCount(); ++offset) {
+    EXPECT_TRUE(bounds.contains(text->characterRect(offset))) << offset;
+  }
 }
 
 TEST(AccessibleLabel, CharactersLieWhereTheLabelDrawsThem) {
@@ -167,36 +183,221 @@ TEST(AccessibleLabel, CharactersLieWhereTheLabelDrawsThem) {
   }
 }
 
-TEST(AccessibleLabel, ATextChangeIsReported) {
+TEST(AccessibleLabel, AChangeOfWhatItReadsIsReported) {
   QWidget window;
   Label caption(&window, "? für Hilfe");
   Label result(&window, "0");
   result.setAccessibleName("Ergebnis");
-  Label display(&window, "0");
-  display.setAccessibleName("Aktueller Wert");
-  display.SetAnnounceChanges(true);
   struct Case {
     Label* label;
     const char* text;
+    const char* spoken;
     std::vector<std::string> events;
   };
   const Case cases[] = {
       // Unnamed: the text is the name (whose change QLabel reports itself).
-      {&caption, "? blendet Hilfe aus", {"text -? für Hilfe +? blendet Hilfe aus"}},
+      {&caption, "? blendet Hilfe aus", "", {"text -? für Hilfe +? blendet Hilfe aus"}},
       // Named: the name stays, the text changes.
-      {&result, "9400", {"text -0 +9400"}},
-      {&result, "", {"text -9400"}},
-      {&result, "1", {"text +1"}},
-      {&result, "1", {}},  // unchanged
-      // Announcing: the name is reported as changed with every text.
-      {&display, "4k7", {"name", "text -0 +4k7"}},
-      {&display, "4k7", {}},
+      {&result, "9400", "", {"text -0 +9400"}},
+      {&result, "", "", {"text -9400"}},
+      {&result, "1", "", {"text +1"}},
+      {&result, "1", "", {}},  // unchanged
+      // A spoken text is what changes for the screen reader.
+      {&result, "I=1mA", "Strom 1mA", {"text -1 +Strom 1mA"}},
+      {&result, "I=1mA", "Strom 1mA", {}},
+      {&result, "I=-?-", "Strom keine Lösung", {"text -Strom 1mA +Strom keine Lösung"}},
   };
   for (const Case& c : cases) {
     AccessibleEvents events(c.label);
-    c.label->SetText(QString::fromUtf8(c.text));
+    c.label->SetText(QString::fromUtf8(c.text), QString::fromUtf8(c.spoken));
     EXPECT_EQ(events.Take(), c.events) << c.label->accessibleName().toStdString() << " " << c.text;
   }
+}
+
+// The text queries a screen reader, a magnifier or a braille driver makes,
+// at every offset from -1 to the length + 1 and every boundary, on a label
+// and an edit: each answers at once (the walk is bounded) with a span inside
+// the text and the text of that span.
+TEST(AccessibleText, EveryQueryAtEveryOffsetAnswersWithinTheText) {
+  QWidget window;
+  Label label(&window);
+  Edit edit(&window);
+  const QAccessible::TextBoundaryType boundaries[] = {
+      QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+      QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+  for (const char* shown : {"", "5", "100", "1K5", "5,0", "10 kV", "Zeile eins.\nZeile zwei"}) {
+    label.SetText(QString::fromUtf8(shown));
+    edit.setText(QString::fromUtf8(shown));
+    for (QObject* control : {static_cast<QObject*>(&label), static_cast<QObject*>(&edit)}) {
+      QAccessibleTextInterface* text = Accessible(control)->textInterface();
+      ASSERT_NE(text, nullptr);
+      const QString whole = text->text(0, text->characterCount());
+      const int size = text->characterCount();
+      for (const QAccessible::TextBoundaryType boundary : boundaries) {
+        for (int offset = -1; offset <= size + 1; ++offset) {
+          const std::string where = std::string(shown) + " at " + std::to_string(offset) +
+                                    " boundary " + std::to_string(boundary);
+          int start = 0;
+          int end = 0;
+          for (int which = 0; which < 3; ++which) {
+            const QString got = which == 0 ? text->textAtOffset(offset, boundary, &start, &end)
+                                : which == 1
+                                    ? text->textBeforeOffset(offset, boundary, &start, &end)
+                                    : text->textAfterOffset(offset, boundary, &start, &end);
+            if (start < 0) {
+              EXPECT_EQ(end, -1) << where;
+              EXPECT_TRUE(got.isEmpty()) << where;
+              continue;
+            }
+            EXPECT_LE(0, start) << where;
+            EXPECT_LE(start, end) << where;
+            EXPECT_LE(end, size) << where;
+            EXPECT_EQ(got, whole.mid(start, end - start)) << where << " which " << which;
+            if (which == 0) EXPECT_TRUE(start <= offset && offset <= end) << where;
+            if (which == 1) EXPECT_LE(end, offset) << where;
+            if (which == 2) EXPECT_GE(start, offset) << where;
+          }
+        }
+      }
+      // One attribute run over the whole text, wherever asked.
+      for (int offset = 0; offset <= size; ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << shown;
+        EXPECT_EQ(end, size) << shown;
+      }
+    }
+  }
+}
+
+TEST(AccessibleText, ItemsAreCharactersWordsAndLines) {
+  struct Case {
+    const char* text;
+    int offset;
+    QAccessible::TextBoundaryType boundary;
+    TextItem which;
+    const char* item;
+    int start;
+    int end;
+  };
+  using QA = QAccessible;
+  const Case cases[] = {
+      {"10 kV", 0, QA::WordBoundary, TextItem::kAt, "10", 0, 2},
+      {"10 kV", 2, QA::WordBoundary, TextItem::kAt, " ", 2, 3},
+      {"10 kV", 5, QA::WordBoundary, TextItem::kAt, "kV", 3, 5},  // the end: the last word
+      {"10 kV", 5, QA::WordBoundary, TextItem::kAfter, "", -1, -1},
+      {"10 kV", 5, QA::WordBoundary, TextItem::kBefore, " ", 2, 3},
+      {"10 kV", 0, QA::WordBoundary, TextItem::kAfter, " ", 2, 3},
+      {"10 kV", 0, QA::WordBoundary, TextItem::kBefore, "", -1, -1},
+      {"5,0", 1, QA::WordBoundary, TextItem::kAt, "5,0", 0, 3},  // one number
+      {"1K5", 3, QA::WordBoundary, TextItem::kAt, "1K5", 0, 3},
+      {"10 kV", 5, QA::CharBoundary, TextItem::kAt, "", 5, 5},
+      {"10 kV", 5, QA::CharBoundary, TextItem::kBefore, "V", 4, 5},
+      {"10 kV", 0, QA::CharBoundary, TextItem::kAt, "1", 0, 1},
+      {"100", 0, QA::LineBoundary, TextItem::kAt, "100", 0, 3},
+      {"100", 3, QA::LineBoundary, TextItem::kAt, "100", 0, 3},
+      {"a\nb", 0, QA::LineBoundary, TextItem::kAt, "a\n", 0, 2},
+      {"a\nb", 0, QA::LineBoundary, TextItem::kAfter, "b", 2, 3},
+      {"a\nb", 3, QA::ParagraphBoundary, TextItem::kBefore, "a\n", 0, 2},
+      {"10 kV", 2, QA::NoBoundary, TextItem::kAt, "10 kV", 0, 5},
+      {"", 0, QA::WordBoundary, TextItem::kAt, "", 0, 0},
+      {"10 kV", -1, QA::WordBoundary, TextItem::kAt, "", -1, -1},
+      {"10 kV", 6, QA::LineBoundary, TextItem::kAt, "", -1, -1},
+  };
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    const TextSpan span = TextSpanOf(text, c.offset, c.boundary, c.which);
+    const std::string where = std::string(c.text) + " at " + std::to_string(c.offset);
+    EXPECT_EQ(span.start, c.start) << where;
+    EXPECT_EQ(span.end, c.end) << where;
+    if (span.start >= 0) EXPECT_EQ(text.mid(span.start, span.end - span.start), c.item) << where;
+  }
+}
+
+// What a screen reader reads of a field on Tab: its name and its whole value,
+// also the last character; what it may change, through the field's filter.
+TEST(AccessibleEdit, ReadsItsWholeValueAndEditsThroughTheFilter) {
+  QWidget window;
+  window.resize(200, 50);
+  Edit field(&window, "1K5");
+  field.setAccessibleName("R2");
+  field.setGeometry(10, 10, 60, 21);
+  field.OnPaste([](const QString& text) { return text.toUpper(); });
+  window.show();
+  QAccessibleInterface* accessible = Accessible(&field);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+  EXPECT_EQ(Name(accessible), "R2");
+  EXPECT_EQ(accessible->text(QAccessible::Value), "1K5");
+  EXPECT_TRUE(accessible->state().editable);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  ASSERT_NE(text, nullptr);
+  int start = 0;
+  int end = 0;
+  EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), "1K5");
+  EXPECT_EQ(text->textAtOffset(3, QAccessible::WordBoundary, &start, &end), "1K5");
+  // Every character lies inside the field, left to right.
+  const QRect bounds(field.mapToGlobal(QPoint(0, 0)), field.size());
+  for (int offset = 0; offset < 3; ++offset) {
+    EXPECT_TRUE(bounds.contains(text->characterRect(offset))) << offset;
+    if (offset > 0) {
+      EXPECT_LT(text->characterRect(offset - 1).left(), text->characterRect(offset).left());
+    }
+    EXPECT_EQ(text->offsetAtPoint(text->characterRect(offset).center()), offset);
+  }
+  text->setSelection(0, 1, 3);
+  text->selection(0, &start, &end);
+  EXPECT_EQ(start, 1);
+  EXPECT_EQ(end, 3);
+  std::vector<QString> edited;
+  QObject::connect(&field, &QLineEdit::textEdited,
+                   [&edited](const QString& now) { edited.push_back(now); });
+  QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+  ASSERT_NE(editable, nullptr);
+  editable->replaceText(1, 2, "k");
+  EXPECT_EQ(field.text(), "1K5");  // through the filter: the user's edit, as a paste
+  editable->insertText(3, "k");
+  editable->deleteText(0, 1);
+  EXPECT_EQ(field.text(), "K5K");
+  EXPECT_EQ(edited, (std::vector<QString>{"1K5", "1K5K", "K5K"}));
+}
+
+// An announcement is a text inserted into a new child of the focused control,
+// selected as a whole, which a screen reader speaks; the one before goes.
+TEST(Announcer, TellsTheTextAsTheFocusedControlsSelectedChild) {
+  Form form;
+  Edit field(&form, "5");
+  form.show();
+  field.setFocus();
+  QApplication::setActiveWindow(&form);
+  std::vector<std::pair<QString, QObject*>> said;
+  std::vector<QAccessible::Id> ids;
+  const AccessibleEventObserver previous =
+      SetAccessibleEventObserver([&](const QAccessibleEvent& event) {
+        if (event.type() != QAccessible::TextInserted || event.object() != nullptr) return;
+        QAccessibleInterface* announcement = event.accessibleInterface();
+        QAccessibleTextInterface* text = announcement->textInterface();
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, text->characterCount());
+        EXPECT_NE(announcement->role(), QAccessible::StaticText);  // a screen reader skips labels
+        said.emplace_back(text->text(0, end), announcement->parent()->object());
+        ids.push_back(event.uniqueId());
+      });
+  Announce(&form, "R1 22K, R2 22K");
+  Announce(&form, "");  // nothing to say
+  form.setFocus();
+  Announce(&form, "keine Lösung");
+  SetAccessibleEventObserver(previous);
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said[0], std::make_pair(QString("R1 22K, R2 22K"), static_cast<QObject*>(&field)));
+  EXPECT_EQ(said[1], std::make_pair(QString("keine Lösung"), static_cast<QObject*>(&form)));
+  // The first is gone: only the last stays for the screen reader to ask.
+  EXPECT_EQ(QAccessible::accessibleInterface(ids[0]), nullptr);
+  EXPECT_NE(QAccessible::accessibleInterface(ids[1]), nullptr);
 }
 
 TEST(AccessibleLabel, AnExplicitDescriptionWinsOverTheHint) {

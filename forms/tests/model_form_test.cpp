@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAccessible>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include "formmodel/form_model.h"
+#include "forms/accessible.h"
 #include "forms/edit.h"
 #include "forms/error_box.h"
 #include "forms/label.h"
@@ -212,13 +214,15 @@ TEST_F(ModelFormTest, ScreenReadersGetTheDesignsNamesDescriptionsAndCaptions) {
   EXPECT_EQ(sum->accessibleName(), "Summe");
   EXPECT_EQ(sum->accessibleDescription(), "Eingabe mal zehn");
   EXPECT_EQ(sum->toolTip(), "nur mit der Maus");
-  EXPECT_TRUE(sum->AnnounceChanges());
-  EXPECT_FALSE(window_.WidgetAs<Label>("LabelRight")->AnnounceChanges());
   EXPECT_EQ(window_.WidgetAs<Label>("CaptionOut")->buddy(), window_.Widget("EditOut"));
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(sum);
   EXPECT_EQ(accessible->text(QAccessible::Name), "Summe");
-  EXPECT_EQ(accessible->text(QAccessible::Value), "0");
+  // A named label reads with its name.
+  EXPECT_EQ(accessible->text(QAccessible::Value), "Summe 0");
   EXPECT_EQ(accessible->text(QAccessible::Description), "Eingabe mal zehn");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(window_.Widget("LabelRight"))->text(QAccessible::Value),
+      "1W");
   EXPECT_EQ(
       QAccessible::queryAccessibleInterface(window_.Widget("EditOut"))->text(QAccessible::Name),
       "Aus");
@@ -230,6 +234,75 @@ TEST_F(ModelFormTest, AutoSizeLabelsAreMeasuredByTheirWidgets) {
   model_.SetText(sum, "1234567890");
   EXPECT_GT(model_.Width(sum), narrow);
   EXPECT_EQ(model_.Width(sum), window_.Widget("LabelSum")->width());
+}
+
+}  // namespace
+}  // namespace forms
+
+namespace forms {
+namespace {
+
+// What the screen reader was told: the texts of the announcements.
+class Announcements {
+ public:
+  Announcements()
+      : previous_(SetAccessibleEventObserver([this](const QAccessibleEvent& event) {
+          if (event.type() != QAccessible::TextInserted || event.object() != nullptr) return;
+          said_.push_back(
+              static_cast<const QAccessibleTextInsertEvent&>(event).textInserted().toStdString());
+        })) {}
+  ~Announcements() { SetAccessibleEventObserver(previous_); }
+  std::vector<std::string> Take() { return std::exchange(said_, {}); }
+
+ private:
+  std::vector<std::string> said_;
+  AccessibleEventObserver previous_;
+};
+
+TEST_F(ModelFormTest, TypingIsAnnouncedAfterAPauseAStepAtOnce) {
+  Announcements announcements;
+  EditIn()->setFocus();
+  EditIn()->selectAll();
+  QTest::keyClicks(EditIn(), "7");
+  // Typing waits for the user's pause; each key restarts it.
+  EXPECT_EQ(announcements.Take(), std::vector<std::string>{});
+  EXPECT_EQ(window_.PendingAnnouncement(), "Summe 70");
+  QTest::keyClicks(EditIn(), "2");
+  EXPECT_EQ(window_.PendingAnnouncement(), "Summe 720");
+  window_.AnnouncePending();
+  EXPECT_EQ(announcements.Take(), std::vector<std::string>{"Summe 720"});
+  EXPECT_EQ(window_.PendingAnnouncement(), "");
+  // A handler's own announcement at once replaces the waiting one.
+  QTest::keyClicks(EditIn(), "5");
+  model_.OnUpClick(model_.Id("Spin"), [this] { model_.Announce("Schritt"); });
+  QTest::mouseClick(window_.WidgetAs<SpinButton>("Spin")->UpArrow(), Qt::LeftButton);
+  EXPECT_EQ(announcements.Take(), std::vector<std::string>{"Schritt"});
+  EXPECT_EQ(window_.PendingAnnouncement(), "");
+}
+
+// A control shown or hidden tells the screen reader that it and what lies
+// inside it are visible (AT-SPI "visible" and "showing") or not: Qt itself
+// reports only "showing".
+TEST_F(ModelFormTest, AShownOrHiddenControlReportsItsVisibility) {
+  std::vector<std::pair<QObject*, bool>> reported;
+  const AccessibleEventObserver previous =
+      SetAccessibleEventObserver([&reported](const QAccessibleEvent& event) {
+        if (event.type() != QAccessible::StateChanged) return;
+        const auto& change = static_cast<const QAccessibleStateChangeEvent&>(event);
+        if (!change.changedStates().invisible) return;
+        reported.emplace_back(event.object(), static_cast<QWidget*>(event.object())->isVisible());
+      });
+  model_.OnUpClick(model_.Id("Spin"), [this] {
+    model_.SetVisible(model_.Id("Box"), !model_.Visible(model_.Id("Box")));
+  });
+  QTest::mouseClick(window_.WidgetAs<SpinButton>("Spin")->UpArrow(), Qt::LeftButton);
+  QTest::mouseClick(window_.WidgetAs<SpinButton>("Spin")->UpArrow(), Qt::LeftButton);
+  SetAccessibleEventObserver(previous);
+  const std::vector<std::pair<QObject*, bool>> expected = {
+      {window_.Widget("Box"), false}, {window_.Widget("One"), false},
+      {window_.Widget("Two"), false}, {window_.Widget("Box"), true},
+      {window_.Widget("One"), true},  {window_.Widget("Two"), true}};
+  EXPECT_EQ(reported, expected);
 }
 
 }  // namespace

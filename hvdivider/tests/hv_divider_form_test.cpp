@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -84,6 +87,43 @@ const char kStartUp[] =
     "15K | 68K(10 Stück) | I=1,467645mA | 2,001334V | 99,79987V | Abweichung: 0,07% | "
     "32,31mW | 146,5mW";
 const char kFailureAfterStartUp[] = "-?- | -?- | I=-?- | -?- | 99,79987V | -?- | 32,31mW | 146,5mW";
+
+// What a listener hears after each action: the design's results that changed,
+// the load first when the spin button set it, a failure as "keine Lösung".
+TEST(HvDividerForm, EachActionAnnouncesTheResultsItChanged) {
+  Window window(DecimalSeparator(U','));
+  struct Case {
+    const char* what;
+    std::function<void()> action;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"U1", [&] { window.Type("EditU1", "10000"); },
+       "Strom 1,470293mA, R2 (Kette) 68K(100 Stück), U2 erreicht 2,004946V, Abweichung 0,25%"},
+      {"U2", [&] { window.Type("EditU2", "10"); },
+       "Strom 1,785236mA, R2 (Kette) 56K(100 Stück), R1 82M, U2 erreicht 2,677805V, Abweichung "
+       "-73,22%"},
+      {"Umax", [&] { window.Type("EditUmax", "200"); },
+       "Strom 908,967µA, R2 (Kette) 220K(50 Stück), U2 erreicht 1,363426V, Abweichung -86,37%"},
+      {"Pmax", [&] { window.Type("EditPmax", "250"); },
+       "Strom 1,110926mA, R2 (Kette) 180K(50 Stück), U2 erreicht 1,666358V, Abweichung -83,34%"},
+      {"RL", [&] { window.Type("EditRlast", "1M"); },
+       "Strom 16,65002µA, R2 (Kette) 12M(50 Stück), R1 1M5, U2 erreicht 9,99001V, Abweichung "
+       "-0,10%"},
+      {"RL up", [&] { window.SpinButtonR2Click(true); }, "RL 1M2, R1 1M2"},
+      {"E96", [&] { window.RadioGroupEClick(4); },
+       "Strom 473,4597µA, R2 (Kette) 422K(50 Stück), R1 21K5, U2 erreicht 10,00021V, Abweichung "
+       "0,00%"},
+      {"U1 emptied", [&] { window.Type("EditU1", ""); }, "keine Lösung"},
+  };
+  for (const Case& c : cases) {
+    c.action();
+    const std::optional<formmodel::FormModel::Announcement> said =
+        window.Model().TakeAnnouncement();
+    ASSERT_TRUE(said.has_value()) << c.what;
+    EXPECT_EQ(said->text, c.said) << c.what;
+  }
+}
 
 TEST(HvDividerForm, StartUpShowsTheDefaultDesign) {
   const Window window(kComma);

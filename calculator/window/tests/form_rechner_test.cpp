@@ -483,8 +483,8 @@ TEST_F(FormRechnerTest, AScreenReaderCanTellEveryLineApart) {
   EXPECT_EQ(frame->text(QAccessible::Name), form_.windowTitle());
   Keys("4 k 7 * 2 CR");
   const testing_support::AccessibleReading readings[] = {
-      {"LabelInput", QAccessible::StaticText, "Aktueller Wert", "9400"},
-      {"LabelAlles", QAccessible::StaticText, "Gesamteingabe", "4k7*2="},
+      {"LabelInput", QAccessible::StaticText, "Aktueller Wert", "Aktueller Wert 9400"},
+      {"LabelAlles", QAccessible::StaticText, "Gesamteingabe", "Gesamteingabe 4k7*2="},
       {"ImageLegende", QAccessible::Graphic, "Tastenübersicht", nullptr},
       {"ListBoxMemory", QAccessible::List, "Speicher", nullptr},
   };
@@ -492,7 +492,6 @@ TEST_F(FormRechnerTest, AScreenReaderCanTellEveryLineApart) {
   QAccessibleInterface* display =
       QAccessible::queryAccessibleInterface(Control(form_, "LabelInput"));
   EXPECT_NE(display->text(QAccessible::Description), Control(form_, "LabelInput")->toolTip());
-  EXPECT_TRUE(form_.WidgetAs<forms::Label>("LabelInput")->AnnounceChanges());
   QAccessibleInterface* legend =
       QAccessible::queryAccessibleInterface(Control(form_, "ImageLegende"));
   EXPECT_EQ(forms::ToUtf8(legend->text(QAccessible::Description)), KeyLegendDescription());

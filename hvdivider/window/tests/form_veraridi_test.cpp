@@ -324,14 +324,16 @@ TEST_F(VeRaridiWindow, EveryResultReadsAsWhatItShowsWithItsValue) {
   EXPECT_EQ(frame->role(), QAccessible::Window);
   EXPECT_EQ(frame->text(QAccessible::Name), "Doruvovovavorar HV");
   const testing_support::AccessibleReading readings[] = {
-      {"LabelStrom", QAccessible::StaticText, "Strom", "I=1,467645mA"},
-      {"LabelU2ist", QAccessible::StaticText, "U2 erreicht", "2,001334V"},
-      {"LabelAbweichung", QAccessible::StaticText, "Abweichung", "Abweichung: 0,07%"},
-      {"LabelR1Watt", QAccessible::StaticText, "Leistung R1", "32,31mW"},
-      {"LabelR2Watt", QAccessible::StaticText, "Leistung je Kettenwiderstand", "146,5mW"},
-      {"LabelR2V", QAccessible::StaticText, "Spannung je Kettenwiderstand", "99,79987V"},
-      {"LabelR1", QAccessible::StaticText, "R1", "15K"},
-      {"LabelR2", QAccessible::StaticText, "R2 (Kette)", "68K(10 Stück)"},
+      {"LabelStrom", QAccessible::StaticText, "Strom", "Strom 1,467645mA"},
+      {"LabelU2ist", QAccessible::StaticText, "U2 erreicht", "U2 erreicht 2,001334V"},
+      {"LabelAbweichung", QAccessible::StaticText, "Abweichung", "Abweichung 0,07%"},
+      {"LabelR1Watt", QAccessible::StaticText, "Leistung R1", "Leistung R1 32,31mW"},
+      {"LabelR2Watt", QAccessible::StaticText, "Leistung je Kettenwiderstand",
+       "Leistung je Kettenwiderstand 146,5mW"},
+      {"LabelR2V", QAccessible::StaticText, "Spannung je Kettenwiderstand",
+       "Spannung je Kettenwiderstand 99,79987V"},
+      {"LabelR1", QAccessible::StaticText, "R1", "R1 15K"},
+      {"LabelR2", QAccessible::StaticText, "R2 (Kette)", "R2 (Kette) 68K(10 Stück)"},
       {"Label2", QAccessible::StaticText, "www.example.org", "www.example.org"},
       {"EditRlast", QAccessible::EditableText, "RL", "1K5"},
       {"SpinButtonR2", QAccessible::SpinBox, "RL Schritt", ""},
@@ -344,11 +346,11 @@ TEST_F(VeRaridiWindow, EveryResultReadsAsWhatItShowsWithItsValue) {
   ASSERT_EQ(spin->childCount(), 2);
   EXPECT_EQ(forms::ToUtf8(spin->child(0)->text(QAccessible::Name)), "nächster Wert");
   EXPECT_EQ(forms::ToUtf8(spin->child(1)->text(QAccessible::Name)), "vorheriger Wert");
-  // A new result is read at once.
+  // A new result is read at once; no result as such.
   Retype(Edit(window_, "EditU1"), "");
   EXPECT_EQ(
       QAccessible::queryAccessibleInterface(Label(window_, "LabelStrom"))->text(QAccessible::Value),
-      "I=-?-");
+      "Strom keine Lösung");
 }
 
 TEST_F(VeRaridiWindow, NoTwoControlsShareANameUnlessOneIsTheOthersCaption) {

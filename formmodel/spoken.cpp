@@ -1,0 +1,27 @@
+#include "formmodel/spoken.h"
+
+namespace formmodel {
+
+std::string SpokenValue(std::string_view shown) {
+  if (shown.find(kFailureMark) != std::string_view::npos) return std::string(kNoSolutionSpoken);
+  // A symbol or caption: a word of ASCII letters right before "=" or ": ".
+  std::size_t letters = 0;
+  while (letters < shown.size() && ((shown[letters] >= 'A' && shown[letters] <= 'Z') ||
+                                    (shown[letters] >= 'a' && shown[letters] <= 'z'))) {
+    ++letters;
+  }
+  const std::string_view rest = shown.substr(letters);
+  if (letters > 0 && rest.starts_with('=')) return std::string(rest.substr(1));
+  if (letters > 0 && rest.starts_with(": ")) return std::string(rest.substr(2));
+  return std::string(shown);
+}
+
+std::string SpokenResult(std::string_view name, std::string_view shown) {
+  if (name.empty()) return std::string(shown);
+  std::string spoken(name);
+  const std::string value = SpokenValue(shown);
+  if (!value.empty()) spoken += ' ' + value;
+  return spoken;
+}
+
+}  // namespace formmodel
