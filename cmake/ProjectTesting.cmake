@@ -15,7 +15,11 @@ function(project_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} ${main_library} project::options)
   target_compile_definitions(${name} PRIVATE
     TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  # A case that hangs (a query that never answers, a loop that never ends)
+  # fails after two minutes instead of stalling the run; the slowest case
+  # takes seconds, also under the sanitizers.
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120)
 endfunction()
