@@ -344,7 +344,7 @@ TEST(KeyLegend, DescriptionListsEveryRowWithItsKeys) {
   EXPECT_EQ(lines.back(), "Hilfe ein/ausblenden: ? ß");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "rechnet im Bogenmaß"), lines.end());
   std::size_t notes = 0;
-  for (const LegendBox& box : KeyLegend()) notes += box.note.empty() ? 0 : 1;
+  for (const LegendBox& box : KeyLegend()) notes += box.note.empty() ? 0u : 1u;
   EXPECT_EQ(lines.size(), rows + notes);
 }
 

@@ -253,9 +253,13 @@ TEST(AccessibleText, EveryQueryAtEveryOffsetAnswersWithinTheText) {
             EXPECT_LE(start, end) << where;
             EXPECT_LE(end, size) << where;
             EXPECT_EQ(got, whole.mid(start, end - start)) << where << " which " << which;
-            if (which == 0) EXPECT_TRUE(start <= offset && offset <= end) << where;
-            if (which == 1) EXPECT_LE(end, offset) << where;
-            if (which == 2) EXPECT_GE(start, offset) << where;
+            if (which == 0) {
+              EXPECT_TRUE(start <= offset && offset <= end) << where;
+            } else if (which == 1) {
+              EXPECT_LE(end, offset) << where;
+            } else {
+              EXPECT_GE(start, offset) << where;
+            }
           }
         }
       }
@@ -311,7 +315,9 @@ TEST(AccessibleText, ItemsAreCharactersWordsAndLines) {
     const std::string where = std::string(c.text) + " at " + std::to_string(c.offset);
     EXPECT_EQ(span.start, c.start) << where;
     EXPECT_EQ(span.end, c.end) << where;
-    if (span.start >= 0) EXPECT_EQ(text.mid(span.start, span.end - span.start), c.item) << where;
+    if (span.start >= 0) {
+      EXPECT_EQ(text.mid(span.start, span.end - span.start), c.item) << where;
+    }
   }
 }
 
