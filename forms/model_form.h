@@ -22,8 +22,10 @@ namespace forms {
 // accessible_description, makes a label with label_for the caption (buddy)
 // of that control and one with announce_changes an announcing label (see
 // forms/accessible.h). A widget is written only where it differs from the
-// model, so the edit the user types in keeps its cursor, selection and undo. The error boxes the
-// model raised during an event show after the widgets took the new state.
+// model, so the edit the user types in keeps its cursor, selection and undo; a
+// text the program wrote into another edit shows from its start. The error
+// boxes the model raised during an event show after the widgets took the new
+// state; the focus then stays where it was.
 // The tool's window derives from it, holds its core (which holds the model)
 // and adds only what is its own (a picture to draw, the clipboard):
 //   TFormVeRaridi(separator) : core_(separator) {

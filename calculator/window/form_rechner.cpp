@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScreen>
+#include <QWindow>
 
 #include "calculator/calculator_design.h"
 #include "calculator/key_legend.h"
@@ -48,5 +50,24 @@ void TFormRechner::SetClipboardText(std::string_view text) {
 }
 
 void TFormRechner::RequestClose() { close(); }
+
+ClientArea TFormRechner::AvailableClientArea() {
+  const QScreen* shown_on = screen();
+  if (shown_on == nullptr) return {};
+  const QSize area = shown_on->availableGeometry().size();
+  // The frame the window system drew, once there is one; before, that of the
+  // classic design (its title bar is rather higher than most).
+  QSize frame = frameGeometry().size() - size();
+  if (frame.height() <= 0) frame = QSize(0, kFrameHeight);
+  return {area.width() - frame.width(), area.height() - frame.height()};
+}
+
+void TFormRechner::showEvent(QShowEvent* event) {
+  ModelForm::showEvent(event);
+  if (watching_screen_ || windowHandle() == nullptr) return;
+  watching_screen_ = true;
+  connect(windowHandle(), &QWindow::screenChanged, this,
+          [this] { RunEvent([this] { core_.ArrangeHelp(); }); });
+}
 
 }  // namespace calculator

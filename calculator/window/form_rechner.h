@@ -35,11 +35,17 @@ class TFormRechner : public forms::ModelForm, private CalculatorPlatform {
   const CalculatorForm& Core() const { return core_; }
 
  private:
-  // CalculatorPlatform: the system's text clipboard and closing the window.
+  // CalculatorPlatform: the system's text clipboard, closing the window and
+  // the room on its screen.
   bool ClipboardHasText() override;
   std::string ClipboardText() override;
   void SetClipboardText(std::string_view text) override;
   void RequestClose() override;
+  ClientArea AvailableClientArea() override;
+
+  // On another screen the help may need another layout.
+  void showEvent(QShowEvent* event) override;
+  bool watching_screen_ = false;
 
   CalculatorForm core_;
 };

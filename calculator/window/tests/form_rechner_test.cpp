@@ -545,10 +545,11 @@ TEST(FormRechnerReference, ReplayThroughTheWindow) {
     QGuiApplication::clipboard()->clear();
     const std::unique_ptr<TFormRechner> shown = ShownWindow(row["keys"], separator);
     const TFormRechner& form = *shown;
-    EXPECT_EQ(Text(form, "LabelInput"), row["DisplayText"]);
-    EXPECT_EQ(Text(form, "LabelAlles"), row["TapeText"]);
+    EXPECT_EQ(Text(form, "LabelInput"), OneLineText(row["DisplayText"]));
+    EXPECT_EQ(Text(form, "LabelAlles"), OneLineText(row["TapeText"]));
+    EXPECT_EQ(form.Core().Calculator().TapeText(), row["TapeText"]);
     EXPECT_EQ(form.Core().Calculator().EntryText(), row["EntryText"]);
-    EXPECT_EQ(Joined(List(form)->Items()), row["MemoryList"]);
+    EXPECT_EQ(Joined(List(form)->Items()), OneLineText(row["MemoryList"]));
     EXPECT_EQ(boxes.JoinedTexts(), row["errors"]);
     for (const auto& box : boxes.Boxes()) EXPECT_EQ(box.title, "Wemblor");
   }
