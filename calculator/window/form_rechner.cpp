@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
-#include <QWindow>
 
 #include "calculator/calculator_design.h"
 #include "calculator/key_legend.h"
@@ -62,12 +61,12 @@ ClientArea TFormRechner::AvailableClientArea() {
   return {area.width() - frame.width(), area.height() - frame.height()};
 }
 
-void TFormRechner::showEvent(QShowEvent* event) {
-  ModelForm::showEvent(event);
-  if (watching_screen_ || windowHandle() == nullptr) return;
-  watching_screen_ = true;
-  connect(windowHandle(), &QWindow::screenChanged, this,
-          [this] { RunEvent([this] { core_.ArrangeHelp(); }); });
+void TFormRechner::moveEvent(QMoveEvent* event) {
+  ModelForm::moveEvent(event);
+  QScreen* now = screen();
+  if (now == laid_out_on_) return;
+  laid_out_on_ = now;
+  RunEvent([this] { core_.ArrangeHelp(); });
 }
 
 }  // namespace calculator

@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include <QPointer>
+#include <QScreen>
+
 #include "calculator/calculator_form.h"
 #include "calculator/special_keys.h"
 #include "forms/model_form.h"
@@ -43,9 +46,9 @@ class TFormRechner : public forms::ModelForm, private CalculatorPlatform {
   void RequestClose() override;
   ClientArea AvailableClientArea() override;
 
-  // On another screen the help may need another layout.
-  void showEvent(QShowEvent* event) override;
-  bool watching_screen_ = false;
+  // Moved onto another screen, the help may need another layout.
+  void moveEvent(QMoveEvent* event) override;
+  QPointer<QScreen> laid_out_on_;
 
   CalculatorForm core_;
 };

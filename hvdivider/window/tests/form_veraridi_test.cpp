@@ -368,6 +368,24 @@ TEST_F(VeRaridiWindow, TabOrderIsTheDesigns) {
                                       "EditRlast", "RadioGroupE", "ListBoxR1"}));
 }
 
+// Tab into "Reihe" lands on its checked item from the start, and on the one
+// chosen later; Space there keeps the series.
+TEST_F(VeRaridiWindow, TabEntersTheSeriesAtItsCheckedItem) {
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  for (const int item : {1, 0}) {
+    if (item != Series(window_)->ItemIndex()) {
+      QTest::mouseClick(Series(window_)->Item(item), Qt::LeftButton);
+    }
+    Edit(window_, "EditRlast")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Edit(window_, "EditRlast"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Series(window_)->Item(item));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(Series(window_)->ItemIndex(), item);
+  }
+  EXPECT_EQ(List(window_)->Count(), 42);  // E6
+}
+
 // A field's new text as one edit of the user (a change event only for a
 // changed text), as the reference cases set them.
 void SetField(TFormVeRaridi& window, std::string_view name, const std::string& text) {
