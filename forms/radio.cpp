@@ -24,6 +24,7 @@ void MakeTabStop(QAbstractButton* checked) {
 
 // The checked radio button among the siblings of `button`, or nullptr.
 QAbstractButton* CheckedSibling(const QAbstractButton* button) {
+  if (button->parent() == nullptr) return nullptr;
   for (QObject* sibling : button->parent()->children()) {
     auto* other = qobject_cast<QRadioButton*>(sibling);
     if (other != nullptr && other != button && other->autoExclusive() && other->isChecked()) {

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QMimeData>
 #include <QScreen>
 
@@ -66,7 +67,10 @@ void TFormRechner::moveEvent(QMoveEvent* event) {
   QScreen* now = screen();
   if (now == laid_out_on_) return;
   laid_out_on_ = now;
-  RunEvent([this] { core_.ArrangeHelp(); });
+  // Not within the move: it may come from the window's own layout, while the
+  // window is still taking the changes of the model.
+  QMetaObject::invokeMethod(
+      this, [this] { RunEvent([this] { core_.ArrangeHelp(); }); }, Qt::QueuedConnection);
 }
 
 }  // namespace calculator
