@@ -27,11 +27,60 @@ constexpr std::string_view kLegendShownSpoken = "Tastenübersicht eingeblendet";
 constexpr std::string_view kLegendHiddenSpoken = "Tastenübersicht ausgeblendet";
 constexpr std::string_view kMemoryClearedSpoken = "Speicher gelöscht";
 
-std::string_view ShownStart(std::string_view line) {
-  return line.substr(0, notation::PrefixBytes(line, kShownCharacters));
+// The legend beside the text lines and the panel, for screens too low for it
+// below them: this far right of the tape's end and from the top, and as much
+// room below and right of it.
+constexpr int kBesideMargin = 8;
+
+std::string ShownStart(std::string_view line) {
+  return OneLineText(line.substr(0, notation::PrefixBytes(line, kShownCharacters)));
+}
+
+std::string ShownEnd(std::string_view text) {
+  return OneLineText(notation::LastCharacters(text, kShownCharacters));
+}
+
+constexpr std::string_view kLineEndMark = "\u00B6";  // ¶
+constexpr std::string_view kControlMark = "\u00B7";  // ·
+
+bool IsLineEnd(char32_t c) {
+  return c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == U'\u0085' || c == U'\u2028' ||
+         c == U'\u2029';
+}
+
+// Control characters, and the marks and overrides of the bidirectional
+// algorithm, which would reorder what stands around them.
+bool IsInvisibleControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == U'\u061C' || c == U'\u200E' ||
+         c == U'\u200F' || (c >= U'\u202A' && c <= U'\u202E') || (c >= U'\u2066' && c <= U'\u2069');
 }
 
 }  // namespace
+
+std::string OneLineText(std::string_view text) {
+  const auto plain = [](char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    return b >= 0x20 && b < 0x7F;
+  };
+  if (std::all_of(text.begin(), text.end(), plain)) return std::string(text);
+  std::string shown;
+  shown.reserve(text.size());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = at;
+    const char32_t c = notation::NextCodePoint(text, at);
+    if (IsLineEnd(c)) {
+      // CR LF is one line end.
+      if (c == U'\r' && at < text.size() && text[at] == '\n') ++at;
+      shown += kLineEndMark;
+    } else if (IsInvisibleControl(c)) {
+      shown += kControlMark;
+    } else {
+      shown.append(text.substr(start, at - start));
+    }
+  }
+  return shown;
+}
 
 CalculatorForm::CalculatorForm(notation::DecimalSeparator separator, CalculatorPlatform& platform)
     : model_(WemblorDesign(), separator), calculator_(separator), platform_(platform) {
@@ -156,20 +205,32 @@ void CalculatorForm::ArrangeHelp() {
   const int panel_bottom = panel_top + model_.DesignOf(PanelMemory_).height;
   const bool help = calculator_.HelpShown();
   const bool memory = calculator_.MemoryPanelShown();
-  int outer_height = 0;
+  // Only the two text lines, or down to below the memory panel.
+  const int lines_outer_height = memory ? panel_bottom + 50 : panel_top + 30;
+  int client_width = kClientWidth;
+  int client_height = lines_outer_height - kFrameHeight;
   if (help) {
     const int legend_top = (memory ? panel_bottom : panel_top) + 20;
-    model_.Move(ImageLegende_, model_.Left(ImageLegende_), legend_top);
-    outer_height = legend_top + model_.DesignOf(ImageLegende_).height + 50;
+    const int below_height = legend_top + kHelpLegendHeight + 50 - kFrameHeight;
+    const int beside_left =
+        model_.Left(LabelAlles_) + model_.DesignOf(LabelAlles_).width + kBesideMargin;
+    const int beside_width = beside_left + kHelpLegendWidth + kBesideMargin;
+    const ClientArea room = platform_.AvailableClientArea();
+    if (below_height <= room.height || beside_width > room.width) {
+      model_.Move(ImageLegende_, model_.DesignOf(ImageLegende_).left, legend_top);
+      client_height = below_height;
+    } else {
+      model_.Move(ImageLegende_, beside_left, kBesideMargin);
+      client_width = beside_width;
+      client_height = std::max(client_height, kBesideMargin + kHelpLegendHeight + kBesideMargin);
+    }
     model_.SetFontColor(LabelHilfe_, formmodel::kBlack);
     model_.SetText(LabelHilfe_, "? blendet Hilfe aus");
   } else {
-    // Only the two text lines, or down to below the memory panel.
-    outer_height = memory ? panel_bottom + 50 : panel_top + 30;
     model_.SetText(LabelHilfe_, "? für Hilfe");
     model_.SetFontColor(LabelHilfe_, kHelpHiddenGrey);
   }
-  model_.SetClientSize(kClientWidth, outer_height - kFrameHeight);
+  model_.SetClientSize(client_width, client_height);
   for (const formmodel::ControlId control : {ImageLegende_, LabelE1_, LabelE2_, LabelVersion_}) {
     model_.SetVisible(control, help);
   }
@@ -177,9 +238,8 @@ void CalculatorForm::ArrangeHelp() {
 }
 
 void CalculatorForm::ShowState() {
-  model_.SetText(LabelInput_,
-                 notation::LastCharacters(calculator_.DisplayText(), kShownCharacters));
-  model_.SetText(LabelAlles_, notation::LastCharacters(calculator_.TapeText(), kShownCharacters));
+  model_.SetText(LabelInput_, ShownEnd(calculator_.DisplayText()));
+  model_.SetText(LabelAlles_, ShownEnd(calculator_.TapeText()));
   // The list is written only when its lines change: the window rebuilds it.
   const std::vector<std::string>& lines = calculator_.MemoryList();
   const std::vector<std::string>& shown = model_.Items(ListBoxMemory_);

@@ -20,6 +20,15 @@
 
 namespace calculator {
 
+// A text as the one-line labels and list lines show it: each line end (LF,
+// CR, CR LF, and the other breaks: VT, FF, NEL, U+2028, U+2029) becomes "¶",
+// each other control character, and each character that reorders the text
+// around it (the bidirectional marks and overrides), "·"; the rest stays. A
+// pasted line end would otherwise hide everything after it. What the
+// calculator computes is not touched.
+//   OneLineText("2*5\n+1=") == "2*5¶+1="    OneLineText("1\t2") == "1·2"
+std::string OneLineText(std::string_view text);
+
 class CalculatorForm {
  public:
   // The controls with their design texts, the handlers bound; the clipboard
@@ -72,11 +81,17 @@ class CalculatorForm {
   // at 253); LabelHilfe black "? blendet Hilfe aus" with the help, grey "? für
   // Hilfe" without; the legend and the captions LabelE1, LabelE2 and
   // LabelVersion with the help, PanelMemory with the memory.
+  // Where the legend below would take the window past the platform's
+  // AvailableClientArea, the legend stands beside the text lines and the
+  // panel instead, if the window is wide enough for that: at (465, 8), the
+  // client area 926 wide and 594 high (623 outside), so that every part of
+  // the window can be seen. The window calls it again when its screen changes.
   void ArrangeHelp();
 
  private:
   // Writes the ends of DisplayText and TapeText into LabelInput and LabelAlles
-  // and the starts of the memory lines into ListBoxMemory.
+  // and the starts of the memory lines into ListBoxMemory, each as
+  // OneLineText.
   void ShowState();
 
   // What a listener hears of a key: the calculator as it was before the key.

@@ -27,7 +27,7 @@ constexpr LegendRow kLogarithmRows[] = {
     {"ln (Basis e)", {{{"l"}}}},
     {"log (Basis 10)", {{{"L", true}}}},
     {"log (Basis 2)", {{{"Z", true}}}},
-    {"Modulo", {{{"%"}}}, {}, "(auch reele Zahlen)"},
+    {"Modulo", {{{"%"}}}, {}, "(auch reelle Zahlen)"},
     {"Parallel", {{{"|"}}}, {}, "1/(1/x+1/y)"},
 };
 

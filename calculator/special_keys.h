@@ -7,6 +7,7 @@
 // the closing of the window are reached through CalculatorPlatform.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -29,9 +30,16 @@ struct KeyModifiers {
   bool ctrl = false;
 };
 
+// The room a window's client area has on its screen, in the design's pixels.
+struct ClientArea {
+  int width = std::numeric_limits<int>::max();
+  int height = std::numeric_limits<int>::max();
+};
+
 // What the calculator needs from the window and the system: the text
-// clipboard and the request to close the window. The window implements it;
-// tests fake it. Clipboard operations may throw ClipboardError.
+// clipboard, the request to close the window and the room on the screen. The
+// window implements it; tests fake it. Clipboard operations may throw
+// ClipboardError.
 class CalculatorPlatform {
  public:
   virtual ~CalculatorPlatform() = default;
@@ -39,6 +47,10 @@ class CalculatorPlatform {
   virtual std::string ClipboardText() = 0;
   virtual void SetClipboardText(std::string_view text) = 0;
   virtual void RequestClose() = 0;
+  // The largest client area the window can show whole on its screen: the
+  // screen's available area without title bar and frame. Unlimited unless
+  // the platform knows better.
+  virtual ClientArea AvailableClientArea() { return {}; }
 };
 
 // "Zwischenablage kann nicht geöffnet werden": the clipboard is held by another

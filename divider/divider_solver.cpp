@@ -363,6 +363,8 @@ bool DividerSolver::ShowModeFailure(int mode) {
       break;
   }
   model_.SetText(LabelStrom_, kCurrentFailed);
+  // The range belonged to the values no longer shown.
+  tolerance_.ShowNoRange();
   return false;
 }
 

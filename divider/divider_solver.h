@@ -89,12 +89,15 @@ class DividerSolver {
   // state is no circuit on screen, and LabelR1Watt and LabelR2Watt show "-?-"
   // with its other marks. A mode never throws. Throws MathError from
   // UpdatePowerFigures (absurd magnitudes after a solved mode only).
-  //   mode 1, R2 "1K5K": LabelU2ist "-?-", LabelStrom "I=-?-", both powers "-?-"
+  //   mode 1, R2 "1K5K": LabelU2ist "-?-", LabelStrom "I=-?-", both powers
+  //   "-?-", no tolerance range
   void Recalculate();
 
   // The modes return false when they failed and showed their failure marks;
   // a failure that a nested recalculation raises through a write into an
-  // edit is a failure of the mode that wrote.
+  // edit is a failure of the mode that wrote. Every failure also shows no
+  // tolerance range (ToleranceAnalysis::ShowNoRange): no number stays on
+  // screen that does not follow from the fields shown.
 
   // Mode 1: U2 from U1, R1, R2. Writes EditU2 (plain conversion), LabelU2ist,
   // LabelStrom, then the U2 tolerance range. On failure: LabelU2ist "-?-",

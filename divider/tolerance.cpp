@@ -1,5 +1,6 @@
 #include "divider/tolerance.h"
 
+#include <algorithm>
 #include <string>
 
 #include "notation/checked_math.h"
@@ -10,6 +11,8 @@ namespace divider {
 namespace {
 
 using notation::Checked;
+
+constexpr std::string_view kNoValue = "-?-";
 
 struct ToleranceEnds {
   double r1_high;
@@ -36,8 +39,13 @@ ToleranceAnalysis::ToleranceAnalysis(formmodel::FormModel& model,
       LabelDeltaProzent_(model.Id("LabelDeltaProzent")),
       Label3Punkte_(model.Id("Label3Punkte")) {}
 
+bool ToleranceAnalysis::IsRealTolerance(double tolerance) {
+  return tolerance >= 0 && tolerance < 1;
+}
+
 void ToleranceAnalysis::ToleranceRangeU2(double tolerance, double u1, double u2, double r1,
                                          double r2) {
+  if (!IsRealTolerance(tolerance)) return ShowNoRange("U2");
   const ToleranceEnds r = Ends(tolerance, r1, r2);
   // Lowest output with the lower resistor low and the upper one high.
   const double u2_min = (Checked(r.r1_low) / (Checked(r.r1_low) + r.r2_high) * u1).ToDouble();
@@ -47,6 +55,7 @@ void ToleranceAnalysis::ToleranceRangeU2(double tolerance, double u1, double u2,
 
 void ToleranceAnalysis::ToleranceRangeU1(double tolerance, double u1, double u2, double r1,
                                          double r2) {
+  if (!IsRealTolerance(tolerance)) return ShowNoRange("U1");
   const ToleranceEnds r = Ends(tolerance, r1, r2);
   // The input needed for U2 is largest with R1 low and R2 high.
   const double u1_max = ((Checked(r.r1_low) + r.r2_high) * u2 / r.r1_low).ToDouble();
@@ -70,19 +79,37 @@ void ToleranceAnalysis::ShowRange(std::string_view quantity, double low, double 
   LayoutToleranceLabels();
 }
 
+void ToleranceAnalysis::ShowNoRange(std::string_view quantity) {
+  model_.SetText(LabelUtoleranz_, quantity);
+  ShowNoRange();
+}
+
+void ToleranceAnalysis::ShowNoRange() {
+  for (const formmodel::ControlId label :
+       {LabelU2min_, LabelU2max_, LabelU2Delta_, LabelDeltaProzent_}) {
+    model_.SetText(label, kNoValue);
+  }
+  LayoutToleranceLabels();
+}
+
 void ToleranceAnalysis::LayoutToleranceLabels() {
   // The model measures each label with its present text, so no waiting
   // events need handling first.
   const auto move_to = [this](formmodel::ControlId label, int left) {
     model_.Move(label, left, model_.Top(label));
   };
-  move_to(LabelU2Delta_, model_.Left(LabelU2min_) + model_.Width(LabelU2min_));
-  const int delta_left = model_.Left(LabelU2Delta_);
-  const int delta_width = model_.Width(LabelU2Delta_);
-  move_to(LabelU2max_, delta_left + delta_width);
+  const int gap_left = model_.Left(LabelU2min_) + model_.Width(LabelU2min_);
+  const int dots_width = model_.Width(Label3Punkte_);
+  // A short difference ("0nV", "-?-") would let the dots run into the ends.
+  const int gap = std::max(model_.Width(LabelU2Delta_), dots_width + 2 * kDotsClearance);
   // Integer halves cut toward zero, as C++ division does.
-  move_to(Label3Punkte_, delta_left + (delta_width - model_.Width(Label3Punkte_)) / 2);
-  move_to(LabelDeltaProzent_, delta_left + (delta_width - model_.Width(LabelDeltaProzent_)) / 2);
+  const auto centred = [&](formmodel::ControlId label) {
+    move_to(label, gap_left + (gap - model_.Width(label)) / 2);
+  };
+  centred(LabelU2Delta_);
+  move_to(LabelU2max_, gap_left + gap);
+  centred(Label3Punkte_);
+  centred(LabelDeltaProzent_);
 }
 
 }  // namespace divider

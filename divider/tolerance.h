@@ -16,36 +16,51 @@ namespace divider {
 // Arithmetic as in the solver: expressions in extended precision, every
 // named value rounded to double; division by zero, invalid operations and
 // overflow raise. The range operations have no guard of their own: a failure
-// leaves the labels written before it with their new texts, the later ones
-// and the layout as they were, and reaches the calling mode.
+// reaches the calling mode, which then shows no range (ShowNoRange), since a
+// range stays on screen only beside the values it belongs to.
 class ToleranceAnalysis {
  public:
   // Works on the labels of `model`, a model of DoruvovovavorarDesign.
   ToleranceAnalysis(formmodel::FormModel& model, notation::DecimalSeparator separator);
 
+  // Whether resistors of `tolerance` (a fraction) have a range at all:
+  // 0 <= tolerance < 1. At 100 % a resistor may be 0 Ω, beyond it negative.
+  static bool IsRealTolerance(double tolerance);
+
   // Range of the output voltage, both resistors at opposite ends of
   // `tolerance` (a fraction): LabelUtoleranz "U2", LabelU2min, LabelU2max,
   // LabelU2Delta, LabelDeltaProzent "(p%)", then LayoutToleranceLabels. U2 is
-  // the output with the nominal resistors. Throws MathError.
+  // the output with the nominal resistors. A tolerance that is no real one
+  // (IsRealTolerance) shows "U2" and no range. Throws MathError.
   //   0.01, U1 5, U2 2.5, R1 = R2 = 1500: "2,475V", "2,525V", "50mV", "(2,00%)"
+  //   1.5: "U2", "-?-", "-?-", "-?-", "-?-"
   void ToleranceRangeU2(double tolerance, double u1, double u2, double r1, double r2);
 
   // Range of the input voltage that U2 may need; as ToleranceRangeU2 with
   // "U1" and " (p%)" (a blank before the bracket). U1 is the input computed
-  // with the nominal resistors. Throws MathError (a tolerance of 100 %
-  // divides by R1 low = 0).
+  // with the nominal resistors. Throws MathError.
   //   0.01, U1 4, U2 2, R1 = R2 = 1500: "3,960396V", "4,040404V", "80,008mV", " (2,00%)"
   void ToleranceRangeU1(double tolerance, double u1, double u2, double r1, double r2);
 
-  // With the widths of the labels' present texts: LabelU2Delta starts where
-  // LabelU2min ends, LabelU2max where LabelU2Delta ends, Label3Punkte and
-  // LabelDeltaProzent are centred on LabelU2Delta (halves cut toward zero:
-  // a difference of -3 moves by -1). Only left edges change.
+  // No range: "-?-" in LabelU2min, LabelU2max, LabelU2Delta and
+  // LabelDeltaProzent, laid out as a range; LabelUtoleranz keeps its text.
+  void ShowNoRange();
+
+  // With the widths of the labels' present texts, as one line of lower end,
+  // dots and upper end: the gap between the ends is as wide as LabelU2Delta,
+  // but never narrower than the dots with kDotsClearance on either side;
+  // LabelU2Delta, Label3Punkte and LabelDeltaProzent are centred on the gap
+  // (halves cut toward zero: a difference of -3 moves by -1). Only left
+  // edges change.
   void LayoutToleranceLabels();
+
+  // Pixels between the dots and each end of the range.
+  static constexpr int kDotsClearance = 3;
 
  private:
   void ShowRange(std::string_view quantity, double low, double high, double nominal,
                  std::string_view percent_opening);
+  void ShowNoRange(std::string_view quantity);
 
   formmodel::FormModel& model_;
   notation::DecimalSeparator separator_;

@@ -85,6 +85,11 @@ void Edit::PasteFrom(QClipboard::Mode mode) {
   if (!pasted.isEmpty()) InsertAsOneStep(pasted);
 }
 
+void Edit::SetProgramText(const QString& text) {
+  setText(text);
+  if (!hasFocus()) setCursorPosition(0);
+}
+
 void Edit::InsertAsOneStep(const QString& inserted) {
   // QLineEdit undoes a run of insertions in one step and starts a new step
   // where the cursor moved, as its own paste does. A move to a neighbouring

@@ -57,6 +57,13 @@ class Edit : public QLineEdit {
   // Nothing happens in a read-only field.
   void PasteFrom(QClipboard::Mode mode);
 
+  // Replaces the text with one the program wrote. A field the user is not in
+  // (without the focus) shows it from its start, as a number is read: a long
+  // one, such as 0,147058823529412, would otherwise show only its last
+  // digits. In the focused field the cursor goes to the end, where typing
+  // goes on.
+  void SetProgramText(const QString& text);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;

@@ -25,6 +25,20 @@ void Form::SetClientSize(int width, int height) {
   } else {
     resize(width, height);
   }
+  KeepOnScreen();
+}
+
+void Form::KeepOnScreen() {
+  if (!isVisible() || screen() == nullptr) return;
+  const QRect area = screen()->availableGeometry();
+  const QRect frame = frameGeometry();
+  const auto shift = [](int start, int end, int area_start, int area_end) {
+    const int past_end = std::max(end - area_end, 0);
+    return -std::min(past_end, std::max(start - area_start, 0));
+  };
+  const QPoint by(shift(frame.left(), frame.right(), area.left(), area.right()),
+                  shift(frame.top(), frame.bottom(), area.top(), area.bottom()));
+  if (!by.isNull()) move(pos() + by);
 }
 
 void Form::SetBorder(Border border) {

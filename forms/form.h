@@ -36,7 +36,9 @@ class Form : public QWidget {
   // The title bar text, exactly as given.
   void SetCaption(const QString& caption) { setWindowTitle(caption); }
 
-  // The size of the area inside the frame. A single border fixes it.
+  // The size of the area inside the frame. A single border fixes it. A shown
+  // window that grows past its screen's available area moves back into it
+  // (as far as it fits), so that no part of it is out of reach.
   void SetClientSize(int width, int height);
   // Set it before the window is shown: changing it hides the window.
   void SetBorder(Border border);
@@ -69,6 +71,9 @@ class Form : public QWidget {
  private:
   // Runs both key handlers; true when they took the key for themselves.
   bool DispatchKey(const QKeyEvent& event);
+  // Moves a shown window whose frame reaches past its screen's available
+  // area back into it; the top left corner stays inside.
+  void KeepOnScreen();
 
   Border border_ = Border::kSizeable;
   Placement placement_ = Placement::kDefault;

@@ -1,5 +1,8 @@
 #include "forms/list_box.h"
 
+#include <QFocusEvent>
+#include <QPainter>
+#include <QPalette>
 #include <QStyledItemDelegate>
 
 namespace forms {
@@ -55,6 +58,27 @@ void ListBox::SetItemIndex(int index) {
   }
   setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
   scrollToItem(item(index));
+}
+
+void ListBox::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  if (!hasFocus()) return;
+  // The style draws no focus mark on a list of its own (Fusion only a faint
+  // one, and only after a Tab): the user could not tell where the keys go.
+  QPainter painter(viewport());
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  viewport()->update();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  viewport()->update();
 }
 
 }  // namespace forms

@@ -7,7 +7,8 @@ namespace forms {
 
 // A list of text lines, one selected at most, each row 13 pixels high. It has
 // no events of its own; a window that wants its keys routes them with
-// Form::RouteKeysFrom.
+// Form::RouteKeysFrom. While it has the focus, a line in the highlight colour
+// runs around the inside of its edge, as around a field being typed in.
 class ListBox : public QListWidget {
  public:
   static constexpr int kRowHeight = 13;
@@ -30,6 +31,11 @@ class ListBox : public QListWidget {
   int ItemIndex() const;
   // Selects line `index` and scrolls it into view; -1 selects none.
   void SetItemIndex(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 };
 
 }  // namespace forms

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QStringList>
 
 #include "formmodel/spoken.h"
@@ -322,7 +323,7 @@ void ModelForm::Mirror(ControlId control, std::uint16_t aspects) {
       static_cast<Label*>(widget)->SetText(text, SpokenLabel(control, model_->Text(control)));
     } else if (kind == Kind::kEdit) {
       auto* edit = static_cast<Edit*>(widget);
-      if (edit->text() != text) edit->setText(text);
+      if (edit->text() != text) edit->SetProgramText(text);
     } else if (kind == Kind::kRadioButton) {
       static_cast<RadioButton*>(widget)->setText(text);
     } else if (kind == Kind::kGroupBox || kind == Kind::kRadioGroup) {
@@ -358,7 +359,16 @@ void ModelForm::Mirror(ControlId control, std::uint16_t aspects) {
 }
 
 void ModelForm::ShowNewErrorBoxes() {
-  for (const std::string& text : model_->TakeErrorBoxTexts()) ShowErrorBoxText(text);
+  std::vector<std::string> texts = model_->TakeErrorBoxTexts();
+  if (texts.empty()) return;
+  // The box takes the focus while it is up. When the window is active again,
+  // Qt would give it to the first control that takes focus (the calculator's
+  // memory list, its first line selected) where the window itself had it:
+  // the keys go where they went before the box.
+  QPointer<QWidget> had_focus = focusWidget();
+  if (had_focus == nullptr) had_focus = this;
+  for (const std::string& text : texts) ShowErrorBoxText(text);
+  if (had_focus != nullptr && had_focus->isVisible()) had_focus->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace forms

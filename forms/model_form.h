@@ -25,9 +25,11 @@ namespace forms {
 // of that control, has a named label read as "<name> <spoken value>"
 // (FormModel::SpokenText), and tells the screen reader each announcement of
 // the model (forms/announcer.h): at once, or after the user's pause when it
-// waits for one. A widget is written only where it differs from the
-// model, so the edit the user types in keeps its cursor, selection and undo. The error boxes the
-// model raised during an event show after the widgets took the new state.
+// waits for one. A widget is written only where it differs from the model,
+// so the edit the user types in keeps its cursor, selection and undo; a text
+// the program wrote into another edit shows from its start. The error boxes
+// the model raised during an event show after the widgets took the new
+// state; the focus then stays where it was.
 // The tool's window derives from it, holds its core (which holds the model)
 // and adds only what is its own (a picture to draw, the clipboard):
 //   TFormVeRaridi(separator) : core_(separator) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace forms {
 
@@ -21,6 +22,18 @@ void MakeTabStop(QAbstractButton* checked) {
   }
 }
 
+// The checked radio button among the siblings of `button`, or nullptr.
+QAbstractButton* CheckedSibling(const QAbstractButton* button) {
+  if (button->parent() == nullptr) return nullptr;
+  for (QObject* sibling : button->parent()->children()) {
+    auto* other = qobject_cast<QRadioButton*>(sibling);
+    if (other != nullptr && other != button && other->autoExclusive() && other->isChecked()) {
+      return other;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 RadioButton::RadioButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent) {
@@ -28,6 +41,8 @@ RadioButton::RadioButton(QWidget* parent, const QString& caption) : QRadioButton
   connect(this, &QAbstractButton::clicked, this, [this] {
     if (click_) click_();
   });
+  // A button added to a set whose checked one is already there is no tab stop.
+  if (QAbstractButton* checked = CheckedSibling(this)) MakeTabStop(checked);
 }
 
 RadioGroup::RadioGroup(QWidget* parent, const QString& caption) : QGroupBox(caption, parent) {}
@@ -79,6 +94,7 @@ QRadioButton* RadioGroup::Item(int index) const {
 void RadioGroup::ItemClicked(int index) {
   if (index == item_index_) return;
   item_index_ = index;
+  MakeTabStop(buttons_[static_cast<std::size_t>(index)]);
   if (click_) click_();
 }
 
@@ -89,10 +105,16 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
 
 void RadioGroup::ArrangeItems() {
   if (buttons_.empty()) return;
-  // Below the caption, each item in an equal slot, centred in it.
-  const int top = QFontMetrics(font()).height() + 2;
+  // Inside the frame, below the caption as the style draws them, each item in
+  // an equal slot, centred in it: the first one never reaches the frame, how
+  // many items there are and at whatever scale.
+  QStyleOptionGroupBox option;
+  initStyleOption(&option);
+  const QRect inside =
+      style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
   const int left = 8;
-  const int slot = std::max((height() - top - 4) / Count(), 1);
+  const int slot = std::max(inside.height() / Count(), 1);
+  const int top = inside.top() + (inside.height() - slot * Count()) / 2;
   for (int i = 0; i < Count(); ++i) {
     QRadioButton* button = buttons_[static_cast<std::size_t>(i)];
     const int button_height = std::min(button->sizeHint().height(), slot);

@@ -1,5 +1,8 @@
 #include "forms/spin_button.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -13,11 +16,12 @@ namespace forms {
 namespace detail {
 
 namespace {
-// The triangle, row by row from its apex: 9 x 6 pixels, drawn pixel by pixel
-// so that no style smooths it.
+// The triangle: 9 x 6 pixels at 1 times, rows 1, 3, 5, 5, 7 and 9 pixels
+// wide from its apex. At another scale it is laid out anew in the screen's
+// own pixels, row by row, so that its edges stay sharp (a scaled bitmap
+// would step unevenly or blur).
 constexpr int kGlyphWidth = 9;
 constexpr int kGlyphHeight = 6;
-constexpr int kRowWidths[kGlyphHeight] = {1, 3, 5, 5, 7, 9};
 // The focus frame's distance from the spin button's edge: inside the bevel,
 // clear of the triangles.
 constexpr int kFocusFrameInset = 2;
@@ -50,14 +54,40 @@ void SpinArrow::paintEvent(QPaintEvent* /*event*/) {
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, spin);
   }
 
-  const int shift = isDown() ? 1 : 0;
-  const int left = (width() - kGlyphWidth) / 2 + shift;
-  const int top = (height() - kGlyphHeight) / 2 + shift;
-  for (int row = 0; row < kGlyphHeight; ++row) {
-    const int row_width = kRowWidths[points_up_ ? row : kGlyphHeight - 1 - row];
-    painter.fillRect(left + (kGlyphWidth - row_width) / 2, top + row, row_width, 1,
+  // In device pixels from here on: the scale of the device painted on (the
+  // screen's, or that of a picture the button is rendered into).
+  const qreal device_scale = painter.deviceTransform().m11();
+  const qreal scale = device_scale > 0 ? device_scale : 1;
+  painter.resetTransform();
+  painter.scale(1 / scale, 1 / scale);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const SpinGlyph glyph = SpinGlyphFor(scale);
+  const int rows = static_cast<int>(glyph.row_widths.size());
+  const int shift = isDown() ? std::max(1, static_cast<int>(std::lround(scale))) : 0;
+  const int device_width = static_cast<int>(std::lround(width() * scale));
+  const int device_height = static_cast<int>(std::lround(height() * scale));
+  const int left = (device_width - glyph.width) / 2 + shift;
+  const int top = (device_height - rows) / 2 + shift;
+  for (int row = 0; row < rows; ++row) {
+    const int row_width =
+        glyph.row_widths[static_cast<std::size_t>(points_up_ ? row : rows - 1 - row)];
+    painter.fillRect(left + (glyph.width - row_width) / 2, top + row, row_width, 1,
                      isEnabled() ? Qt::black : Qt::gray);
   }
+}
+
+SpinGlyph SpinGlyphFor(qreal scale) {
+  SpinGlyph glyph;
+  const int rows = std::max(2, static_cast<int>(std::lround(kGlyphHeight * scale)));
+  // An odd width, so that the apex is one pixel in the middle.
+  glyph.width = std::max(3, static_cast<int>(std::lround(kGlyphWidth * scale)) | 1);
+  const int half = (glyph.width - 1) / 2;
+  for (int row = 0; row < rows; ++row) {
+    // Rows widen evenly from the apex to the base: 1 + 2 * round(half * row / (rows - 1)).
+    const int grown = static_cast<int>(std::lround(static_cast<double>(half) * row / (rows - 1)));
+    glyph.row_widths.push_back(1 + 2 * grown);
+  }
+  return glyph;
 }
 
 }  // namespace detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QTimer>
@@ -10,8 +11,19 @@ namespace forms {
 
 namespace detail {
 
+// The triangle of a spin arrow in the screen's pixels at `scale` (device
+// pixels per pixel), pointing up: its width, and the width of each row from
+// the apex down, each odd and centred. 9 x 6 at 1 times (rows 1, 3, 5, 5, 7,
+// 9), 15 x 9 at 1.5 times, 19 x 12 at 2 times.
+struct SpinGlyph {
+  int width = 0;
+  std::vector<int> row_widths;
+};
+SpinGlyph SpinGlyphFor(qreal scale);
+
 // One half of a spin button: a push button face with a black triangle of
-// 9 x 6 pixels pointing up or down.
+// 9 x 6 pixels pointing up or down, drawn in the screen's own pixels at every
+// scale (SpinGlyphFor).
 class SpinArrow : public QAbstractButton {
  public:
   SpinArrow(QWidget* parent, bool points_up);

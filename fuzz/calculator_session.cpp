@@ -332,19 +332,32 @@ class Session {
     CheckWindow(memory);
   }
 
-  // What the window shows of the calculator, and its layout.
+  // What the window shows of the calculator, and its layout. Each line shows
+  // on one line: no control character is left in it.
   void CheckWindow(const std::vector<std::string>& memory) {
+    const auto one_line = [](std::string_view text) {
+      return std::none_of(text.begin(), text.end(), [](char byte) {
+        const auto b = static_cast<unsigned char>(byte);
+        return b < 0x20 || b == 0x7F;
+      });
+    };
     const std::string& input = model_.Text(label_input_);
-    FUZZ_CHECK(input == LastCharacters(state_.DisplayText(), kShownCharacters),
-               Context() + " LabelInput " + Quoted(input));
+    FUZZ_CHECK(
+        input == calculator::OneLineText(LastCharacters(state_.DisplayText(), kShownCharacters)) &&
+            one_line(input),
+        Context() + " LabelInput " + Quoted(input));
     const std::string& alles = model_.Text(label_alles_);
-    FUZZ_CHECK(alles == LastCharacters(state_.TapeText(), kShownCharacters),
-               Context() + " LabelAlles " + Quoted(alles));
+    FUZZ_CHECK(
+        alles == calculator::OneLineText(LastCharacters(state_.TapeText(), kShownCharacters)) &&
+            one_line(alles),
+        Context() + " LabelAlles " + Quoted(alles));
     const std::vector<std::string>& items = model_.Items(list_box_memory_);
     FUZZ_CHECK(items.size() == memory.size(), Context() + " memory list and ListBoxMemory");
     for (std::size_t i = 0; i < items.size(); ++i) {
-      FUZZ_CHECK(items[i] == FirstCharacters(memory[i], kShownCharacters),
-                 Context() + " ListBoxMemory line " + Quoted(items[i]));
+      FUZZ_CHECK(
+          items[i] == calculator::OneLineText(FirstCharacters(memory[i], kShownCharacters)) &&
+              one_line(items[i]),
+          Context() + " ListBoxMemory line " + Quoted(items[i]));
     }
     const bool help = state_.HelpShown();
     const bool panel = state_.MemoryPanelShown();

@@ -12,6 +12,9 @@
 //    number reads back: a current, a voltage, a power, a resistor, the
 //    deviation, the tolerance percentage, or the failure mark; no other label
 //    changes;
+//  - the tolerance range shows four values or four failure marks; marks
+//    beside a failed current, and beside a tolerance outside 0 to below
+//    100 % once the range was written;
 //  - the state stays finite;
 //  - a resistor the mode chose is an entry of the table and shows as its
 //    label, and a pair chosen in mode 2 carries a current inside the search
@@ -56,11 +59,11 @@ constexpr std::string_view kFailed = "-?-";
 enum class Shows {
   kCurrent,        // LabelStrom: "I=" and a current, or "I=-?-"
   kResultVoltage,  // LabelU2ist, LabelU1ist: a voltage or "-?-"
-  kVoltage,        // the tolerance range: a voltage
+  kVoltage,        // the tolerance range: a voltage or "-?-"
   kResistor,       // LabelR1, LabelR2: a chosen resistor or "-?-"
   kDeviation,      // "Abweichung: <number>%" or "-?-"
   kPower,          // LabelR1Watt, LabelR2Watt: a power or "-?-"
-  kPercent,        // LabelDeltaProzent: "(<number>%)" or " (<number>%)"
+  kPercent,        // LabelDeltaProzent: "(<number>%)", " (<number>%)" or "-?-"
   kQuantity,       // LabelUtoleranz: "U1" or "U2"
   kFixed,          // every other label: its text never changes
 };
@@ -111,6 +114,9 @@ struct Controls {
         label_r2(model.Id("LabelR2")),
         edit_r1(model.Id("EditR1")),
         edit_r2(model.Id("EditR2")),
+        label_strom(model.Id("LabelStrom")),
+        range{model.Id("LabelU2min"), model.Id("LabelU2max"), model.Id("LabelU2Delta"),
+              model.Id("LabelDeltaProzent")},
         radio_group_e(model.Id("RadioGroupE")) {
     for (std::size_t i = 0; i < kEdits.size(); ++i) edits[i] = model.Id(kEdits[i]);
     for (std::size_t i = 0; i < modes.size(); ++i) {
@@ -124,6 +130,8 @@ struct Controls {
   ControlId label_r2;
   ControlId edit_r1;
   ControlId edit_r2;
+  ControlId label_strom;
+  std::array<ControlId, 4> range;  // ends, difference, percentage
   ControlId radio_group_e;
   std::array<ControlId, kEdits.size()> edits{};
   std::array<ControlId, 5> modes{};
@@ -209,6 +217,7 @@ class Session {
     }
 
     bool resistor_label_changed = false;
+    bool range_changed = false;
     for (const fuzz::Change& change : changes_) {
       const formmodel::ControlDesign& design = model_.DesignOf(change.control);
       if (design.kind != formmodel::Kind::kLabel ||
@@ -231,7 +240,9 @@ class Session {
                      what());
           break;
         case Shows::kVoltage:
-          FUZZ_CHECK(fuzz::ReadUnitText(text, fuzz::kVoltageUnits, separator_), what());
+          FUZZ_CHECK(text == kFailed || fuzz::ReadUnitText(text, fuzz::kVoltageUnits, separator_),
+                     what());
+          range_changed = true;
           break;
         case Shows::kResistor:
           if (text != kFailed) {
@@ -251,9 +262,10 @@ class Session {
                      what());
           break;
         case Shows::kPercent:
-          FUZZ_CHECK(ReadsBetween(text, "(", "%)", separator_) ||
+          FUZZ_CHECK(text == kFailed || ReadsBetween(text, "(", "%)", separator_) ||
                          ReadsBetween(text, " (", "%)", separator_),
                      what());
+          range_changed = true;
           break;
         case Shows::kQuantity:
           FUZZ_CHECK(text == "U1" || text == "U2", what());
@@ -263,6 +275,16 @@ class Session {
           break;
       }
     }
+
+    // No range beside values it does not belong to.
+    int range_marks = 0;
+    for (const ControlId label : ids_.range) range_marks += model_.Text(label) == kFailed;
+    FUZZ_CHECK(range_marks == 0 || range_marks == 4,
+               context() + std::to_string(range_marks) + " of the range's four labels failed");
+    FUZZ_CHECK(model_.Text(ids_.label_strom) != "I=-?-" || range_marks == 4,
+               context() + "a range beside a failed mode");
+    FUZZ_CHECK(!range_changed || range_marks == 4 || (state.Tolerance >= 0 && state.Tolerance < 1),
+               context() + "a range for a tolerance of " + fuzz::Describe(state.Tolerance));
 
     // A pair chosen in mode 2: both resistors shown in their edits, and its
     // current, as the search computes it, inside the window.

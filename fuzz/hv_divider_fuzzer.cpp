@@ -7,13 +7,14 @@
 //  - at most one error box, and only from a load arrow on a field that reads
 //    as no resistance (the conversion error of its prepared text) or as one
 //    beyond the double range;
-//  - at most one computation; its LastStatus follows the four fields (the
-//    first that holds no number makes it Unreadable, one beyond the double
-//    range Failed) and the labels follow LastStatus: Solved writes all eight
-//    results, each reading back (resistors that are entries of the table, the
-//    chain count at least 1, current, voltages, deviation, powers); Failed and
-//    Unreadable show the five failure marks and keep the voltage and power
-//    labels; NoCandidate, or no computation, changes no result label;
+//  - at most one computation; its LastStatus follows the five fields (the
+//    first that holds no number, or no resistance for the load, makes it
+//    Unreadable, one beyond the double range Failed) and the labels follow
+//    LastStatus: Solved writes all eight results, each reading back
+//    (resistors that are entries of the table, the chain count at least 1,
+//    current, voltages, deviation, powers); every other status shows "-?-"
+//    in all eight ("I=-?-" in LabelStrom); no computation changes no result
+//    label;
 //  - a load that reads is the load in force; the list shows the table.
 
 #include <array>
@@ -54,9 +55,6 @@ constexpr std::u32string_view kKeys = U"0123456789,.,.kKmMrR eE-+\b\x7f\u00B5\u0
 constexpr std::array<std::string_view, 8> kResults = {
     "LabelR1",  "LabelR2",         "LabelStrom",  "LabelU2ist",
     "LabelR2V", "LabelAbweichung", "LabelR1Watt", "LabelR2Watt"};
-// Those the failure marks leave as they are.
-constexpr std::array<std::string_view, 3> kKeptOnFailure = {"LabelR2V", "LabelR1Watt",
-                                                            "LabelR2Watt"};
 
 const char* StatusName(HvRecalculation status) {
   constexpr const char* kNames[] = {"Solved", "NoCandidate", "Failed", "Unreadable"};
@@ -137,7 +135,7 @@ class Session {
     return false;
   }
 
-  // The status the four fields decide before any computation, if they do.
+  // The status the five fields decide before any computation, if they do.
   std::optional<HvRecalculation> StatusOfTheFields() const {
     for (const std::string_view field : kNumberFields) {
       const std::optional<notation::Extended> value =
@@ -145,7 +143,24 @@ class Session {
       if (!value) return HvRecalculation::Unreadable;
       if (std::isinf(static_cast<double>(*value))) return HvRecalculation::Failed;
     }
+    try {
+      notation::TextToResistance(Text("EditRlast"), separator_);
+    } catch (const notation::ConversionError&) {
+      return HvRecalculation::Unreadable;
+    } catch (const notation::MathError&) {
+      return HvRecalculation::Failed;
+    }
     return std::nullopt;
+  }
+
+  // Whether a computation reaches the load: the four number fields read.
+  bool NumberFieldsRead() const {
+    for (const std::string_view field : kNumberFields) {
+      const std::optional<notation::Extended> value =
+          notation::TryTextToReal(Text(field), separator_);
+      if (!value || std::isinf(static_cast<double>(*value))) return false;
+    }
+    return true;
   }
 
   void Check(const std::string& description, const std::optional<std::string>& stepped_text,
@@ -165,8 +180,11 @@ class Session {
                  context() + "error box " + fuzz::Quoted(box));
     }
 
-    // The load in force.
-    if (Changed("EditRlast")) {
+    const int ran = form_.Recalculations() - recalculations;
+    FUZZ_CHECK(ran == 0 || ran == 1, context() + std::to_string(ran) + " computations");
+
+    // The load in force: a computation that got as far reads it.
+    if (ran == 1 && NumberFieldsRead()) {
       try {
         const double read = notation::TextToResistance(Text("EditRlast"), separator_);
         FUZZ_CHECK(form_.LoadResistance() == read, context() + "load " +
@@ -181,12 +199,7 @@ class Session {
     FUZZ_CHECK(static_cast<int>(model_.Items(IdOf("ListBoxR1")).size()) == form_.Table().count,
                context() + "the list does not show the table");
 
-    const int ran = form_.Recalculations() - recalculations;
-    FUZZ_CHECK(ran == 0 || ran == 1, context() + std::to_string(ran) + " computations");
-    const bool results_written =
-        ran == 1 && (status == HvRecalculation::Solved || status == HvRecalculation::Failed ||
-                     status == HvRecalculation::Unreadable);
-    if (!results_written) {
+    if (ran == 0) {
       for (const std::string_view label : kResults) {
         FUZZ_CHECK(!Changed(label), context() + std::string(label) + " changed");
       }
@@ -200,12 +213,10 @@ class Session {
     if (status == HvRecalculation::Solved) {
       CheckSolution(context);
     } else {
-      FUZZ_CHECK(Text("LabelR1") == "-?-" && Text("LabelR2") == "-?-" &&
-                     Text("LabelU2ist") == "-?-" && Text("LabelAbweichung") == "-?-" &&
-                     Text("LabelStrom") == "I=-?-",
-                 context() + "no failure marks");
-      for (const std::string_view label : kKeptOnFailure) {
-        FUZZ_CHECK(!Changed(label), context() + std::string(label) + " changed");
+      for (const std::string_view label : kResults) {
+        FUZZ_CHECK(Text(label) == (label == "LabelStrom" ? "I=-?-" : "-?-"),
+                   context() + std::string(label) + " " + fuzz::Quoted(Text(label)) +
+                       " beside fields that give no design");
       }
     }
   }

@@ -79,15 +79,7 @@ void HvDividerForm::FormCreate() {
 
 void HvDividerForm::EditUmaxChange() { RecalculateHv(); }
 
-void HvDividerForm::EditRlastChange() {
-  try {
-    load_resistance_ = notation::TextToResistance(model_.Text(EditRlast_), separator_);
-  } catch (const notation::Error&) {
-    // While the user retypes the load, the last readable value stays in force.
-    return;
-  }
-  RecalculateHv();
-}
+void HvDividerForm::EditRlastChange() { RecalculateHv(); }
 
 void HvDividerForm::RadioGroupEClick() {
   ShowStandardValues(model_.ItemIndex(RadioGroupE_));
@@ -131,6 +123,19 @@ void HvDividerForm::RecalculateHv() {
       return;
     }
   }
+  // The load is read like the other fields: a design for a load the field
+  // does not hold would be no design for what the window shows.
+  try {
+    load_resistance_ = notation::TextToResistance(model_.Text(EditRlast_), separator_);
+  } catch (const notation::ConversionError&) {
+    last_status_ = HvRecalculation::Unreadable;
+    ShowFailure();
+    return;
+  } catch (const notation::MathError&) {
+    last_status_ = HvRecalculation::Failed;
+    ShowFailure();
+    return;
+  }
   const HvDividerResult result = SolveHvDivider(values[0], values[1], values[2], values[3],
                                                 load_resistance_, table_, chain_resistor_limit_);
   switch (result.status) {
@@ -140,11 +145,11 @@ void HvDividerForm::RecalculateHv() {
       return;
     case HvDividerStatus::NoCandidate:
       last_status_ = HvRecalculation::NoCandidate;
-      return;
+      break;
     case HvDividerStatus::Failed:
+      last_status_ = HvRecalculation::Failed;
       break;
   }
-  last_status_ = HvRecalculation::Failed;
   ShowFailure();
 }
 
@@ -165,11 +170,16 @@ void HvDividerForm::ShowSolution(const HvDividerResult& result) {
 }
 
 void HvDividerForm::ShowFailure() {
+  // Every result: a figure of an earlier design would stand beside fields
+  // that do not give it.
   model_.SetText(LabelU2ist_, kUnknown);
   model_.SetText(LabelStrom_, "I=-?-");
   model_.SetText(LabelAbweichung_, kUnknown);
   model_.SetText(LabelR1_, kUnknown);
   model_.SetText(LabelR2_, kUnknown);
+  model_.SetText(LabelR2V_, kUnknown);
+  model_.SetText(LabelR1Watt_, kUnknown);
+  model_.SetText(LabelR2Watt_, kUnknown);
 }
 
 }  // namespace hvdivider

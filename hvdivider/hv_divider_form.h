@@ -13,8 +13,8 @@
 
 namespace hvdivider {
 
-// How the last computation ended. Unreadable: a number field holds no number;
-// it is shown like Failed.
+// How the last computation ended. Unreadable: a field holds no number (the
+// load no resistance). All but Solved show the failure display.
 enum class HvRecalculation { Solved, NoCandidate, Failed, Unreadable };
 
 class HvDividerForm {
@@ -57,8 +57,7 @@ class HvDividerForm {
   void FormCreate();
   // The text of EditU1, EditU2, EditUmax or EditPmax changed: RecalculateHv.
   void EditUmaxChange();
-  // The text of EditRlast changed: a readable load replaces LoadResistance and
-  // recomputes; an unreadable one, or one beyond the double range, is ignored.
+  // The text of EditRlast changed: RecalculateHv, which reads the load.
   void EditRlastChange();
   // Another item of RadioGroupE: the table of that series (E6 ... E192) from
   // 10 Ω into ListBoxR1 (100K selected), then RecalculateHv.
@@ -70,15 +69,15 @@ class HvDividerForm {
   void SpinButtonR2UpClick();
   void SpinButtonR2DownClick();
 
-  // Reads U1, U2, Umax and Pmax, solves with the load and the table, and
-  // writes the labels:
+  // Reads U1, U2, Umax and Pmax, then the load (LoadResistance, in resistor
+  // notation), solves with the table, and writes the labels:
   //  - Solved: all eight, with the initial texts LabelR1 "15K", LabelR2
   //    "68K(10 Stück)", LabelStrom "I=1,467645mA", LabelU2ist "2,001334V",
   //    LabelR2V "99,79987V", LabelAbweichung "Abweichung: 0,07%", LabelR1Watt
   //    "32,31mW", LabelR2Watt "146,5mW";
-  //  - Failed or Unreadable: LabelR1, LabelR2, LabelU2ist and LabelAbweichung
-  //    "-?-", LabelStrom "I=-?-"; the voltage and power labels keep theirs;
-  //  - NoCandidate: nothing.
+  //  - otherwise (a field unreadable, the design failed or found no pair): the
+  //    failure display, "-?-" in all eight ("I=-?-" in LabelStrom), so that no
+  //    figure stays that does not follow from the fields shown.
   // A number beyond the double range counts as an arithmetic failure. Does not
   // throw.
   void RecalculateHv();
@@ -86,6 +85,7 @@ class HvDividerForm {
   HvRecalculation LastStatus() const { return last_status_; }
   // How many computations ran, for tests.
   int Recalculations() const { return recalculations_; }
+  // The load of the last readable EditRlast.
   double LoadResistance() const { return load_resistance_; }
   double ChainResistorLimit() const { return chain_resistor_limit_; }
   const notation::StandardValueTable& Table() const { return table_; }

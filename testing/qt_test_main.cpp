@@ -1,6 +1,9 @@
 // The main of every window test: GoogleTest inside a QApplication. Without a
-// display the tests run on the offscreen platform; an error box that a test
-// did not expect fails it instead of blocking it.
+// display the tests run on the offscreen platform with two screens
+// (testing/offscreen_screens.json): "Desktop", 1920 x 1200, where every window
+// fits as designed, and "Laptop" to its right, 1280 x 720, the room of a
+// 1920 x 1080 screen at 1.5 times or a 2560 x 1440 one at 2 times. An error
+// box that a test did not expect fails it instead of blocking it.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +15,7 @@
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=" OFFSCREEN_SCREENS));
   }
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);

@@ -129,6 +129,92 @@ TEST(CalculatorForm, FourLayouts) {
   }
 }
 
+// Where the legend below would take the window past the room on its screen,
+// it stands beside the text lines and the panel; the design's layout stays
+// wherever it fits. 691 = 720 (1920 x 1080 at 1.5 times, or 2560 x 1440 at
+// 2 times) without title bar and frame.
+TEST(CalculatorForm, TheLegendStandsBesideWhereItWouldNotFitBelow) {
+  const struct {
+    ClientArea room;
+    const char* keys;
+    int legend_left;
+    int legend_top;
+    int client_width;
+    int client_height;
+  } cases[] = {
+      {{}, "?", 8, 92, 471, 691},
+      {{}, "5 S-F1 ?", 8, 253, 471, 852},
+      {{1280, 691}, "?", 8, 92, 471, 691},  // fits exactly
+      {{1280, 691}, "5 S-F1 ?", 465, 8, 926, 594},
+      {{1280, 691}, "? 5 S-F1", 465, 8, 926, 594},
+      {{1280, 690}, "?", 465, 8, 926, 594},
+      {{1280, 691}, "? 5 S-F1 BSL", 8, 92, 471, 691},  // the memory cleared: below again
+      {{1280, 691}, "5 S-F1 ? ?", -1, -1, 471, 283 - kFrameHeight},  // no help
+      {{925, 691}, "5 S-F1 ?", 8, 253, 471, 852},                    // too narrow for it beside
+      {{926, 500}, "5 S-F1 ?", 465, 8, 926, 594},                    // the best there is
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.keys) + " in " + std::to_string(c.room.width) + " x " +
+                 std::to_string(c.room.height));
+    Window window;
+    window.Platform().room = c.room;
+    window.Keys(c.keys);
+    EXPECT_EQ(window.Visible("ImageLegende"), c.legend_left >= 0);
+    if (c.legend_left >= 0) {
+      EXPECT_EQ(window.Model().Left(window.Model().Id("ImageLegende")), c.legend_left);
+      EXPECT_EQ(window.Top("ImageLegende"), c.legend_top);
+    }
+    EXPECT_EQ(window.Model().ClientWidth(), c.client_width);
+    EXPECT_EQ(window.Model().ClientHeight(), c.client_height);
+    EXPECT_EQ(window.Visible("PanelMemory"),
+              std::string_view(c.keys).find("S-F1") != std::string_view::npos &&
+                  std::string_view(c.keys).find("BSL") == std::string_view::npos);
+  }
+}
+
+// Line ends and other control characters that a paste brings show as a mark
+// on the one-line labels and in the list; the calculator computes as before.
+TEST(CalculatorForm, PastedLineEndsShowAsMarks) {
+  Window window;
+  window.Platform().clipboard = "5\n";
+  window.Keys("2 * C-v + 1 CR");
+  EXPECT_EQ(window.Text("LabelInput"), "11");
+  EXPECT_EQ(window.Form().Calculator().TapeText(), "2*5\n+1=");
+  EXPECT_EQ(window.Text("LabelAlles"), "2*5\u00B6+1=");
+  window.Keys("C-v S-F1");
+  EXPECT_EQ(window.Text("LabelInput"), "5\u00B6");
+  EXPECT_EQ(window.Memory(), "F1: 5\u00B6");
+  EXPECT_EQ(window.Form().Calculator().MemoryList().at(0), "F1: 5\n");
+}
+
+TEST(OneLineText, MarksLineEndsAndControlCharacters) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"4k7*2=", "4k7*2="},
+      {"", ""},
+      {"2*5\n+1=", "2*5\u00B6+1="},
+      {"5\r\n", "5\u00B6"},  // CR LF is one line end
+      {"5\n\r", "5\u00B6\u00B6"},
+      {"a\rb\vc\fd", "a\u00B6b\u00B6c\u00B6d"},
+      {"a\u0085b\u2028c\u2029d", "a\u00B6b\u00B6c\u00B6d"},
+      {"1\t2", "1\u00B72"},
+      {"\x1b[0m", "\u00B7[0m"},
+      {"a\x7f\u0090b", "a\u00B7\u00B7b"},
+      {"1\u202E23", "1\u00B723"},  // would show what follows reversed
+      {"x\u200E\u2066y\u2069", "x\u00B7\u00B7y\u00B7"},
+      {"1,5\u00B5 \u00DF", "1,5\u00B5 \u00DF"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OneLineText(c.text), c.shown) << c.text;
+  }
+  EXPECT_EQ(OneLineText(std::string_view("1\0"
+                                         "2",
+                                         3)),
+            "1\u00B72");
+}
+
 TEST(CalculatorForm, KeysReachTheLabelsAndTheList) {
   Window window;
   window.Keys("4 k 7 * 2 CR");
@@ -311,10 +397,12 @@ TEST(CalculatorFormReference, Replay) {
     Window window(DecimalSeparator(static_cast<char32_t>(row["sep"][0])));
     const std::string errors = window.Keys(row["keys"]);
     SCOPED_TRACE(row.Describe());
-    EXPECT_EQ(window.Text("LabelInput"), row["DisplayText"]);
-    EXPECT_EQ(window.Text("LabelAlles"), row["TapeText"]);
+    EXPECT_EQ(window.Form().Calculator().DisplayText(), row["DisplayText"]);
+    EXPECT_EQ(window.Form().Calculator().TapeText(), row["TapeText"]);
+    EXPECT_EQ(window.Text("LabelInput"), OneLineText(row["DisplayText"]));
+    EXPECT_EQ(window.Text("LabelAlles"), OneLineText(row["TapeText"]));
     EXPECT_EQ(window.Form().Calculator().EntryText(), row["EntryText"]);
-    EXPECT_EQ(window.Memory(), row["MemoryList"]);
+    EXPECT_EQ(window.Memory(), OneLineText(row["MemoryList"]));
     EXPECT_EQ(errors, row["errors"]);
   }
 }
@@ -328,7 +416,7 @@ TEST(KeyLegend, DescriptionListsEveryRowWithItsKeys) {
                        "(Umschalt), ,, .; "))
       << text;
   for (const char* part : {"*10 hoch x: e. Quadrat: q;", "e hoch x: E (Umschalt);",
-                           "Modulo (auch reele Zahlen): %;", "(rechnet im Bogenmaß).",
+                           "Modulo (auch reelle Zahlen): %;", "(rechnet im Bogenmaß).",
                            "Merken (Speicher): F1..F9 (Umschalt);", "Hilfe ein/ausblenden: ? ß."}) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }

@@ -18,12 +18,16 @@
 
 namespace calculator::test_support {
 
-// A clipboard held in memory and a counter of close requests.
+// A clipboard held in memory, a counter of close requests and a screen of a
+// given size.
 class FakePlatform : public CalculatorPlatform {
  public:
   std::optional<std::string> clipboard;  // nullopt: no text (a picture, or nothing)
   bool locked = false;                   // another program holds the clipboard
   int close_requests = 0;
+  ClientArea room;  // unlimited unless a test sets it
+
+  ClientArea AvailableClientArea() override { return room; }
 
   bool ClipboardHasText() override;
   std::string ClipboardText() override;

@@ -2,7 +2,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QMimeData>
+#include <QScreen>
 #include <QStringList>
 
 #include "calculator/calculator_design.h"
@@ -52,5 +54,27 @@ void TFormRechner::SetClipboardText(std::string_view text) {
 }
 
 void TFormRechner::RequestClose() { close(); }
+
+ClientArea TFormRechner::AvailableClientArea() {
+  const QScreen* shown_on = screen();
+  if (shown_on == nullptr) return {};
+  const QSize area = shown_on->availableGeometry().size();
+  // The frame the window system drew, once there is one; before, that of the
+  // classic design (its title bar is rather higher than most).
+  QSize frame = frameGeometry().size() - size();
+  if (frame.height() <= 0) frame = QSize(0, kFrameHeight);
+  return {area.width() - frame.width(), area.height() - frame.height()};
+}
+
+void TFormRechner::moveEvent(QMoveEvent* event) {
+  ModelForm::moveEvent(event);
+  QScreen* now = screen();
+  if (now == laid_out_on_) return;
+  laid_out_on_ = now;
+  // Not within the move: it may come from the window's own layout, while the
+  // window is still taking the changes of the model.
+  QMetaObject::invokeMethod(
+      this, [this] { RunEvent([this] { core_.ArrangeHelp(); }); }, Qt::QueuedConnection);
+}
 
 }  // namespace calculator

@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include <QPointer>
+#include <QScreen>
+
 #include "calculator/calculator_form.h"
 #include "calculator/special_keys.h"
 #include "forms/model_form.h"
@@ -35,11 +38,17 @@ class TFormRechner : public forms::ModelForm, private CalculatorPlatform {
   const CalculatorForm& Core() const { return core_; }
 
  private:
-  // CalculatorPlatform: the system's text clipboard and closing the window.
+  // CalculatorPlatform: the system's text clipboard, closing the window and
+  // the room on its screen.
   bool ClipboardHasText() override;
   std::string ClipboardText() override;
   void SetClipboardText(std::string_view text) override;
   void RequestClose() override;
+  ClientArea AvailableClientArea() override;
+
+  // Moved onto another screen, the help may need another layout.
+  void moveEvent(QMoveEvent* event) override;
+  QPointer<QScreen> laid_out_on_;
 
   CalculatorForm core_;
 };

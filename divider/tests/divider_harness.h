@@ -59,6 +59,7 @@ class Divider {
   bool Visible(std::string_view control) const { return Model().Visible(Id(control)); }
   int Left(std::string_view control) const { return Model().Left(Id(control)); }
   int Top(std::string_view control) const { return Model().Top(Id(control)); }
+  int Width(std::string_view control) const { return Model().Width(Id(control)); }
   const std::vector<std::string>& List() const { return Model().Items(Id("ListBoxR1")); }
   int ListIndex() const { return Model().ItemIndex(Id("ListBoxR1")); }
   const std::vector<std::string>& Errors() const { return Model().ErrorBoxTexts(); }

@@ -249,7 +249,7 @@ TEST(DividerSolver, FailedModesShowTheirMarks) {
 }
 
 // Mode 1 with U1 = 0 gets as far as the tolerance percentage: the U2 edit
-// and the range ends already hold their new texts.
+// keeps its new text; the range, which belongs to the results, shows none.
 TEST(DividerSolver, FailureKeepsWhatWasWrittenBefore) {
   Divider divider;
   divider.StartWriteLog();
@@ -257,15 +257,17 @@ TEST(DividerSolver, FailureKeepsWhatWasWrittenBefore) {
   EXPECT_EQ(divider.Text("EditU2"), "0");
   EXPECT_EQ(divider.Text("LabelU2ist"), "-?-");
   EXPECT_EQ(divider.Text("LabelStrom"), "I=-?-");
-  EXPECT_EQ(divider.Text("LabelU2min"), "0nV");
-  EXPECT_EQ(divider.Text("LabelU2Delta"), "0nV");
-  EXPECT_EQ(divider.Text("LabelDeltaProzent"), "(2,00%)");  // not reached
+  for (const char* label : {"LabelU2min", "LabelU2max", "LabelU2Delta", "LabelDeltaProzent"}) {
+    EXPECT_EQ(divider.Text(label), "-?-") << label;
+  }
+  EXPECT_EQ(divider.Text("LabelUtoleranz"), "U2");
   EXPECT_EQ(divider.State().U2, 0);
   EXPECT_EQ(divider.State().Current, 0);
   EXPECT_EQ(divider.Text("LabelR1Watt"), "-?-");
 }
 
-// The writes of one run, in order: results, tolerance range, marks, powers.
+// The writes of one run, in order: results, tolerance range, marks (with no
+// range), powers.
 TEST(DividerSolver, WritesInTheOrderOfTheSteps) {
   const struct {
     int mode;
@@ -285,11 +287,12 @@ TEST(DividerSolver, WritesInTheOrderOfTheSteps) {
       {1,
        {"0", nullptr, "1K5", "1K5"},
        {"EditU2", "LabelU2ist", "LabelStrom", "LabelUtoleranz", "LabelU2min", "LabelU2max",
-        "LabelU2Delta", "LabelU2ist", "LabelStrom", "LabelR1Watt", "LabelR2Watt"}},
+        "LabelU2Delta", "LabelU2ist", "LabelStrom", "LabelU2min", "LabelU2max", "LabelU2Delta",
+        "LabelDeltaProzent", "LabelR1Watt", "LabelR2Watt"}},
       {4,
        {"5", "5", nullptr, "1K"},
-       {"LabelU2ist", "LabelAbweichung", "LabelR1", "LabelR2", "LabelStrom", "LabelR1Watt",
-        "LabelR2Watt"}},
+       {"LabelU2ist", "LabelAbweichung", "LabelR1", "LabelR2", "LabelStrom", "LabelU2min",
+        "LabelU2max", "LabelU2Delta", "LabelDeltaProzent", "LabelR1Watt", "LabelR2Watt"}},
       {5,
        {nullptr, "2", "1K5", "1K5"},
        {"EditU1", "LabelU1ist", "LabelStrom", "LabelUtoleranz", "LabelU2min", "LabelU2max",

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QWidget>
 
@@ -135,6 +139,88 @@ TEST(RadioGroup, TabEntersAtTheCheckedItem) {
     visited.push_back(QApplication::focusWidget());
   }
   EXPECT_EQ(visited, (std::vector<QWidget*>{group.Item(1), &second, &after}));
+}
+
+// Buttons built one after the other with the first one checked, as a window
+// builds them from its design: Tab enters the set at the checked one before
+// any of them ever had the focus.
+TEST(RadioButton, ButtonsAddedAfterTheCheckedOneAreNoTabStops) {
+  QWidget window;
+  QLineEdit before(&window);
+  QWidget buttons(&window);
+  buttons.setGeometry(100, 0, 120, 100);
+  RadioButton first(&buttons, "U1, R1, R2");
+  first.SetChecked(true);
+  RadioButton second(&buttons, "U1, U2");
+  second.move(0, 24);
+  RadioButton third(&buttons, "U1, U2, R1");
+  third.move(0, 48);
+  QLineEdit after(&window);
+  after.move(0, 220);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  before.setFocus();
+  QTest::keyClick(&before, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), &first);
+  QTest::keyClick(&first, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), &after);
+}
+
+// However many items, the first lies below the frame's top and the caption.
+TEST(RadioGroup, ItemsStayInsideTheFrame) {
+  QWidget window;
+  RadioGroup group(&window, "Reihe");
+  group.setGeometry(0, 0, 65, 169);
+  for (const int count : {3, 6}) {
+    QStringList items;
+    for (int i = 0; i < count; ++i) items.append(QStringLiteral("E%1").arg(i));
+    group.SetItems(items);
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect frame = group.style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                      QStyle::SC_GroupBoxFrame, &group);
+    const QRect caption = group.style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                        QStyle::SC_GroupBoxLabel, &group);
+    EXPECT_GT(group.Item(0)->y(), std::max(frame.top(), caption.bottom())) << count;
+    EXPECT_LT(group.Item(count - 1)->geometry().bottom(), frame.bottom()) << count;
+  }
+}
+
+TEST(ListBox, AFocusLineRunsAroundTheInsideWhileItHasTheFocus) {
+  QWidget window;
+  QLineEdit other(&window);
+  ListBox list(&window);
+  list.setGeometry(10, 40, 65, 153);
+  list.SetItems({"15R", "18R", "22R"});
+  list.SetItemIndex(1);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const QColor highlight = list.palette().color(QPalette::Highlight);
+  const auto edge_marked = [&] {
+    const QImage image = list.viewport()->grab().toImage();
+    const QRect edge = image.rect();
+    for (int x = 0; x < edge.width(); ++x) {
+      if (image.pixelColor(x, 0) != highlight || image.pixelColor(x, edge.bottom()) != highlight) {
+        return false;
+      }
+    }
+    for (int y = 0; y < edge.height(); ++y) {
+      if (image.pixelColor(0, y) != highlight || image.pixelColor(edge.right(), y) != highlight) {
+        return false;
+      }
+    }
+    return true;
+  };
+  other.setFocus();
+  EXPECT_FALSE(edge_marked());
+  list.setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(edge_marked());
+  other.setFocus();
+  EXPECT_FALSE(edge_marked());
 }
 
 TEST(ListBox, RowsAre13PixelsHighAndOneIsSelected) {

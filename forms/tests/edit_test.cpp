@@ -27,6 +27,25 @@ void NumberFilter(char32_t& key) {
   if (key != 8 && key != U',' && (key < U'0' || key > U'9')) key = 0;
 }
 
+// A text the program writes shows from its start in a field the user is not
+// in; in the focused field the cursor goes to its end.
+TEST(Edit, AProgramTextShowsFromItsStartUnlessTheFieldHasTheFocus) {
+  QWidget window;
+  Edit other(&window);
+  Edit edit(&window);
+  edit.setGeometry(0, 30, 57, 21);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  other.setFocus();
+  edit.SetProgramText(QStringLiteral("0,147058823529412"));
+  EXPECT_EQ(edit.text(), "0,147058823529412");
+  EXPECT_EQ(edit.cursorPosition(), 0);
+  edit.setFocus();
+  edit.SetProgramText(QStringLiteral("0,294117647058824"));
+  EXPECT_EQ(edit.cursorPosition(), 17);
+}
+
 TEST(Edit, KeyPressFilterReplacesAndDropsTypedCharacters) {
   struct Case {
     const char* typed;

@@ -54,6 +54,31 @@ TEST(Form, CentredOnTheScreenWhenShown) {
   EXPECT_LE(std::abs(form.frameGeometry().center().y() - screen.center().y()), 1);
 }
 
+// A shown window that grows past the bottom or the right of its screen's
+// available area moves back into it, as far as it fits.
+TEST(Form, AGrowingWindowStaysOnItsScreen) {
+  Form form;
+  form.SetBorder(Form::Border::kSingle);
+  form.SetClientSize(471, 102);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  form.move(area.right() - 500, area.bottom() - 150);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.SetClientSize(926, 852);
+  EXPECT_EQ(form.size(), QSize(926, 852));
+  EXPECT_TRUE(area.contains(form.frameGeometry()));
+  EXPECT_EQ(form.frameGeometry().bottom(), area.bottom());
+  EXPECT_EQ(form.frameGeometry().right(), area.right());
+  // Taller than the area: the top stays on the screen.
+  form.SetClientSize(471, area.height() + 100);
+  EXPECT_EQ(form.frameGeometry().top(), area.top());
+  // A hidden window is placed as it is.
+  form.hide();
+  form.move(area.right() - 10, area.bottom() - 10);
+  form.SetClientSize(471, 102);
+  EXPECT_EQ(form.pos(), QPoint(area.right() - 10, area.bottom() - 10));
+}
+
 TEST(Form, BackgroundColourAndDefaultFontReachTheControls) {
   Form form;
   form.SetBackgroundColor(Qt::white);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <QAccessible>
 #include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 
@@ -120,6 +122,67 @@ TEST_F(SpinButtonTest, ArrowsShowBlackTrianglesOf9By6) {
     EXPECT_EQ(black.size(), QSize(9, 6));
     // The base is at the bottom of the up arrow and at the top of the down one.
     EXPECT_EQ(widest_row, arrow == spin_.UpArrow() ? black.bottom() : black.top());
+  }
+}
+
+// At 1.5 and 2 times the triangles are laid out anew in the screen's pixels:
+// every pixel of them black, every row as wide as the glyph says, centred on
+// the apex, nothing grey along the edges (no scaled bitmap).
+TEST_F(SpinButtonTest, ArrowsAreSharpAtEveryScale) {
+  for (const qreal scale : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+    const detail::SpinGlyph glyph = detail::SpinGlyphFor(scale);
+    for (QAbstractButton* arrow : {spin_.UpArrow(), spin_.DownArrow()}) {
+      SCOPED_TRACE(std::to_string(scale) + (arrow == spin_.UpArrow() ? " up" : " down"));
+      QPixmap picture(arrow->size() * scale);
+      picture.setDevicePixelRatio(scale);
+      picture.fill(Qt::white);
+      arrow->render(&picture);
+      const QImage image = picture.toImage();
+      std::vector<int> rows;
+      int apex_middle = -1;
+      for (int y = 0; y < image.height(); ++y) {
+        int first = -1;
+        int last = -1;
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor color = image.pixelColor(x, y);
+          if (color == Qt::black) {
+            if (first < 0) first = x;
+            last = x;
+            ++count;
+          } else {
+            // Only the button's own greys, far from black: no smoothed edge.
+            EXPECT_GT(qGray(color.rgb()), 150) << x << ", " << y;
+          }
+        }
+        if (count == 0) continue;
+        EXPECT_EQ(last - first + 1, count) << "row " << y << " has a gap";
+        const int middle2 = 2 * first + count - 1;  // twice the row's middle
+        if (apex_middle < 0) apex_middle = middle2;
+        EXPECT_EQ(middle2, apex_middle) << "row " << y << " is not centred";
+        rows.push_back(count);
+      }
+      std::vector<int> expected = glyph.row_widths;
+      if (arrow == spin_.DownArrow()) std::reverse(expected.begin(), expected.end());
+      EXPECT_EQ(rows, expected);
+    }
+  }
+}
+
+TEST(SpinGlyph, IsTheDesignsTriangleInTheScreensPixels) {
+  const struct {
+    qreal scale;
+    int width;
+    std::vector<int> rows;
+  } cases[] = {
+      {1.0, 9, {1, 3, 5, 5, 7, 9}},
+      {1.5, 15, {1, 3, 5, 7, 9, 9, 11, 13, 15}},
+      {2.0, 19, {1, 3, 5, 5, 7, 9, 11, 13, 15, 15, 17, 19}},
+  };
+  for (const auto& c : cases) {
+    const detail::SpinGlyph glyph = detail::SpinGlyphFor(c.scale);
+    EXPECT_EQ(glyph.width, c.width) << c.scale;
+    EXPECT_EQ(glyph.row_widths, c.rows) << c.scale;
   }
 }
 

@@ -86,7 +86,8 @@ std::string Shown(const Window& w) {
 const char kStartUp[] =
     "15K | 68K(10 Stück) | I=1,467645mA | 2,001334V | 99,79987V | Abweichung: 0,07% | "
     "32,31mW | 146,5mW";
-const char kFailureAfterStartUp[] = "-?- | -?- | I=-?- | -?- | 99,79987V | -?- | 32,31mW | 146,5mW";
+// No figure of an earlier design stays beside fields that do not give it.
+const char kFailure[] = "-?- | -?- | I=-?- | -?- | -?- | -?- | -?- | -?-";
 
 // What a listener hears after each action: the design's results that changed,
 // the load first when the spin button set it, a failure as "keine Lösung".
@@ -149,21 +150,26 @@ TEST(HvDividerForm, TheDesignIsSound) {
   EXPECT_EQ(formmodel::DesignProblems(VeraridiDesign()), std::vector<std::string>{});
 }
 
-TEST(HvDividerForm, FailureDisplayKeepsVoltageAndPowers) {
+// An unreadable field, the load included, or a failed design shows "-?-" in
+// every result label.
+TEST(HvDividerForm, FailureDisplayShowsNoFigure) {
   const struct {
     const char* field;
     const char* text;
     HvRecalculation status;
   } cases[] = {
-      {"U1", "", HvRecalculation::Unreadable},      {"U2", "2.0", HvRecalculation::Unreadable},
-      {"Umax", "abc", HvRecalculation::Unreadable}, {"Pmax", "0", HvRecalculation::Failed},
-      {"Umax", "-1", HvRecalculation::Failed},      {"U2", "1000", HvRecalculation::Failed},
-      {"U2", "0", HvRecalculation::Failed},         {"U1", "1e400", HvRecalculation::Failed},
+      {"U1", "", HvRecalculation::Unreadable},       {"U2", "2.0", HvRecalculation::Unreadable},
+      {"U1", "10.000", HvRecalculation::Unreadable}, {"Umax", "abc", HvRecalculation::Unreadable},
+      {"Pmax", "0", HvRecalculation::Failed},        {"Umax", "-1", HvRecalculation::Failed},
+      {"U2", "1000", HvRecalculation::Failed},       {"U2", "0", HvRecalculation::Failed},
+      {"U1", "1e400", HvRecalculation::Failed},      {"Rlast", "1K5K", HvRecalculation::Unreadable},
+      {"Rlast", "", HvRecalculation::Unreadable},    {"Rlast", "abc", HvRecalculation::Unreadable},
+      {"Rlast", "1e400", HvRecalculation::Failed},   {"Rlast", "0", HvRecalculation::Failed},
   };
   for (const auto& c : cases) {
     Window window(kComma);
     window.Type(std::string("Edit") + c.field, c.text);
-    EXPECT_EQ(Shown(window), kFailureAfterStartUp) << c.field << " = " << c.text;
+    EXPECT_EQ(Shown(window), kFailure) << c.field << " = " << c.text;
     EXPECT_EQ(window.Form().LastStatus(), c.status) << c.field << " = " << c.text;
   }
 }
@@ -171,7 +177,7 @@ TEST(HvDividerForm, FailureDisplayKeepsVoltageAndPowers) {
 TEST(HvDividerForm, RetypingU1RecomputesAtEveryKeystroke) {
   Window window(kComma);
   window.Type("EditU1", "");
-  EXPECT_EQ(Shown(window), kFailureAfterStartUp);
+  EXPECT_EQ(Shown(window), kFailure);
   for (const char* text : {"1", "10", "100", "1000"}) {
     const int before = window.Form().Recalculations();
     window.Type("EditU1", text);
@@ -189,10 +195,13 @@ TEST(HvDividerForm, SmallPmaxLengthensTheChain) {
   EXPECT_EQ(window.Text("LabelAbweichung"), "Abweichung: -99,32%");
 }
 
-TEST(HvDividerForm, NoCandidateChangesNoLabel) {
+// No pair for these fields: the design of earlier ones goes too.
+TEST(HvDividerForm, NoCandidateShowsTheFailureDisplay) {
   Window window(kComma);
   window.Type("EditU2", "2e8");
   EXPECT_EQ(window.Form().LastStatus(), HvRecalculation::NoCandidate);
+  EXPECT_EQ(Shown(window), kFailure);
+  window.Type("EditU2", "2,0");
   EXPECT_EQ(Shown(window), kStartUp);
 }
 
@@ -207,13 +216,18 @@ TEST(HvDividerForm, LoadFieldAndItsSpinButton) {
   EXPECT_EQ(window.Form().LoadResistance(), 1200);
   EXPECT_TRUE(window.Errors().empty());
 
-  // An unreadable load is ignored: no computation, the last load stays.
+  // An unreadable load is a failure like an unreadable U1: no design for the
+  // last readable load, also when another field changes meanwhile.
   for (const char* text : {"abc", "", "1,5K", "1e400"}) {
     const int before = window.Form().Recalculations();
     window.Type("EditRlast", text);
-    EXPECT_EQ(window.Form().Recalculations(), before) << text;
+    EXPECT_EQ(window.Form().Recalculations(), before + 1) << text;
+    EXPECT_EQ(Shown(window), kFailure) << text;
     EXPECT_EQ(window.Form().LoadResistance(), 1200) << text;
   }
+  window.Type("EditU2", "3");
+  EXPECT_EQ(Shown(window), kFailure);
+  window.Type("EditU2", "2,0");
   window.Type("EditRlast", "abc");
   window.SpinButtonR2Click(true);
   EXPECT_EQ(window.Text("EditRlast"), "abc");

@@ -16,13 +16,16 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "calculator/calculator_design.h"
 #include "calculator/key_legend.h"
 #include "calculator/special_keys.h"
 #include "calculator/tests/key_script.h"
+#include "forms/error_box.h"
 #include "forms/image.h"
 #include "forms/keys.h"
 #include "forms/label.h"
@@ -233,6 +236,80 @@ TEST_F(FormRechnerTest, FourLayouts) {
   }
 }
 
+// The offscreen screens of the window tests (testing/offscreen_screens.json).
+QScreen* ScreenNamed(const char* name) {
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (screen->name() == QLatin1String(name)) return screen;
+  }
+  ADD_FAILURE() << "no screen " << name;
+  return QGuiApplication::primaryScreen();
+}
+
+// A fresh window shown at `at` on the screen `screen_name`, after the keys of
+// `script`.
+std::unique_ptr<TFormRechner> WindowOnScreen(const char* screen_name, QPoint at,
+                                             std::string_view script) {
+  auto form = std::make_unique<TFormRechner>(notation::DecimalSeparator(U','));
+  form->move(ScreenNamed(screen_name)->availableGeometry().topLeft() + at);
+  form->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  EXPECT_EQ(form->screen(), ScreenNamed(screen_name));
+  Play(form->windowHandle(), script);
+  return form;
+}
+
+// Every part of the window can be seen on the screen it is on: the design's
+// layout where it fits (the desktop's 1920 x 1200), the legend beside the
+// lines and the panel where the legend below would not (a laptop's 1920 x
+// 1080 at 1.5 times, 1280 x 720); and a window that grows moves up so that
+// it stays whole on its screen.
+TEST(FormRechnerScreens, EveryPartFitsTheScreenTheWindowIsOn) {
+  SetUpApplication();
+  const struct {
+    const char* screen;
+    QPoint at;
+    const char* keys;
+    QSize client;
+    QPoint legend;
+  } cases[] = {
+      {"Desktop", {40, 40}, "5 S-F1 ?", {471, 852}, {8, 253}},
+      {"Desktop", {40, 40}, "?", {471, 691}, {8, 92}},
+      {"Laptop", {40, 0}, "?", {471, 691}, {8, 92}},  // just fits below
+      {"Laptop", {40, 40}, "5 S-F1 ?", {926, 594}, {465, 8}},
+      {"Laptop", {40, 40}, "? 5 S-F1", {926, 594}, {465, 8}},
+      {"Laptop", {300, 600}, "5 S-F1 ?", {926, 594}, {465, 8}},  // grows past the bottom
+      {"Desktop", {600, 1100}, "5 S-F1 ?", {471, 852}, {8, 253}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.keys) + " on " + c.screen);
+    const std::unique_ptr<TFormRechner> form = WindowOnScreen(c.screen, c.at, c.keys);
+    EXPECT_EQ(form->size(), c.client);
+    EXPECT_EQ(Control(*form, "ImageLegende")->pos(), c.legend);
+    EXPECT_TRUE(Control(*form, "ImageLegende")->isVisible());
+    EXPECT_TRUE(ScreenNamed(c.screen)->availableGeometry().contains(form->frameGeometry()))
+        << form->frameGeometry().y() << " + " << form->frameGeometry().height();
+    EXPECT_EQ(testing_support::ControlsOutsideTheirParent(*form), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::OverlappingControls(*form, {{"LabelAlles", "LabelE1"}}),
+              (std::vector<std::pair<std::string, std::string>>{}));
+  }
+}
+
+// Moved from the desktop to the laptop with the help and the memory shown,
+// the window lays itself out for the laptop, and back.
+TEST(FormRechnerScreens, AnotherScreenLaysTheWindowOutAnew) {
+  SetUpApplication();
+  const std::unique_ptr<TFormRechner> form = WindowOnScreen("Desktop", {40, 40}, "5 S-F1 ?");
+  EXPECT_EQ(form->size(), QSize(471, 852));
+  form->move(ScreenNamed("Laptop")->availableGeometry().topLeft() + QPoint(40, 0));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(form->screen(), ScreenNamed("Laptop"));
+  EXPECT_EQ(form->size(), QSize(926, 594));
+  EXPECT_TRUE(ScreenNamed("Laptop")->availableGeometry().contains(form->frameGeometry()));
+  form->move(ScreenNamed("Desktop")->availableGeometry().topLeft() + QPoint(40, 40));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->size(), QSize(471, 852));
+}
+
 TEST_F(FormRechnerTest, TabOrderIsTheDesigns) {
   // Only the memory list takes the focus, once its panel shows.
   EXPECT_EQ(testing_support::TabChain(form_), std::vector<std::string>{});
@@ -438,6 +515,28 @@ TEST_F(FormRechnerTest, LongTapeShowsItsEnd) {
   EXPECT_TRUE(right_edge_inked);
 }
 
+// A pasted line end shows as a mark: what follows it stays on the one line
+// of the tape and of the entry; the result is the same.
+TEST_F(FormRechnerTest, APastedLineEndHidesNothing) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("5\n"));
+  Keys("2 * C-v");
+  EXPECT_EQ(Input(), "5\u00B6");
+  Keys("+ 1 CR");
+  EXPECT_EQ(Input(), "11");
+  EXPECT_EQ(Tape(), "2*5\u00B6+1=");
+  EXPECT_EQ(Calculator().TapeText(), "2*5\n+1=");
+  // The tape's end, "+1=", is inked at its right edge, on its one line.
+  const QImage shown = Control(form_, "LabelAlles")->grab().toImage();
+  bool right_edge_inked = false;
+  for (int x = shown.width() - 8; x < shown.width(); ++x) {
+    for (int y = 0; y < shown.height(); ++y) right_edge_inked |= qGray(shown.pixel(x, y)) < 128;
+  }
+  EXPECT_TRUE(right_edge_inked);
+  QGuiApplication::clipboard()->setText(QStringLiteral("7\r\n\t"));
+  Keys("C-v S-F1");
+  EXPECT_EQ(Memory(), "F1: 7\u00B6\u00B7");
+}
+
 TEST_F(FormRechnerTest, HugePasteShowsTheEndsThatFitAndKeepsTheWholeText) {
   // Qt would lay out megabytes on every key; the labels get the part they show.
   std::string pasted;
@@ -455,6 +554,41 @@ TEST_F(FormRechnerTest, HugePasteShowsTheEndsThatFitAndKeepsTheWholeText) {
   Keys("ESC 2 + 2 CR");
   EXPECT_EQ(Input(), "4");
   EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+// The real modal box, closed with Enter as soon as it is up: afterwards the
+// keys go on as before it. The memory list does not take the focus (nor
+// select its first line) when the window is active again.
+TEST(FormRechnerErrorBox, AfterTheBoxTheKeysGoOnAsBefore) {
+  SetUpApplication();
+  const std::unique_ptr<TFormRechner> shown = ShownWindow("1 / 0 CR S-F1 ESC");
+  TFormRechner& form = *shown;
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ASSERT_EQ(Joined(List(form)->Items()), "F1: ERROR");
+  const forms::ErrorBoxPresenter recorder = forms::SetErrorBoxPresenter({});  // the real box
+  int boxes = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      ++boxes;
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+  });
+  closer.start(10);
+  Play(form.windowHandle(), "F1");  // "'E' ist kein gültiger Gleitkommawert."
+  closer.stop();
+  forms::SetErrorBoxPresenter(recorder);
+  EXPECT_EQ(boxes, 1);
+  // The window system gives the window back its activation.
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(List(form)->hasFocus());
+  EXPECT_EQ(List(form)->ItemIndex(), -1);
+  Play(form.windowHandle(), "ESC 2 + 3 CR");
+  EXPECT_EQ(Text(form, "LabelInput"), "5");
+  EXPECT_EQ(List(form)->ItemIndex(), -1);
 }
 
 TEST_F(FormRechnerTest, TheLegendIsDrawn) {
@@ -495,6 +629,7 @@ TEST_F(FormRechnerTest, AScreenReaderCanTellEveryLineApart) {
   QAccessibleInterface* legend =
       QAccessible::queryAccessibleInterface(Control(form_, "ImageLegende"));
   EXPECT_EQ(forms::ToUtf8(legend->text(QAccessible::Description)), KeyLegendDescription());
+  EXPECT_NE(KeyLegendDescription().find("Modulo (auch reelle Zahlen)"), std::string::npos);
   EXPECT_EQ(testing_support::SharedAccessibleNames(form_), std::vector<std::string>{});
 }
 
@@ -544,10 +679,11 @@ TEST(FormRechnerReference, ReplayThroughTheWindow) {
     QGuiApplication::clipboard()->clear();
     const std::unique_ptr<TFormRechner> shown = ShownWindow(row["keys"], separator);
     const TFormRechner& form = *shown;
-    EXPECT_EQ(Text(form, "LabelInput"), row["DisplayText"]);
-    EXPECT_EQ(Text(form, "LabelAlles"), row["TapeText"]);
+    EXPECT_EQ(Text(form, "LabelInput"), OneLineText(row["DisplayText"]));
+    EXPECT_EQ(Text(form, "LabelAlles"), OneLineText(row["TapeText"]));
+    EXPECT_EQ(form.Core().Calculator().TapeText(), row["TapeText"]);
     EXPECT_EQ(form.Core().Calculator().EntryText(), row["EntryText"]);
-    EXPECT_EQ(Joined(List(form)->Items()), row["MemoryList"]);
+    EXPECT_EQ(Joined(List(form)->Items()), OneLineText(row["MemoryList"]));
     EXPECT_EQ(boxes.JoinedTexts(), row["errors"]);
     for (const auto& box : boxes.Boxes()) EXPECT_EQ(box.title, "Wemblor");
   }

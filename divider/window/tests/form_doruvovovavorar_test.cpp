@@ -13,10 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPixmap>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include "divider/divider_form_design.h"
+#include "divider/tolerance.h"
 #include "formmodel/design.h"
 #include "forms/application.h"
 #include "forms/containers.h"
@@ -641,6 +645,179 @@ TEST_F(DividerWindow, AbsurdU1ShowsOneErrorBoxAndClearingItNone) {
   EXPECT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(Shown(Label("LabelU2ist")), "2,5V");
   EXPECT_EQ(Shown(Label("LabelR1Watt")), "4,167mW");
+}
+
+// The tolerance range of the window, ends, difference and percentage.
+std::string RangeShown(const TFormDoruvovovavorar& window) {
+  std::string shown;
+  for (const char* name : {"LabelU2min", "LabelU2max", "LabelU2Delta", "LabelDeltaProzent"}) {
+    if (!shown.empty()) shown += " | ";
+    shown += forms::ToUtf8(window.WidgetAs<QLabel>(name)->text());
+  }
+  return shown;
+}
+
+constexpr char kNoRange[] = "-?- | -?- | -?- | -?-";
+
+// A failed mode shows no range: the one before belongs to values no longer
+// shown. An emptied U1, a half-typed "12,5.3" (the full stop types the
+// separator), an unreadable R1.
+TEST_F(DividerWindow, AFailedModeShowsNoToleranceRange) {
+  EXPECT_EQ(RangeShown(window_), "2,475V | 2,525V | 50mV | (2,00%)");
+  Type(Edit("EditU1"), "\b");
+  EXPECT_EQ(RangeShown(window_), kNoRange);
+  Type(Edit("EditU1"), "12,5.3");
+  EXPECT_EQ(Shown(Edit("EditU1")), "12,5,3");
+  EXPECT_EQ(Shown(Label("LabelU2ist")), "-?-");
+  EXPECT_EQ(RangeShown(window_), kNoRange);
+  Type(Edit("EditU1"), "12,5");
+  EXPECT_EQ(RangeShown(window_), "6,1875V | 6,3125V | 125mV | (2,00%)");
+  Type(Edit("EditR1"), "1k5k");
+  EXPECT_EQ(RangeShown(window_), kNoRange);
+  EXPECT_EQ(Shown(Label("LabelUtoleranz")), "U2");
+}
+
+// From 100 % on a resistor may be 0 Ω or negative: no range, the rest as
+// usual; 0 % is a range of one value.
+TEST_F(DividerWindow, AToleranceFromOneHundredPercentOnShowsNoRange) {
+  for (const char* tolerance : {"100", "150"}) {
+    Type(Edit("EditToleranz"), tolerance);
+    EXPECT_EQ(RangeShown(window_), kNoRange) << tolerance;
+    EXPECT_EQ(Shown(Label("LabelU2ist")), "2,5V") << tolerance;
+    EXPECT_EQ(Shown(Label("LabelStrom")), "I=1,666667mA") << tolerance;
+  }
+  Type(Edit("EditToleranz"), "0");
+  EXPECT_EQ(RangeShown(window_), "2,5V | 2,5V | 0nV | (0,00%)");
+}
+
+// The row of the range stays readable at every tolerance, with the window's
+// own fonts: the dots keep clear of both ends, the difference lies between
+// them, nothing leaves the group.
+TEST_F(DividerWindow, TheToleranceRowStaysReadableAtEveryValue) {
+  for (const int mode : {1, 5}) {
+    ClickMode(mode);
+    for (const char* tolerance :
+         {"0", "0,001", "1", "5", "20", "50", "99", "99,99", "100", "150"}) {
+      SCOPED_TRACE(std::string(tolerance) + " % in mode " + std::to_string(mode));
+      Type(Edit("EditToleranz"), tolerance);
+      const QRect low = Label("LabelU2min")->geometry();
+      const QRect high = Label("LabelU2max")->geometry();
+      const QRect dots = Label("Label3Punkte")->geometry();
+      const QRect delta = Label("LabelU2Delta")->geometry();
+      EXPECT_GE(dots.left(), low.right() + 1 + ToleranceAnalysis::kDotsClearance);
+      EXPECT_LE(dots.right() + 1 + ToleranceAnalysis::kDotsClearance, high.left());
+      EXPECT_GE(delta.left(), low.right() + 1);
+      EXPECT_LE(delta.right() + 1, high.left());
+      EXPECT_EQ(testing_support::ControlsOutsideTheirParent(window_), std::vector<std::string>{});
+    }
+  }
+}
+
+// Tab into a set of radio buttons lands on its checked one, from the start:
+// Space there keeps the mode.
+TEST_F(DividerWindow, TabEntersEachSetAtItsCheckedButton) {
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  Widget("ListBoxR1")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Widget("ListBoxR1"), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Widget("RadioButton1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(static_cast<QRadioButton*>(Widget("RadioButton1"))->isChecked());
+  EXPECT_FALSE(Widget("PanelCurrentRange")->isVisible());
+
+  Edit("EditU1")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Edit("EditU1"), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Series()->Item(1));  // E12
+
+  // After a click on another item, Tab comes back to that one.
+  Click(Series()->Item(2));
+  Edit("EditU1")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Edit("EditU1"), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Series()->Item(2));  // E24
+  ClickMode(4);
+  Widget("ListBoxR1")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Widget("ListBoxR1"), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Widget("RadioButton4"));
+}
+
+// A number the program writes into an edit shows from its start; the field
+// the user types in keeps its cursor.
+TEST_F(DividerWindow, AWrittenNumberShowsFromItsStart) {
+  Type(Edit("EditR1"), "1k");
+  Type(Edit("EditR2"), "33k");
+  ClickMode(2);
+  forms::Edit* u2 = Edit("EditU2");
+  EXPECT_EQ(Shown(u2), "0,147058823529412");
+  EXPECT_EQ(u2->cursorPosition(), 0);
+  // The start is what shows: the cursor sits at the left edge of the field.
+  EXPECT_LT(u2->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), u2->width() / 4);
+  Type(Edit("EditU1"), "7");
+  EXPECT_EQ(Edit("EditU1")->cursorPosition(), 1);
+}
+
+// The value list shows a mark while it has the focus: a line in the
+// highlight colour around the inside of its edge.
+TEST_F(DividerWindow, TheValueListShowsItsFocus) {
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  forms::ListBox* list = List();
+  Edit("EditU1")->setFocus();
+  const QImage unfocused = list->viewport()->grab().toImage();
+  list->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(list->hasFocus());
+  const QImage focused = list->viewport()->grab().toImage();
+  const QColor highlight = list->palette().color(QPalette::Highlight);
+  int marked = 0;
+  for (int x = 0; x < focused.width(); ++x) {
+    marked += focused.pixelColor(x, 0) == highlight && unfocused.pixelColor(x, 0) != highlight;
+  }
+  EXPECT_GT(marked, focused.width() / 2);
+}
+
+// The arrows of the three spin buttons are drawn in the screen's pixels: at
+// 1.5 and 2 times they are as many black pixels as their triangles have.
+TEST_F(DividerWindow, SpinArrowsAreSharpAtEveryScale) {
+  for (const qreal scale : {1.5, 2.0}) {
+    int glyph_pixels = 0;
+    for (const int row : forms::detail::SpinGlyphFor(scale).row_widths) glyph_pixels += row;
+    for (const char* name : {"SpinButtonR1", "SpinButtonR2", "SpinButtonStrom"}) {
+      for (QAbstractButton* arrow : {Spin(name)->UpArrow(), Spin(name)->DownArrow()}) {
+        QPixmap picture(arrow->size() * scale);
+        picture.setDevicePixelRatio(scale);
+        arrow->render(&picture);
+        const QImage image = picture.toImage();
+        int black = 0;
+        for (int y = 0; y < image.height(); ++y) {
+          for (int x = 0; x < image.width(); ++x) black += image.pixelColor(x, y) == Qt::black;
+        }
+        EXPECT_EQ(black, glyph_pixels) << name << " at " << scale;
+      }
+    }
+  }
+}
+
+// With six series the items of "Reihe" stay inside its frame, below its
+// caption, each in its own slot.
+TEST_F(DividerWindow, TheSeriesItemsStayInsideTheirFrame) {
+  forms::RadioGroup* series = Series();
+  QStyleOptionGroupBox option;
+  option.initFrom(series);
+  option.text = series->title();
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const QRect frame = series->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                      QStyle::SC_GroupBoxFrame, series);
+  const QRect caption = series->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                        QStyle::SC_GroupBoxLabel, series);
+  ASSERT_EQ(series->Count(), 6);
+  for (int i = 0; i < series->Count(); ++i) {
+    const QRect item = series->Item(i)->geometry();
+    EXPECT_GT(item.top(), frame.top()) << i;
+    EXPECT_GT(item.top(), caption.bottom()) << i;
+    EXPECT_LT(item.bottom(), frame.bottom()) << i;
+    if (i > 0) {
+      EXPECT_GT(item.top(), series->Item(i - 1)->geometry().bottom()) << i;
+    }
+  }
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ std::string Shown(const TFormVeRaridi& w) {
 const char kStartUp[] =
     "15K | 68K(10 Stück) | I=1,467645mA | 2,001334V | 99,79987V | Abweichung: 0,07% | "
     "32,31mW | 146,5mW";
-const char kFailureAfterStartUp[] = "-?- | -?- | I=-?- | -?- | 99,79987V | -?- | 32,31mW | 146,5mW";
+// No figure of an earlier design stays beside fields that do not give it.
+const char kFailure[] = "-?- | -?- | I=-?- | -?- | -?- | -?- | -?- | -?-";
 
 // Replaces a field's whole text by typing, as a user would: select all, then
 // the characters one by one (an empty text just clears the field).
@@ -190,7 +191,7 @@ TEST_F(VeRaridiWindow, ResizingMovesNoControl) {
 
 TEST_F(VeRaridiWindow, ClearingAndRetypingU1) {
   Retype(Edit(window_, "EditU1"), "");
-  EXPECT_EQ(Shown(window_), kFailureAfterStartUp);
+  EXPECT_EQ(Shown(window_), kFailure);
   // Each keystroke recomputes: 1, 10, 100 V are designs of their own.
   for (const char key : std::string_view("1000")) {
     QTest::keyClick(Edit(window_, "EditU1"), key);
@@ -205,13 +206,13 @@ TEST_F(VeRaridiWindow, FailureDisplayAndNoCandidate) {
     const char* field;
     const char* typed;
     const char* shown;
-  } cases[] = {
-      {"EditPmax", "0", kFailureAfterStartUp},
-      {"EditUmax", "abc", kFailureAfterStartUp},
-      {"EditU2", "2.0", kFailureAfterStartUp},
-      {"EditU1", "2", kFailureAfterStartUp},
-      {"EditU2", "2e8", kStartUp},  // no pair qualifies: every label keeps its text
-  };
+  } cases[] =
+      {
+          {"EditPmax", "0", kFailure},     {"EditUmax", "abc", kFailure},
+          {"EditU2", "2.0", kFailure},     {"EditU1", "2", kFailure},
+          {"EditU1", "10.000", kFailure},  // half-typed with the wrong separator
+          {"EditRlast", "1K5K", kFailure}, {"EditU2", "2e8", kFailure},  // no pair qualifies
+      };
   for (const auto& c : cases) {
     TFormVeRaridi window(kComma);
     window.show();
@@ -256,10 +257,15 @@ TEST_F(VeRaridiWindow, LoadSpinButtonStepsAndRecomputes) {
   EXPECT_EQ(Shown(window_), ExpectedWithLoad("1K2"));
 }
 
-TEST_F(VeRaridiWindow, UnreadableLoadIsIgnoredAndItsSpinShowsTheErrorBox) {
+// An unreadable load is a failure like an unreadable U1: no design stays for
+// the last load that could be read.
+TEST_F(VeRaridiWindow, UnreadableLoadShowsNoDesignAndItsSpinShowsTheErrorBox) {
   testing_support::ErrorBoxRecorder boxes;
   Retype(Edit(window_, "EditRlast"), "abc");
-  EXPECT_EQ(Shown(window_), kStartUp);
+  EXPECT_EQ(Shown(window_), kFailure);
+  Retype(Edit(window_, "EditU2"), "3");
+  EXPECT_EQ(Shown(window_), kFailure);
+  Retype(Edit(window_, "EditU2"), "2,0");
   EXPECT_EQ(window_.Core().LoadResistance(), 1500);
 
   QTest::mouseClick(Spin(window_)->UpArrow(), Qt::LeftButton);
@@ -362,6 +368,24 @@ TEST_F(VeRaridiWindow, TabOrderIsTheDesigns) {
   EXPECT_EQ(testing_support::TabChain(window_),
             (std::vector<std::string>{"EditUmax", "EditU2", "EditU1", "SpinButtonR2", "EditPmax",
                                       "EditRlast", "RadioGroupE", "ListBoxR1"}));
+}
+
+// Tab into "Reihe" lands on its checked item from the start, and on the one
+// chosen later; Space there keeps the series.
+TEST_F(VeRaridiWindow, TabEntersTheSeriesAtItsCheckedItem) {
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  for (const int item : {1, 0}) {
+    if (item != Series(window_)->ItemIndex()) {
+      QTest::mouseClick(Series(window_)->Item(item), Qt::LeftButton);
+    }
+    Edit(window_, "EditRlast")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Edit(window_, "EditRlast"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Series(window_)->Item(item));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(Series(window_)->ItemIndex(), item);
+  }
+  EXPECT_EQ(List(window_)->Count(), 42);  // E6
 }
 
 // A field's new text as one edit of the user (a change event only for a
