@@ -72,7 +72,7 @@ class FormAccessible : public QAccessibleWidget {
 
 // A label: static text whose value and text are what it reads (its spoken
 // text), whatever it is named.
-class LabelAccessible : public QAccessibleWidget, public PlainTextInterface {
+class LabelAccessible : public QAccessibleWidget, public ReadOnlyTextInterface {
  public:
   explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -103,18 +103,6 @@ class LabelAccessible : public QAccessibleWidget, public PlainTextInterface {
     return QAccessibleWidget::interface_cast(type);
   }
 
-  // QAccessibleTextInterface: plain text, read only, no caret.
-  void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int /*start*/, int /*end*/) override {}
-  void removeSelection(int /*index*/) override {}
-  void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int /*position*/) override {}
-  QString text(int start, int end) const override { return Heard().mid(start, end - start); }
-  int characterCount() const override { return static_cast<int>(Heard().size()); }
-  void scrollToSubstring(int /*start*/, int /*end*/) override {}
-
   QRect characterRect(int offset) const override {
     const QString heard = Heard();
     if (offset < 0 || offset >= heard.size()) return QRect();
@@ -143,16 +131,10 @@ class LabelAccessible : public QAccessibleWidget, public PlainTextInterface {
     return QRect(widget()->mapToGlobal(in_label.topLeft()), in_label.size());
   }
 
-  int offsetAtPoint(const QPoint& point) const override {
-    for (int offset = 0; offset < characterCount(); ++offset) {
-      if (characterRect(offset).contains(point)) return offset;
-    }
-    return -1;
-  }
-
  private:
   const Label* Self() const { return static_cast<const Label*>(widget()); }
   QString Heard() const { return Self()->SpokenText(); }
+  QString Whole() const override { return Heard(); }
 };
 
 // An edit: editable text whose value is its text. Qt's own interface for line
@@ -276,7 +258,7 @@ class SpinButtonAccessible : public QAccessibleWidget {
 // line each, so that a screen reader reads them line by line.
 class ImageAccessible : public QAccessibleWidget,
                         public QAccessibleImageInterface,
-                        public PlainTextInterface {
+                        public ReadOnlyTextInterface {
  public:
   explicit ImageAccessible(Image* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 
@@ -292,17 +274,6 @@ class ImageAccessible : public QAccessibleWidget,
   QSize imageSize() const override { return widget()->size(); }
   QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
 
-  // QAccessibleTextInterface: the lines, read only, no caret.
-  void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int /*start*/, int /*end*/) override {}
-  void removeSelection(int /*index*/) override {}
-  void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int /*position*/) override {}
-  QString text(int start, int end) const override { return Whole().mid(start, end - start); }
-  int characterCount() const override { return static_cast<int>(Whole().size()); }
-  void scrollToSubstring(int /*start*/, int /*end*/) override {}
   // Line i fills the i-th strip of the picture; its characters share the
   // strip's width in order.
   QRect characterRect(int offset) const override {
@@ -324,16 +295,10 @@ class ImageAccessible : public QAccessibleWidget,
     return QRect(widget()->mapToGlobal(QPoint(left, top)),
                  QSize(std::max(1, right - left), std::max(1, bottom - top)));
   }
-  int offsetAtPoint(const QPoint& point) const override {
-    for (int offset = 0; offset < characterCount(); ++offset) {
-      if (characterRect(offset).contains(point)) return offset;
-    }
-    return -1;
-  }
 
  private:
   const Image* Self() const { return static_cast<const Image*>(widget()); }
-  QString Whole() const { return Self()->TextLines().join(u'\n'); }
+  QString Whole() const override { return Self()->TextLines().join(u'\n'); }
 };
 
 // Qt asks for each class of the object's hierarchy, most derived first; the

@@ -93,4 +93,11 @@ QString PlainTextInterface::attributes(int /*offset*/, int* start, int* end) con
   return QString();
 }
 
+int ReadOnlyTextInterface::offsetAtPoint(const QPoint& point) const {
+  for (int offset = 0; offset < characterCount(); ++offset) {
+    if (characterRect(offset).contains(point)) return offset;
+  }
+  return -1;
+}
+
 }  // namespace forms

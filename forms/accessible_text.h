@@ -53,4 +53,27 @@ class PlainTextInterface : public QAccessibleTextInterface {
                int* end) const;
 };
 
+// PlainTextInterface for a text the user reads but cannot select or edit: no
+// selection, no caret, nothing to scroll. An interface derives from it and
+// supplies the text (Whole), its character rectangles and offsetAtPoint.
+class ReadOnlyTextInterface : public PlainTextInterface {
+ public:
+  void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int /*start*/, int /*end*/) override {}
+  void removeSelection(int /*index*/) override {}
+  void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int /*position*/) override {}
+  QString text(int start, int end) const override { return Whole().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Whole().size()); }
+  void scrollToSubstring(int /*start*/, int /*end*/) override {}
+  // The character at `offset` found by its rectangle.
+  int offsetAtPoint(const QPoint& point) const override;
+
+ protected:
+  // The whole text read.
+  virtual QString Whole() const = 0;
+};
+
 }  // namespace forms

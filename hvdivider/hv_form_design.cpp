@@ -21,7 +21,7 @@ using formmodel::schematic::Wire;
 
 constexpr ControlDesign Edit(std::string_view name, std::string_view accessible_name, int left,
                              int top, int width, std::string_view text, int tab_order,
-                             bool localized = false) {
+                             bool localized = false, bool announced = false) {
   return {.name = name,
           .kind = Kind::kEdit,
           .left = left,
@@ -31,7 +31,8 @@ constexpr ControlDesign Edit(std::string_view name, std::string_view accessible_
           .text = text,
           .localized = localized,
           .tab_order = tab_order,
-          .accessible_name = accessible_name};
+          .accessible_name = accessible_name,
+          .announce_changes = announced};
 }
 
 // A fixed text beside the control it names (its caption or its unit), which
@@ -109,16 +110,7 @@ constexpr ControlDesign kControls[] = {
      .accessible_name = "RL Schritt"},
     Edit("EditPmax", "Pmax", 208, 112, 49, "200", 5),
     // The spin button steps it: announced like a result.
-    {.name = "EditRlast",
-     .kind = Kind::kEdit,
-     .left = 304,
-     .top = 320,
-     .width = 49,
-     .height = 21,
-     .text = "1K5",
-     .tab_order = 6,
-     .accessible_name = "RL",
-     .announce_changes = true},
+    Edit("EditRlast", "RL", 304, 320, 49, "1K5", 6, false, true),
     {.name = "RadioGroupE",
      .kind = Kind::kRadioGroup,
      .left = 360,

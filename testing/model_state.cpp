@@ -1,5 +1,7 @@
 #include "testing/model_state.h"
 
+#include <optional>
+
 #include <cstdio>
 
 namespace testing_support {
@@ -19,6 +21,13 @@ std::string DescribeModel(const formmodel::FormModel& model) {
             "," + std::to_string(model.Top(control)) + " " + colour + "\n";
   }
   return text;
+}
+
+std::string TakenAnnouncement(formmodel::FormModel& model) {
+  const std::optional<formmodel::FormModel::Announcement> said = model.TakeAnnouncement();
+  if (!said) return std::string();
+  const bool now = said->urgency == formmodel::FormModel::Urgency::kNow;
+  return (now ? "now: " : "after a pause: ") + said->text;
 }
 
 }  // namespace testing_support

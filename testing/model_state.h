@@ -14,4 +14,9 @@ namespace testing_support {
 //   "form 471x73 Wemblor\nLabelInput '0' [] -1 visible enabled - 4,30 #ff000000\n..."
 std::string DescribeModel(const formmodel::FormModel& model);
 
+// The model's announcement, taken: "now: <text>" or "after a pause: <text>";
+// "" when there is none.
+//   "now: R1 18K2, Strom 111,3586µA, U2 erreicht 2,026726V"
+std::string TakenAnnouncement(formmodel::FormModel& model);
+
 }  // namespace testing_support

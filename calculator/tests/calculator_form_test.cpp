@@ -234,37 +234,27 @@ TEST(CalculatorForm, KeysReachTheLabelsAndTheList) {
 // entry while typing once the user pauses, "Fehler" for ERROR, the memory line
 // stored, the legend and the memory panel coming and going.
 TEST(CalculatorForm, AnnouncesResultsAtOnceAndTypingAfterAPause) {
-  using Urgency = formmodel::FormModel::Urgency;
   Window window;
   struct Case {
     const char* keys;
-    const char* said;  // the last announcement of the keys; nullptr: none
-    Urgency urgency;
+    const char* said;  // the last announcement of the keys
   };
   const Case cases[] = {
-      {"4", "4", Urgency::kWhenIdle},
-      {"k 7 | 1 0 k", "10k", Urgency::kWhenIdle},
-      {"CR", "3197,278911564626", Urgency::kNow},
-      {"S-F1", "F1: 3197,278911564626", Urgency::kNow},
-      {"ESC", "0", Urgency::kWhenIdle},
-      {"F1", "3197,278911564626", Urgency::kNow},
-      {"/ 0 CR", "Fehler", Urgency::kNow},
-      {"1", nullptr, Urgency::kNow},  // ERROR stays up: nothing new
-      {"?", "Tastenübersicht eingeblendet", Urgency::kNow},
-      {"BSL", "Speicher gelöscht", Urgency::kNow},
-      {"?", "Tastenübersicht ausgeblendet", Urgency::kNow},
+      {"4", "after a pause: 4"},
+      {"k 7 | 1 0 k", "after a pause: 10k"},
+      {"CR", "now: 3197,278911564626"},
+      {"S-F1", "now: F1: 3197,278911564626"},
+      {"ESC", "after a pause: 0"},
+      {"F1", "now: 3197,278911564626"},
+      {"/ 0 CR", "now: Fehler"},
+      {"1", ""},  // ERROR stays up: nothing new
+      {"?", "now: Tastenübersicht eingeblendet"},
+      {"BSL", "now: Speicher gelöscht"},
+      {"?", "now: Tastenübersicht ausgeblendet"},
   };
   for (const Case& c : cases) {
     window.Keys(c.keys);
-    const std::optional<formmodel::FormModel::Announcement> said =
-        window.Form().Model().TakeAnnouncement();
-    if (c.said == nullptr) {
-      EXPECT_FALSE(said.has_value()) << c.keys << ": " << said->text;
-      continue;
-    }
-    ASSERT_TRUE(said.has_value()) << c.keys;
-    EXPECT_EQ(said->text, c.said) << c.keys;
-    EXPECT_EQ(said->urgency, c.urgency) << c.keys;
+    EXPECT_EQ(testing_support::TakenAnnouncement(window.Form().Model()), c.said) << c.keys;
   }
 }
 

@@ -179,24 +179,22 @@ TEST(DividerForm, EachActionAnnouncesTheResultsItChanged) {
   };
   const Case cases[] = {
       {"mode U1, U2", [&] { divider.ClickMode(2); },
-       "U2 2,5, Strom 113,6364µA, R2 gewählt 22K, R1 gewählt 22K, Abweichung 0,00%"},
+       "now: U2 2,5, Strom 113,6364µA, R2 gewählt 22K, R1 gewählt 22K, Abweichung 0,00%"},
       {"U2 typed", [&] { divider.Type("EditU2", U"\b\b\b2"); },
-       "Strom 111,1111µA, U2 erreicht 2V, R2 gewählt 27K, R1 gewählt 18K, Abweichung 0,00%"},
+       "after a pause: Strom 111,1111µA, U2 erreicht 2V, R2 gewählt 27K, R1 gewählt 18K, "
+       "Abweichung 0,00%"},
       {"current up", [&] { divider.ClickUp("SpinButtonStrom"); },
-       "Strom 166,6667µA, R2 gewählt 18K, R1 gewählt 12K"},
+       "now: Strom 166,6667µA, R2 gewählt 18K, R1 gewählt 12K"},
       {"E96", [&] { divider.ClickSeries(4); },
-       "Strom 112,3596µA, R2 gewählt 26K7, R1 gewählt 17K8"},
-      {"mode U1, R1, R2", [&] { divider.ClickMode(1); }, "R2 26K7, R1 17K8"},
+       "now: Strom 112,3596µA, R2 gewählt 26K7, R1 gewählt 17K8"},
+      {"mode U1, R1, R2", [&] { divider.ClickMode(1); }, "now: R2 26K7, R1 17K8"},
       {"R1 up", [&] { divider.ClickUp("SpinButtonR1"); },
-       "R1 18K2, Strom 111,3586µA, U2 erreicht 2,026726V"},
-      {"U1 emptied", [&] { divider.Set("EditU1", ""); }, "keine Lösung"},
+       "now: R1 18K2, Strom 111,3586µA, U2 erreicht 2,026726V"},
+      {"U1 emptied", [&] { divider.Set("EditU1", ""); }, "after a pause: keine Lösung"},
   };
   for (const Case& c : cases) {
     c.action();
-    const std::optional<formmodel::FormModel::Announcement> said =
-        divider.Model().TakeAnnouncement();
-    ASSERT_TRUE(said.has_value()) << c.what;
-    EXPECT_EQ(said->text, c.said) << c.what;
+    EXPECT_EQ(testing_support::TakenAnnouncement(divider.Model()), c.said) << c.what;
   }
 }
 

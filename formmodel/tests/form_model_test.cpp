@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "notation/errors.h"
+#include "testing/model_state.h"
 
 namespace formmodel {
 namespace {
@@ -261,38 +262,28 @@ TEST(FormModel, AUserEventAnnouncesTheResultsItChangedOrShowed) {
     model.Announce("Ende der Reihe");
   });
   model.OnClick(id("Radio"), [&] { model.SetVisible(id("LabelLater"), true); });
-  using Urgency = FormModel::Urgency;
   struct Case {
     const char* what;
     std::function<void()> event;
-    const char* said;  // nullptr: nothing
-    Urgency urgency;
+    const char* said;
   };
   const Case cases[] = {
       // Not the field typed in, not a result without announce_changes.
-      {"typed 5", [&] { model.UserEdit(id("EditIn"), "5"); }, "Strom 5mA, U2 erreicht 5V",
-       Urgency::kWhenIdle},
-      {"typed 5 again", [&] { model.UserEdit(id("EditIn"), "5"); }, nullptr, Urgency::kNow},
+      {"typed 5", [&] { model.UserEdit(id("EditIn"), "5"); },
+       "after a pause: Strom 5mA, U2 erreicht 5V"},
+      {"typed 5 again", [&] { model.UserEdit(id("EditIn"), "5"); }, ""},
       // Failed results are said once.
-      {"typed x", [&] { model.UserEdit(id("EditIn"), "x"); }, "keine Lösung", Urgency::kWhenIdle},
+      {"typed x", [&] { model.UserEdit(id("EditIn"), "x"); }, "after a pause: keine Lösung"},
       // A field the program set comes first.
-      {"spin up", [&] { model.ClickUp(id("Spin")); }, "R1 1K8, Strom 7mA, U2 erreicht 7V",
-       Urgency::kNow},
-      {"shown", [&] { model.Click(id("Radio")); }, "Später 3", Urgency::kNow},
+      {"spin up", [&] { model.ClickUp(id("Spin")); }, "now: R1 1K8, Strom 7mA, U2 erreicht 7V"},
+      {"shown", [&] { model.Click(id("Radio")); }, "now: Später 3"},
       // A handler's own announcement wins.
-      {"spin down", [&] { model.ClickDown(id("Spin")); }, "Ende der Reihe", Urgency::kNow},
+      {"spin down", [&] { model.ClickDown(id("Spin")); }, "now: Ende der Reihe"},
   };
   for (const Case& c : cases) {
     c.event();
-    const std::optional<FormModel::Announcement> said = model.TakeAnnouncement();
-    if (c.said == nullptr) {
-      EXPECT_FALSE(said.has_value()) << c.what << ": " << said->text;
-      continue;
-    }
-    ASSERT_TRUE(said.has_value()) << c.what;
-    EXPECT_EQ(said->text, c.said) << c.what;
-    EXPECT_EQ(said->urgency, c.urgency) << c.what;
-    EXPECT_FALSE(model.TakeAnnouncement().has_value()) << c.what;
+    EXPECT_EQ(testing_support::TakenAnnouncement(model), c.said) << c.what;
+    EXPECT_EQ(testing_support::TakenAnnouncement(model), "") << c.what;
   }
   EXPECT_EQ(model.SpokenText(id("LabelStrom")), "Strom 8mA");
   EXPECT_EQ(model.SpokenText(id("EditStep")), "R1 1K8");

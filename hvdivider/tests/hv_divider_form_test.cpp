@@ -100,29 +100,32 @@ TEST(HvDividerForm, EachActionAnnouncesTheResultsItChanged) {
   };
   const Case cases[] = {
       {"U1", [&] { window.Type("EditU1", "10000"); },
-       "Strom 1,470293mA, R2 (Kette) 68K(100 Stück), U2 erreicht 2,004946V, Abweichung 0,25%"},
+       "after a pause: Strom 1,470293mA, R2 (Kette) 68K(100 Stück), U2 erreicht 2,004946V, "
+       "Abweichung 0,25%"},
       {"U2", [&] { window.Type("EditU2", "10"); },
-       "Strom 1,785236mA, R2 (Kette) 56K(100 Stück), R1 82M, U2 erreicht 2,677805V, Abweichung "
+       "after a pause: Strom 1,785236mA, R2 (Kette) 56K(100 Stück), R1 82M, U2 erreicht 2,677805V, "
+       "Abweichung "
        "-73,22%"},
       {"Umax", [&] { window.Type("EditUmax", "200"); },
-       "Strom 908,967µA, R2 (Kette) 220K(50 Stück), U2 erreicht 1,363426V, Abweichung -86,37%"},
+       "after a pause: Strom 908,967µA, R2 (Kette) 220K(50 Stück), U2 erreicht 1,363426V, "
+       "Abweichung -86,37%"},
       {"Pmax", [&] { window.Type("EditPmax", "250"); },
-       "Strom 1,110926mA, R2 (Kette) 180K(50 Stück), U2 erreicht 1,666358V, Abweichung -83,34%"},
+       "after a pause: Strom 1,110926mA, R2 (Kette) 180K(50 Stück), U2 erreicht 1,666358V, "
+       "Abweichung -83,34%"},
       {"RL", [&] { window.Type("EditRlast", "1M"); },
-       "Strom 16,65002µA, R2 (Kette) 12M(50 Stück), R1 1M5, U2 erreicht 9,99001V, Abweichung "
+       "after a pause: Strom 16,65002µA, R2 (Kette) 12M(50 Stück), R1 1M5, U2 erreicht 9,99001V, "
+       "Abweichung "
        "-0,10%"},
-      {"RL up", [&] { window.SpinButtonR2Click(true); }, "RL 1M2, R1 1M2"},
+      {"RL up", [&] { window.SpinButtonR2Click(true); }, "now: RL 1M2, R1 1M2"},
       {"E96", [&] { window.RadioGroupEClick(4); },
-       "Strom 473,4597µA, R2 (Kette) 422K(50 Stück), R1 21K5, U2 erreicht 10,00021V, Abweichung "
+       "now: Strom 473,4597µA, R2 (Kette) 422K(50 Stück), R1 21K5, U2 erreicht 10,00021V, "
+       "Abweichung "
        "0,00%"},
-      {"U1 emptied", [&] { window.Type("EditU1", ""); }, "keine Lösung"},
+      {"U1 emptied", [&] { window.Type("EditU1", ""); }, "after a pause: keine Lösung"},
   };
   for (const Case& c : cases) {
     c.action();
-    const std::optional<formmodel::FormModel::Announcement> said =
-        window.Model().TakeAnnouncement();
-    ASSERT_TRUE(said.has_value()) << c.what;
-    EXPECT_EQ(said->text, c.said) << c.what;
+    EXPECT_EQ(testing_support::TakenAnnouncement(window.Model()), c.said) << c.what;
   }
 }
 
