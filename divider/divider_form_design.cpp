@@ -1,6 +1,7 @@
 #include "divider/divider_form_design.h"
 
 #include "formmodel/schematic.h"
+#include "notation/engineering_units.h"
 #include "notation/errors.h"
 
 namespace divider {
@@ -17,8 +18,7 @@ using formmodel::schematic::Junction;
 using formmodel::schematic::Resistor;
 using formmodel::schematic::Wire;
 
-// The failure mark of a result.
-constexpr std::string_view kNoResult = "-?-";
+constexpr std::string_view kNoResult = notation::kFailureMark;
 
 // A label that sizes itself to its text; `localized` for numbers.
 constexpr ControlDesign Text(std::string_view parent, std::string_view name, int left, int top,

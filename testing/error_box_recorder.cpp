@@ -1,6 +1,7 @@
 #include "testing/error_box_recorder.h"
 
 #include "forms/text.h"
+#include "testing/golden_tsv.h"
 
 namespace testing_support {
 
@@ -19,12 +20,7 @@ std::vector<std::string> ErrorBoxRecorder::Texts() const {
 }
 
 std::string ErrorBoxRecorder::JoinedTexts(std::string_view separator) const {
-  std::string joined;
-  for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    if (i > 0) joined += separator;
-    joined += boxes_[i].text;
-  }
-  return joined;
+  return Joined(Texts(), separator);
 }
 
 }  // namespace testing_support

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "divider/divider_form.h"
+#include "divider/tests/golden_replay.h"
 #include "formmodel/form_model.h"
 #include "notation/number_text.h"
 #include "notation/utf8.h"
@@ -91,5 +92,34 @@ class Divider {
   DividerForm form_;
   std::vector<Write> writes_;
 };
+
+// The reference cases' actions on the core form, as the window raises them.
+class ModelDriver final : public GoldenDriver {
+ public:
+  explicit ModelDriver(Divider& divider) : divider_(divider) {}
+
+  void ClickSeries(int series_index) override { divider_.ClickSeries(series_index); }
+  void ClickMode(int mode) override { divider_.ClickMode(mode); }
+  void SetEditText(std::string_view edit, const std::string& text) override {
+    divider_.Set(edit, text);
+  }
+  void ClickSpin(std::string_view spin_button, bool up) override {
+    up ? divider_.ClickUp(spin_button) : divider_.ClickDown(spin_button);
+  }
+  std::string Text(std::string_view control) const override { return divider_.Text(control); }
+  std::string ErrorBoxTexts() const override { return testing_support::Joined(divider_.Errors()); }
+
+ private:
+  Divider& divider_;
+};
+
+// Runs actions as the reference cases write them, one after the other:
+//   RunActions(divider, "mode=2;U1=10;down;imax=1,23")
+inline void RunActions(Divider& divider, std::string_view actions) {
+  ModelDriver driver(divider);
+  for (const std::string& action : testing_support::Split(actions, ';')) {
+    RunGoldenAction(driver, action);
+  }
+}
 
 }  // namespace divider::test

@@ -143,6 +143,9 @@ TEST(DividerSolver, SolvesEachMode) {
       {3, {"2", "1", "1K1"}, "1K1", "1K2", "956,5217mV", "Abweichung: -4,35%", nullptr},
       // U2 > U1: a negative ideal value takes the smallest entry.
       {3, {"5", "7", "1K"}, "1K", "0R01", nullptr, nullptr, nullptr},
+      // Ideal 10 GΩ, far above the table: 82M, and a deviation of five
+      // integer digits, which keeps two decimals of its seven.
+      {3, {"10", "0,000001", "1K"}, "1K", "82M", nullptr, "Abweichung: 12094,97%", nullptr},
       // Ideal 1000 Ω exactly.
       {4, {"5", "2", nullptr, "1K5"}, "1K", "1K5", "2V", "Abweichung: 0,00%", "I=2mA"},
       {5, {nullptr, "2", "1K5", "1K5"}, "1K5", "1K5", nullptr, nullptr, "I=1,333333mA"},
@@ -430,6 +433,40 @@ TEST(DividerSolver, NestedRecalculations) {
   divider.Set("EditR1", "27K");
   EXPECT_EQ(divider.Recalculations() - before, 2);
   EXPECT_EQ(divider.Text("EditU2"), "2,5");
+}
+
+// Mode 2 reuses its last search only for the very same inputs: a change of
+// any one of them searches again, and so does the return to the inputs of a
+// search that was followed by one that threw.
+TEST(DividerSolver, PairSearchRunsAgainForAnyChangedInput) {
+  const struct {
+    const char* changed;
+    const char* actions;  // after mode 2 found 22K/22K
+    const char* pair;
+  } cases[] = {
+      {"U1", "U1=6", "3K3/4K7"},
+      {"U2", "U2=2", "18K/27K"},
+      {"upper limit", "imax=0,11", "27K/22K"},
+      {"lower limit", "imin=0,12", "18K/18K"},
+      // The same window, walked descending now.
+      {"walk direction", "mode=1;R1=100R;R2=100R;down;mode=2", "560R/560R"},
+      {"table", "series=2", "24K/24K"},
+      // 1e305 V overflows the search; 5 V is the first search's U1 again.
+      {"nothing after a search that threw", "U1=1e305;U1=5", "22K/22K"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.changed);
+    Divider divider;
+    divider.ClickMode(2);
+    ASSERT_EQ(divider.Text("LabelR1") + "/" + divider.Text("LabelR2"), "22K/22K");
+    const std::string_view actions = c.actions;
+    const std::size_t last = actions.rfind(';');
+    if (last != std::string_view::npos) test::RunActions(divider, actions.substr(0, last));
+    const int searches = divider.Solver().PairSearches();
+    test::RunActions(divider, last == std::string_view::npos ? actions : actions.substr(last + 1));
+    EXPECT_EQ(divider.Solver().PairSearches() - searches, 1);  // the runs nested in it reuse it
+    EXPECT_EQ(divider.Text("LabelR1") + "/" + divider.Text("LabelR2"), c.pair);
+  }
 }
 
 TEST(DividerSolver, SeriesChoiceRebuildsTheListAndRecalculates) {

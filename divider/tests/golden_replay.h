@@ -34,18 +34,6 @@ inline constexpr std::string_view kGoldenOutputs[] = {
     "LabelUtoleranz", "LabelU2min",   "LabelU2max",      "LabelU2Delta", "LabelDeltaProzent",
 };
 
-inline std::vector<std::string> SplitActions(std::string_view text) {
-  std::vector<std::string> parts;
-  if (text.empty()) return parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(';', start);
-    parts.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
-
 // One action of a case: "up", "r1down", "mode=3", "series=2", "tol=5", "U1=4,5" ...
 inline void RunGoldenAction(GoldenDriver& driver, const std::string& action) {
   const std::size_t equals = action.find('=');
@@ -91,7 +79,9 @@ inline bool ReplayGoldenCase(GoldenDriver& driver, const testing_support::Golden
   driver.SetEditText("EditU2", row["U2"]);
   driver.SetEditText("EditR1", row["R1"]);
   driver.SetEditText("EditR2", row["R2"]);
-  for (const std::string& action : SplitActions(row["actions"])) RunGoldenAction(driver, action);
+  for (const std::string& action : testing_support::Split(row["actions"], ';')) {
+    RunGoldenAction(driver, action);
+  }
 
   bool matches = true;
   for (const std::string_view control : kGoldenOutputs) {
