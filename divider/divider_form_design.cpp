@@ -1,5 +1,7 @@
 #include "divider/divider_form_design.h"
 
+#include <string>
+
 #include "formmodel/schematic.h"
 #include "notation/engineering_units.h"
 #include "notation/errors.h"
@@ -332,7 +334,9 @@ const formmodel::FormDesign& DoruvovovavorarDesign() { return kDesign; }
 std::span<const ModeLayoutRow> ModeLayoutTable() { return kModeLayout; }
 
 int LabelU2istTop(int mode) {
-  if (mode < 1 || mode > 5) throw notation::RangeCheckError();
+  if (mode < 1 || mode > 5) {
+    throw notation::ContractError("no mode " + std::to_string(mode) + " (1 to 5)");
+  }
   return kLabelU2istTops[mode - 1];
 }
 

@@ -105,11 +105,15 @@ ControlId FormModel::Id(std::string_view name) const {
   for (std::size_t i = 0; i < design_.controls.size(); ++i) {
     if (design_.controls[i].name == name) return static_cast<ControlId>(i);
   }
-  throw std::invalid_argument("no control named " + std::string(name));
+  throw notation::ContractError("no control named " + std::string(name) + " in " +
+                                std::string(design_.name));
 }
 
 const FormModel::Control& FormModel::At(ControlId control) const {
-  if (control < 0 || control >= Count()) throw notation::RangeCheckError();
+  if (control < 0 || control >= Count()) {
+    throw notation::ContractError("no control " + std::to_string(control) + " in " +
+                                  std::string(design_.name));
+  }
   return controls_[static_cast<std::size_t>(control)];
 }
 
@@ -152,6 +156,11 @@ void FormModel::SetText(ControlId control, std::string_view text) {
   state.text.assign(text);
   Mark(control, kTextAspect);
   if (state.change && DesignOf(control).kind == Kind::kEdit) {
+    if (write_depth_ >= kMaxNestedChanges) {
+      throw notation::ContractError(
+          "change handlers nested deeper than " + std::to_string(kMaxNestedChanges) + " at " +
+          std::string(DesignOf(control).name) + ": a handler keeps writing new texts");
+    }
     const Depth nested(write_depth_);
     // Called as if by the writer: its error leaves through this write.
     state.change();
@@ -258,7 +267,7 @@ FormModel::Snapshot FormModel::TakeSnapshot() const {
 
 void FormModel::Restore(const Snapshot& snapshot) {
   if (snapshot.controls_.size() != controls_.size()) {
-    throw std::invalid_argument("a snapshot of another form");
+    throw notation::ContractError("a snapshot of another form than " + std::string(design_.name));
   }
   for (ControlId control = 0; control < Count(); ++control) {
     const Shown& saved = snapshot.controls_[static_cast<std::size_t>(control)];
@@ -303,6 +312,8 @@ bool FormModel::Guarded(Body&& body) {
   try {
     body();
     return true;
+  } catch (const std::logic_error&) {
+    throw;  // a broken contract: no box, the program ends
   } catch (const std::exception& error) {
     error_box_texts_.push_back(notation::ErrorBoxText(error.what()));
   } catch (...) {

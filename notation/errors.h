@@ -7,6 +7,18 @@
 
 namespace notation {
 
+// A broken contract: code called a function against what its comment
+// requires, or a state that should be impossible arose. A programming error,
+// never the user's: it derives from std::logic_error, which the event guard
+// of formmodel::FormModel lets pass instead of showing an error box, so that
+// the program ends with its message (where a noexcept function meets it, at
+// once) and a test can expect it.
+//   throw ContractError("no control named EditU3 in FormVeRaridi");
+class ContractError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 // Base of every error the tools raise on purpose. The message is the German
 // text the user sees, without a trailing full stop.
 class Error : public std::runtime_error {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -53,7 +55,7 @@ TEST(FormModel, StartsWithTheDesign) {
   EXPECT_EQ(f.model.Items(f.Id("Series")), (std::vector<std::string>{"E6", "E12", "E24"}));
   EXPECT_EQ(f.model.ItemIndex(f.Id("Series")), 1);
   EXPECT_EQ(f.model.ClientHeight(), 100);
-  EXPECT_THROW(f.model.Id("Nothing"), std::invalid_argument);
+  EXPECT_THROW(f.model.Id("Nothing"), notation::ContractError);
 }
 
 TEST(FormModel, AChangedEditTextRaisesItsHandlerNestedInTheWriter) {
@@ -111,7 +113,7 @@ TEST(FormModel, AnErrorOfANestedChangeComesOutOfTheWriteAndGivesOneBox) {
   EXPECT_EQ(f.model.ErrorBoxTexts().size(), 2u);
 }
 
-TEST(FormModel, EveryErrorTypeBecomesABoxText) {
+TEST(FormModel, EveryErrorButABrokenContractBecomesABoxText) {
   Fixture f;
   struct Case {
     std::function<void()> handler;
@@ -128,6 +130,48 @@ TEST(FormModel, EveryErrorTypeBecomesABoxText) {
   }
   EXPECT_TRUE(f.model.Run([] {}));
   EXPECT_TRUE(f.model.ErrorBoxTexts().empty());
+}
+
+// A programming error leaves the event, also from a nested change, and shows
+// no box; the next event has its guard again.
+TEST(FormModel, ABrokenContractPassesTheGuard) {
+  Fixture f;
+  const ControlId a = f.Id("EditA");
+  f.model.OnChange(a, [&] { f.model.Text(f.model.Count()); });
+  const std::function<void()> broken[] = {
+      [&] { f.model.Id("EditZ"); },
+      [&] { f.model.SetVisible(-1, true); },
+      [&] { f.model.SetText(a, "nested"); },
+      [] { throw std::out_of_range("index 7"); },
+  };
+  for (const auto& handler : broken) {
+    EXPECT_THROW(f.model.Run(handler), std::logic_error);
+    EXPECT_TRUE(f.model.ErrorBoxTexts().empty());
+  }
+  EXPECT_FALSE(f.model.Run([] { throw notation::OverflowError(); }));
+  EXPECT_EQ(f.model.TakeErrorBoxTexts(), std::vector<std::string>{"Gleitkommaüberlauf."});
+}
+
+// A handler that answers every change of its edit with a new text would
+// recurse until the stack overflows; the bound ends it with a broken contract.
+TEST(FormModel, ChangeHandlersNestOnlySoDeep) {
+  Fixture f;
+  const ControlId a = f.Id("EditA");
+  const ControlId b = f.Id("EditB");
+  f.model.OnChange(a, [&] { f.model.SetText(a, f.model.Text(a) + "x"); });
+  int deepest = 0;
+  f.model.SetWriteObserver(
+      [&](ControlId, std::string_view, int depth) { deepest = std::max(deepest, depth); });
+  EXPECT_THROW(f.model.UserEdit(a, "1"), notation::ContractError);
+  EXPECT_EQ(deepest, FormModel::kMaxNestedChanges);
+  EXPECT_TRUE(f.model.ErrorBoxTexts().empty());
+  // Unwound: a change at the top runs nested once again.
+  f.model.OnChange(b, [&] { f.model.SetText(a, "1.5"); });
+  f.model.OnChange(a, [&] { f.log.push_back("A at " + std::to_string(deepest)); });
+  deepest = 0;
+  EXPECT_TRUE(f.model.UserEdit(b, "c"));
+  EXPECT_EQ(deepest, 1);
+  EXPECT_EQ(f.log, std::vector<std::string>{"A at 1"});
 }
 
 TEST(FormModel, RadioButtonsOfASetExcludeEachOther) {
@@ -288,7 +332,7 @@ TEST(FormModel, RefusesTheSnapshotOfAnotherForm) {
   Fixture f;
   constexpr ControlDesign kOne[] = {{.name = "Only", .kind = Kind::kLabel}};
   const FormModel other({.name = "Other", .controls = kOne}, notation::DecimalSeparator(U'.'));
-  EXPECT_THROW(f.model.Restore(other.TakeSnapshot()), std::invalid_argument);
+  EXPECT_THROW(f.model.Restore(other.TakeSnapshot()), notation::ContractError);
 }
 
 TEST(FormModel, AutoSizeLabelsMeasureTheirText) {

@@ -18,6 +18,7 @@
 #include "forms/radio.h"
 #include "forms/spin_button.h"
 #include "notation/errors.h"
+#include "testing/error_box_recorder.h"
 
 namespace forms {
 namespace {
@@ -205,6 +206,15 @@ TEST_F(ModelFormTest, AnErrorShowsOneBoxAfterTheWidgetsTookTheState) {
   SetErrorBoxPresenter(previous);
   EXPECT_EQ(shown_when_the_box_came, "x0");
   EXPECT_EQ(boxes, std::vector<std::string>{"'x' ist kein gültiger Gleitkommawert."});
+}
+
+// A programming error is not the user's: no box, it leaves the event.
+TEST_F(ModelFormTest, ABrokenContractShowsNoBox) {
+  testing_support::ErrorBoxRecorder boxes;
+  model_.OnUpClick(model_.Id("Spin"), [this] { model_.Id("SpinZ"); });
+  EXPECT_THROW(QTest::mouseClick(window_.WidgetAs<SpinButton>("Spin")->UpArrow(), Qt::LeftButton),
+               notation::ContractError);
+  EXPECT_TRUE(boxes.Texts().empty());
 }
 
 TEST_F(ModelFormTest, ScreenReadersGetTheDesignsNamesDescriptionsAndCaptions) {
