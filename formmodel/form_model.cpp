@@ -1,6 +1,8 @@
 #include "formmodel/form_model.h"
 
+#include <algorithm>
 #include <exception>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -39,6 +41,26 @@ std::vector<std::string> Lines(std::string_view text) {
   return lines;
 }
 
+// Sorts the lines of a sorted list box in ascending byte order (for UTF-8 the
+// order of the code points), equal lines in their order; returns the place
+// that line `selected` moved to, or `selected` when it names no line.
+int SortLines(std::vector<std::string>& lines, int selected) {
+  if (std::is_sorted(lines.begin(), lines.end())) return selected;
+  std::vector<std::size_t> order(lines.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&lines](std::size_t a, std::size_t b) { return lines[a] < lines[b]; });
+  std::vector<std::string> sorted;
+  sorted.reserve(lines.size());
+  int moved = selected;
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    if (static_cast<int>(order[place]) == selected) moved = static_cast<int>(place);
+    sorted.push_back(std::move(lines[order[place]]));
+  }
+  lines = std::move(sorted);
+  return moved;
+}
+
 // Counts up while alive, also when left by an exception.
 class Depth {
  public:
@@ -66,6 +88,7 @@ FormModel::FormModel(const FormDesign& design, notation::DecimalSeparator separa
     state.text = DesignText(control, separator);
     state.items = Lines(control.items);
     state.item_index = control.item_index;
+    if (control.sorted) state.item_index = SortLines(state.items, state.item_index);
     state.left = control.left;
     state.top = control.top;
     state.font_color = control.font_color;
@@ -200,6 +223,7 @@ ControlId FormModel::CheckedInSet(ControlId any_member) const {
 
 void FormModel::SetItems(ControlId control, std::vector<std::string> items, int item_index) {
   Control& state = At(control);
+  if (DesignOf(control).sorted) item_index = SortLines(items, item_index);
   state.items = std::move(items);
   ++state.items_written;
   Mark(control, kItemsAspect);

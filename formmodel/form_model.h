@@ -123,7 +123,9 @@ class FormModel {
   ControlId CheckedInSet(ControlId any_member) const;
 
   // Radio groups and list boxes: the lines and the selected one (-1: none).
-  // No event.
+  // No event. A list box designed `sorted` holds its lines in ascending byte
+  // order; the selection follows its line there.
+  //   sorted: SetItems(list, {"F3: 1", "F1: 7"}, 0) gives {"F1: 7", "F3: 1"}, 1
   const std::vector<std::string>& Items(ControlId control) const { return At(control).items; }
   void SetItems(ControlId control, std::vector<std::string> items, int item_index = -1);
   int ItemIndex(ControlId control) const { return At(control).item_index; }

@@ -28,8 +28,6 @@ void ListBox::SetBorder(bool border) {
   setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
-void ListBox::SetSorted(bool sorted) { setSortingEnabled(sorted); }
-
 void ListBox::SetItems(const QStringList& items) {
   clear();
   addItems(items);

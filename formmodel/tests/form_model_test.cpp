@@ -29,6 +29,7 @@ constexpr ControlDesign kControls[] = {
      .item_index = 1},
     {.name = "Spin", .kind = Kind::kSpinButton},
     {.name = "List", .kind = Kind::kListBox},
+    {.name = "Sorted", .kind = Kind::kListBox, .items = "b\na\nc", .item_index = 0, .sorted = true},
 };
 
 constexpr FormDesign kDesign = {.name = "Test",
@@ -333,6 +334,38 @@ TEST(FormModel, RefusesTheSnapshotOfAnotherForm) {
   constexpr ControlDesign kOne[] = {{.name = "Only", .kind = Kind::kLabel}};
   const FormModel other({.name = "Other", .controls = kOne}, notation::DecimalSeparator(U'.'));
   EXPECT_THROW(f.model.Restore(other.TakeSnapshot()), notation::ContractError);
+}
+
+// A sorted list holds its lines in ascending order from the design on; the
+// selection stays on its line, equal lines keep their order.
+TEST(FormModel, ASortedListSortsItsLinesAndKeepsTheSelectedOne) {
+  Fixture f;
+  const ControlId sorted = f.Id("Sorted");
+  EXPECT_EQ(f.model.Items(sorted), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(f.model.ItemIndex(sorted), 1);
+  const struct {
+    std::vector<std::string> lines;
+    int selected;
+    std::vector<std::string> shown;
+    int shown_selected;
+  } cases[] = {
+      {{"F9: 1", "F1: 4k7", "F10", "F2: \xC3\xA4"},
+       0,
+       {"F10", "F1: 4k7", "F2: \xC3\xA4", "F9: 1"},
+       3},
+      {{"F2: x", "F1: 2", "F2: x", "F1: 1"}, 2, {"F1: 1", "F1: 2", "F2: x", "F2: x"}, 3},
+      {{"z", "y"}, -1, {"y", "z"}, -1},
+      {{"z", "y"}, 5, {"y", "z"}, -1},
+      {{}, 0, {}, -1},
+  };
+  for (const auto& c : cases) {
+    f.model.SetItems(sorted, c.lines, c.selected);
+    EXPECT_EQ(f.model.Items(sorted), c.shown) << c.selected;
+    EXPECT_EQ(f.model.ItemIndex(sorted), c.shown_selected) << c.shown.size();
+  }
+  // Another list keeps the order it is given.
+  f.model.SetItems(f.Id("List"), {"z", "y"}, 0);
+  EXPECT_EQ(f.model.Items(f.Id("List")), (std::vector<std::string>{"z", "y"}));
 }
 
 TEST(FormModel, AutoSizeLabelsMeasureTheirText) {

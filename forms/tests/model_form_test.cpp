@@ -92,7 +92,8 @@ constexpr ControlDesign kControls[] = {
      .top = 110,
      .width = 65,
      .height = 80,
-     .items = "10R\n12R"},
+     .items = "10R\n12R",
+     .sorted = true},
 };
 
 constexpr formmodel::FormDesign kDesign = {.name = "FormTest",
@@ -206,6 +207,17 @@ TEST_F(ModelFormTest, AnErrorShowsOneBoxAfterTheWidgetsTookTheState) {
   SetErrorBoxPresenter(previous);
   EXPECT_EQ(shown_when_the_box_came, "x0");
   EXPECT_EQ(boxes, std::vector<std::string>{"'x' ist kein gültiger Gleitkommawert."});
+}
+
+// The model sorts a sorted list; the widget shows its lines and selection as
+// they are.
+TEST_F(ModelFormTest, AListShowsTheModelsOrderAndSelection) {
+  const formmodel::ControlId list = model_.Id("List");
+  window_.RunEvent([&] { model_.SetItems(list, {"F3: 2", "F1: 7", "F2: 5"}, 0); });
+  auto* widget = window_.WidgetAs<ListBox>("List");
+  EXPECT_EQ(widget->Items(), (QStringList{"F1: 7", "F2: 5", "F3: 2"}));
+  EXPECT_EQ(model_.ItemIndex(list), 2);
+  EXPECT_EQ(widget->ItemIndex(), 2);
 }
 
 // A programming error is not the user's: no box, it leaves the event.
