@@ -22,7 +22,7 @@ void ReplayEveryCase(const std::string& file) {
   int mismatches = 0;
   for (const GoldenRow& row : rows) {
     SCOPED_TRACE(row.Describe());
-    test::Divider divider{notation::DecimalSeparator(test::GoldenSeparator(row))};
+    test::Divider divider{notation::DecimalSeparator(testing_support::GoldenSeparator(row))};
     test::ModelDriver driver(divider);
     if (!test::ReplayGoldenCase(driver, row)) ++mismatches;
   }

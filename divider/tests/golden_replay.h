@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/golden_replay.h"
 #include "testing/golden_tsv.h"
 
 namespace divider::test {
@@ -83,23 +84,9 @@ inline bool ReplayGoldenCase(GoldenDriver& driver, const testing_support::Golden
     RunGoldenAction(driver, action);
   }
 
-  bool matches = true;
-  for (const std::string_view control : kGoldenOutputs) {
-    const std::string name(control);
-    const std::string text = driver.Text(control);
-    EXPECT_EQ(text, row[name]) << name << (row["fragile"] == "1" ? " (fragile)" : "");
-    matches = matches && text == row[name];
-  }
-  const std::string errors = driver.ErrorBoxTexts();
-  EXPECT_EQ(errors, row["errors"]);
-  return matches && errors == row["errors"];
-}
-
-// The decimal separator of a case (one ASCII character).
-inline char32_t GoldenSeparator(const testing_support::GoldenRow& row) {
-  const std::string& text = row["sep"];
-  if (text.size() != 1) ADD_FAILURE() << "separator must be one ASCII character";
-  return static_cast<unsigned char>(text.at(0));
+  return testing_support::ExpectGoldenTexts(
+      row, kGoldenOutputs, [&driver](std::string_view control) { return driver.Text(control); },
+      driver.ErrorBoxTexts());
 }
 
 }  // namespace divider::test

@@ -64,7 +64,7 @@ void ReplayEveryCase(const std::string& file) {
   int mismatches = 0;
   for (const GoldenRow& row : rows) {
     SCOPED_TRACE(row.Describe());
-    TFormDoruvovovavorar window{notation::DecimalSeparator(test::GoldenSeparator(row))};
+    TFormDoruvovovavorar window{notation::DecimalSeparator(testing_support::GoldenSeparator(row))};
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     WindowDriver driver(window);
