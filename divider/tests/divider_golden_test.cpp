@@ -23,8 +23,8 @@ void ReplayEveryCase(const std::string& file) {
   for (const GoldenRow& row : rows) {
     SCOPED_TRACE(row.Describe());
     test::Divider divider{notation::DecimalSeparator(testing_support::GoldenSeparator(row))};
-    test::ModelDriver driver(divider);
-    if (!test::ReplayGoldenCase(driver, row)) ++mismatches;
+    testing_support::ModelGoldenDriver driver(divider.Model());
+    if (!testing_support::ReplayGoldenCase(driver, test::kGoldenTool, row)) ++mismatches;
   }
   EXPECT_EQ(mismatches, 0) << "of " << rows.size() << " cases";
 }

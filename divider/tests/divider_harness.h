@@ -93,33 +93,11 @@ class Divider {
   std::vector<Write> writes_;
 };
 
-// The reference cases' actions on the core form, as the window raises them.
-class ModelDriver final : public GoldenDriver {
- public:
-  explicit ModelDriver(Divider& divider) : divider_(divider) {}
-
-  void ClickSeries(int series_index) override { divider_.ClickSeries(series_index); }
-  void ClickMode(int mode) override { divider_.ClickMode(mode); }
-  void SetEditText(std::string_view edit, const std::string& text) override {
-    divider_.Set(edit, text);
-  }
-  void ClickSpin(std::string_view spin_button, bool up) override {
-    up ? divider_.ClickUp(spin_button) : divider_.ClickDown(spin_button);
-  }
-  std::string Text(std::string_view control) const override { return divider_.Text(control); }
-  std::string ErrorBoxTexts() const override { return testing_support::Joined(divider_.Errors()); }
-
- private:
-  Divider& divider_;
-};
-
 // Runs actions as the reference cases write them, one after the other:
 //   RunActions(divider, "mode=2;U1=10;down;imax=1,23")
 inline void RunActions(Divider& divider, std::string_view actions) {
-  ModelDriver driver(divider);
-  for (const std::string& action : testing_support::Split(actions, ';')) {
-    RunGoldenAction(driver, action);
-  }
+  testing_support::ModelGoldenDriver driver(divider.Model());
+  testing_support::RunGoldenActions(driver, kGoldenTool, actions);
 }
 
 }  // namespace divider::test

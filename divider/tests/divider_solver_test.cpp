@@ -439,23 +439,26 @@ TEST(DividerSolver, NestedRecalculations) {
 // any one of them searches again, and so does the return to the inputs of a
 // search that was followed by one that threw.
 TEST(DividerSolver, PairSearchRunsAgainForAnyChangedInput) {
+  // After mode 2 found 22K/22K: actions that change one input, and the pair
+  // the last of them finds, R1 and R2 in ohms.
   const struct {
-    const char* changed;
-    const char* actions;  // after mode 2 found 22K/22K
-    const char* pair;
+    const char* actions;
+    double r1;
+    double r2;
   } cases[] = {
-      {"U1", "U1=6", "3K3/4K7"},
-      {"U2", "U2=2", "18K/27K"},
-      {"upper limit", "imax=0,11", "27K/22K"},
-      {"lower limit", "imin=0,12", "18K/18K"},
+      {"U1=6", 3300, 4700},
+      {"U2=2", 18e3, 27e3},
+      {"imax=0,11", 27e3, 22e3},
+      {"imin=0,12", 18e3, 18e3},
       // The same window, walked descending now.
-      {"walk direction", "mode=1;R1=100R;R2=100R;down;mode=2", "560R/560R"},
-      {"table", "series=2", "24K/24K"},
+      {"mode=1;R1=100R;R2=100R;down;mode=2", 560, 560},
+      // The table.
+      {"series=2", 24e3, 24e3},
       // 1e305 V overflows the search; 5 V is the first search's U1 again.
-      {"nothing after a search that threw", "U1=1e305;U1=5", "22K/22K"},
+      {"U1=1e305;U1=5", 22e3, 22e3},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.changed);
+    SCOPED_TRACE(c.actions);
     Divider divider;
     divider.ClickMode(2);
     ASSERT_EQ(divider.Text("LabelR1") + "/" + divider.Text("LabelR2"), "22K/22K");
@@ -465,7 +468,8 @@ TEST(DividerSolver, PairSearchRunsAgainForAnyChangedInput) {
     const int searches = divider.Solver().PairSearches();
     test::RunActions(divider, last == std::string_view::npos ? actions : actions.substr(last + 1));
     EXPECT_EQ(divider.Solver().PairSearches() - searches, 1);  // the runs nested in it reuse it
-    EXPECT_EQ(divider.Text("LabelR1") + "/" + divider.Text("LabelR2"), c.pair);
+    EXPECT_EQ(divider.State().R1, c.r1);
+    EXPECT_EQ(divider.State().R2, c.r2);
   }
 }
 

@@ -230,23 +230,6 @@ TEST(HvDividerForm, ARestoredFormIsAFreshOne) {
   EXPECT_EQ(used.Form().Table().count, 84);
 }
 
-// The core form: events as the window raises them in its model.
-class ModelDriver final : public test::GoldenDriver {
- public:
-  explicit ModelDriver(Window& window) : window_(window) {}
-
-  void ClickSeries(int series_index) override { window_.RadioGroupEClick(series_index); }
-  void SetEditText(std::string_view edit, const std::string& text) override {
-    window_.Type(edit, text);
-  }
-  void ClickSpin(bool up) override { window_.SpinButtonR2Click(up); }
-  std::string Text(std::string_view control) const override { return window_.Text(control); }
-  std::string ErrorBoxTexts() const override { return testing_support::Joined(window_.Errors()); }
-
- private:
-  Window& window_;
-};
-
 // Start-up, the series, the five fields, then the actions; the final labels,
 // load text, error boxes and status must match.
 void ReplayReferenceCases(const std::string& file, std::size_t at_least) {
@@ -256,8 +239,8 @@ void ReplayReferenceCases(const std::string& file, std::size_t at_least) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.Describe());
     Window window{DecimalSeparator(testing_support::GoldenSeparator(row))};
-    ModelDriver driver(window);
-    const bool matches = test::ReplayGoldenCase(driver, row);
+    testing_support::ModelGoldenDriver driver(window.Model());
+    const bool matches = testing_support::ReplayGoldenCase(driver, test::kGoldenTool, row);
     const std::string status = StatusName(window.Form().LastStatus());
     EXPECT_EQ(status, row["status"]);
     if (!matches || status != row["status"]) ++mismatches;

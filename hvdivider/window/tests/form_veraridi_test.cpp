@@ -30,6 +30,7 @@
 #include "testing/error_box_recorder.h"
 #include "testing/golden_replay.h"
 #include "testing/golden_tsv.h"
+#include "testing/window_golden_driver.h"
 #include "testing/window_layout.h"
 
 namespace hvdivider {
@@ -364,35 +365,6 @@ TEST_F(VeRaridiWindow, TabOrderIsTheDesigns) {
                                       "EditRlast", "RadioGroupE", "ListBoxR1"}));
 }
 
-// The real window, driven by mouse clicks on its controls; texts are replaced
-// as a paste would replace them (a change event only for a changed text). The
-// texts compared are those the widgets show.
-class WindowDriver final : public test::GoldenDriver {
- public:
-  explicit WindowDriver(TFormVeRaridi& window) : window_(window) {}
-
-  void ClickSeries(int series_index) override {
-    QTest::mouseClick(Series(window_)->Item(series_index), Qt::LeftButton);
-  }
-  void SetEditText(std::string_view edit, const std::string& text) override {
-    forms::Edit* field = Edit(window_, edit);
-    field->selectAll();
-    field->insert(forms::ToQString(text));
-  }
-  void ClickSpin(bool up) override {
-    QTest::mouseClick(up ? Spin(window_)->UpArrow() : Spin(window_)->DownArrow(), Qt::LeftButton);
-  }
-  std::string Text(std::string_view control) const override {
-    if (const forms::Edit* edit = Edit(window_, control)) return forms::ToUtf8(edit->text());
-    return forms::ToUtf8(Label(window_, control)->text());
-  }
-  std::string ErrorBoxTexts() const override { return boxes_.JoinedTexts(); }
-
- private:
-  TFormVeRaridi& window_;
-  testing_support::ErrorBoxRecorder boxes_;
-};
-
 // The reference cases of `file`, each on a new window shown on the offscreen
 // screen.
 void ReplayEveryCase(const std::string& file, std::size_t at_least) {
@@ -403,8 +375,8 @@ void ReplayEveryCase(const std::string& file, std::size_t at_least) {
     SCOPED_TRACE(row.Describe());
     TFormVeRaridi window{notation::DecimalSeparator(testing_support::GoldenSeparator(row))};
     window.show();
-    WindowDriver driver(window);
-    if (!test::ReplayGoldenCase(driver, row)) ++mismatches;
+    testing_support::WindowGoldenDriver driver(window);
+    if (!testing_support::ReplayGoldenCase(driver, test::kGoldenTool, row)) ++mismatches;
   }
   EXPECT_EQ(mismatches, 0) << "of " << rows.size() << " cases";
 }
