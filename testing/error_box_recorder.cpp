@@ -8,6 +8,7 @@ namespace testing_support {
 ErrorBoxRecorder::ErrorBoxRecorder()
     : previous_(forms::SetErrorBoxPresenter([this](const QString& title, const QString& text) {
         boxes_.push_back({forms::ToUtf8(title), forms::ToUtf8(text)});
+        if (while_shown_) while_shown_();
       })) {}
 
 ErrorBoxRecorder::~ErrorBoxRecorder() { forms::SetErrorBoxPresenter(std::move(previous_)); }

@@ -12,7 +12,6 @@
 
 #include "formmodel/form_model.h"
 #include "forms/edit.h"
-#include "forms/error_box.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
 #include "forms/radio.h"
@@ -195,18 +194,14 @@ TEST_F(ModelFormTest, ClicksAndSpinsRunTheirHandlers) {
 }
 
 TEST_F(ModelFormTest, AnErrorShowsOneBoxAfterTheWidgetsTookTheState) {
-  std::vector<std::string> boxes;
+  testing_support::ErrorBoxRecorder boxes;
   std::string shown_when_the_box_came;
-  const ErrorBoxPresenter previous =
-      SetErrorBoxPresenter([&](const QString& /*title*/, const QString& text) {
-        shown_when_the_box_came = window_.WidgetAs<Edit>("EditOut")->text().toStdString();
-        boxes.push_back(text.toStdString());
-      });
+  boxes.WhileShown(
+      [&] { shown_when_the_box_came = window_.WidgetAs<Edit>("EditOut")->text().toStdString(); });
   EditIn()->selectAll();
   QTest::keyClick(EditIn(), 'x');
-  SetErrorBoxPresenter(previous);
   EXPECT_EQ(shown_when_the_box_came, "x0");
-  EXPECT_EQ(boxes, std::vector<std::string>{"'x' ist kein gültiger Gleitkommawert."});
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"'x' ist kein gültiger Gleitkommawert."});
 }
 
 // The model sorts a sorted list; the widget shows its lines and selection as
