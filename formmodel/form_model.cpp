@@ -225,7 +225,6 @@ void FormModel::SetItems(ControlId control, std::vector<std::string> items, int 
   Control& state = At(control);
   if (DesignOf(control).sorted) item_index = SortLines(items, item_index);
   state.items = std::move(items);
-  ++state.items_written;
   Mark(control, kItemsAspect);
   SetItemIndex(control, item_index);
 }
@@ -304,12 +303,7 @@ void FormModel::Restore(const Snapshot& snapshot) {
       aspects = static_cast<std::uint16_t>(aspects | aspect);
     };
     restore(state.text, saved.text, kTextAspect);
-    // A list is long (a series holds up to 1728 values): compared only when
-    // it was written since.
-    if (state.items_written != saved.items_written) {
-      restore(state.items, saved.items, kItemsAspect);
-      state.items_written = saved.items_written;
-    }
+    restore(state.items, saved.items, kItemsAspect);
     restore(state.item_index, saved.item_index, kItemIndexAspect);
     restore(state.left, saved.left, kPositionAspect);
     restore(state.top, saved.top, kPositionAspect);

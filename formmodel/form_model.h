@@ -204,8 +204,6 @@ class FormModel {
   struct Shown {
     std::string text;
     std::vector<std::string> items;
-    // Counts the SetItems: equal counts, equal lines, without comparing them.
-    std::uint32_t items_written = 0;
     int item_index = -1;
     int left = 0;
     int top = 0;

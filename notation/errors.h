@@ -28,17 +28,16 @@ class Error : public std::runtime_error {
 
 // A text that is not a number: "'abc' ist kein gültiger Gleitkommawert". A
 // NUL byte in the text is shown as U+FFFD, so that what() holds the whole
-// message. Making one costs a single copy of the text, however long: the
-// U+FFFD are put in by the first what(), and copies share the message.
+// message. The message is written once and shared by the copies of the
+// error: a pasted text of megabytes is copied once, not twice.
 class ConversionError : public Error {
  public:
   explicit ConversionError(std::string_view text);
 
-  const char* what() const noexcept override;
+  const char* what() const noexcept override { return message_->c_str(); }
 
  private:
-  struct Message;
-  std::shared_ptr<Message> message_;
+  std::shared_ptr<const std::string> message_;
 };
 
 // Floating-point failures: division by zero, invalid operation, overflow.
