@@ -109,8 +109,6 @@ int CalculatorForm::OuterHeight() const { return model_.ClientHeight() + kFrameH
 void CalculatorForm::Restore(const Snapshot& snapshot) {
   model_.Restore(snapshot.model);
   calculator_ = snapshot.calculator;
-  // The copy asks the form it came from for its layout: this one is meant.
-  calculator_.OnArrangeHelp([this] { ArrangeHelp(); });
   power_key_down_ = snapshot.power_key_down;
 }
 

@@ -176,9 +176,7 @@ void CalculatorState::ClearAll() {
   entry_done_ = true;
 }
 
-void CalculatorState::ArrangeHelp() const {
-  if (arrange_help_) arrange_help_();
-}
+void CalculatorState::ArrangeHelp() const { arrange_help_(); }
 
 // --- Key-down commands -------------------------------------------------------------
 

@@ -90,8 +90,10 @@ class CalculatorState {
   bool MemoryPanelShown() const { return memory_.PanelShown(); }
 
   // The layout notification: `target` runs right after the help or the memory
-  // panel was shown or hidden. Without one nothing runs.
-  void OnArrangeHelp(std::function<void()> target) { arrange_help_ = std::move(target); }
+  // panel was shown or hidden. Without one nothing runs. It is no part of the
+  // state's value: a copy (a snapshot) has none, and a state assigned a copy
+  // keeps its own.
+  void OnArrangeHelp(std::function<void()> target) { arrange_help_.Set(std::move(target)); }
 
   // --- Read only, for tests and the fuzz target --------------------------------
 
@@ -101,6 +103,24 @@ class CalculatorState {
   Extended CurrentValue() const { return current_value_; }
 
  private:
+  // A callback that stays with the object it was set on: copying leaves it
+  // behind, assigning keeps the target's.
+  class OwnCallback {
+   public:
+    OwnCallback() = default;
+    OwnCallback(const OwnCallback& /*other*/) noexcept {}
+    OwnCallback& operator=(const OwnCallback& /*other*/) noexcept { return *this; }
+    ~OwnCallback() = default;
+
+    void Set(std::function<void()> target) { target_ = std::move(target); }
+    void operator()() const {
+      if (target_) target_();
+    }
+
+   private:
+    std::function<void()> target_;
+  };
+
   void RunTypedKey(const TypedKey& typed);
   // The reduction's value into CurrentValue and EntryText, or "ERROR".
   void Show(const Reduction& reduction);
@@ -129,7 +149,7 @@ class CalculatorState {
   bool help_shown_ = false;
   CalculatorMemory memory_;
   DecimalSeparator separator_;
-  std::function<void()> arrange_help_;
+  OwnCallback arrange_help_;
 };
 
 }  // namespace calculator

@@ -30,7 +30,9 @@ endif()
 
 # AddressSanitizer and UndefinedBehaviorSanitizer for every target; the first
 # report ends the program with a failure. GCC leaves float-cast-overflow (a
-# float converted to an integer that cannot hold it) out of "undefined".
+# float converted to an integer that cannot hold it) out of "undefined". The
+# standard library checks its own preconditions too (_GLIBCXX_ASSERTIONS:
+# indices of vectors, arrays and strings, front() of an empty container, ...).
 if(ENABLE_SANITIZERS)
   set(project_sanitizer_flags
     -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
@@ -45,6 +47,7 @@ if(ENABLE_SANITIZERS)
   target_sources(project_options INTERFACE
     "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/testing/sanitizer_options.cpp>")
   target_compile_definitions(project_options INTERFACE
+    _GLIBCXX_ASSERTIONS
     PROJECT_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/scripts/lsan.supp")
 endif()
 

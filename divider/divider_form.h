@@ -58,8 +58,8 @@ class DividerForm {
   // The text of EditToleranz changed: the tolerance in percent, then
   // recalculation; an unreadable text changes nothing.
   void EditToleranzChange();
-  // Another item of RadioGroupE: the table and the list of that series (E6,
-  // E12, E24; 100R selected), then recalculation.
+  // Another item of RadioGroupE: the table and the list of that series (E6 to
+  // E192; 100R selected), then recalculation.
   void RadioGroupEClick();
 
   // A character typed into the edit: `key` is replaced or set to 0 (dropped).

@@ -1,6 +1,9 @@
 #include "divider/divider_form_design.h"
 
+#include <string>
+
 #include "formmodel/schematic.h"
+#include "notation/engineering_units.h"
 #include "notation/errors.h"
 
 namespace divider {
@@ -17,8 +20,7 @@ using formmodel::schematic::Junction;
 using formmodel::schematic::Resistor;
 using formmodel::schematic::Wire;
 
-// The failure mark of a result.
-constexpr std::string_view kNoResult = "-?-";
+constexpr std::string_view kNoResult = notation::kFailureMark;
 
 // A label that sizes itself to its text; `localized` for numbers.
 constexpr ControlDesign Text(std::string_view parent, std::string_view name, int left, int top,
@@ -340,7 +342,9 @@ const formmodel::FormDesign& DoruvovovavorarDesign() { return kDesign; }
 std::span<const ModeLayoutRow> ModeLayoutTable() { return kModeLayout; }
 
 int LabelU2istTop(int mode) {
-  if (mode < 1 || mode > 5) throw notation::RangeCheckError();
+  if (mode < 1 || mode > 5) {
+    throw notation::ContractError("no mode " + std::to_string(mode) + " (1 to 5)");
+  }
   return kLabelU2istTops[mode - 1];
 }
 

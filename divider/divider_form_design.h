@@ -42,7 +42,7 @@ std::span<const ModeLayoutRow> ModeLayoutTable();
 
 // Top of LabelU2ist in a mode (1 to 5): 240 in modes 1 and 5, where it stands
 // in place of the U2 edit, 264 below the edit in modes 2 to 4.
-// Throws RangeCheckError for another mode.
+// Throws notation::ContractError for another mode.
 //   LabelU2istTop(1) == 240   LabelU2istTop(3) == 264
 int LabelU2istTop(int mode);
 

@@ -32,8 +32,7 @@ constexpr double kStartTolerance = 0.01;
 constexpr Extended kStepUpMilliamps = 0.0001L;
 constexpr Extended kStepDownMilliamps = 0.00001L;
 
-constexpr std::string_view kFailed = "-?-";
-constexpr std::string_view kCurrentFailed = "I=-?-";
+constexpr std::string_view kFailed = notation::kFailureMark;
 
 }  // namespace
 
@@ -81,7 +80,7 @@ void DividerSolver::Restore(const Snapshot& snapshot) {
   state_ = snapshot.state;
   table_ = snapshot.table;
   recalculations_ = snapshot.recalculations;
-  last_search_.done = false;
+  last_search_.reset();
 }
 
 void DividerSolver::UseSeries(int series_index) {
@@ -90,7 +89,7 @@ void DividerSolver::UseSeries(int series_index) {
 }
 
 void DividerSolver::ShowStandardValues(int series_index) {
-  last_search_.done = false;
+  last_search_.reset();
   notation::StandardValueList list = tables_.Build(table_, series_index);
   model_.SetItems(ListBoxR1_, std::move(list.texts), list.selected_index);
 }
@@ -190,23 +189,34 @@ bool DividerSolver::FindResistorPair() {
   return true;
 }
 
+namespace {
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Every input the search reads, compared bit for bit: -0 is not 0 here.
+bool SameInputs(const DividerSolver::PairSearchInputs& a,
+                const DividerSolver::PairSearchInputs& b) {
+  return SameBits(a.u1, b.u1) && SameBits(a.u2, b.u2) &&
+         SameBits(a.window.min_milliamps, b.window.min_milliamps) &&
+         SameBits(a.window.max_milliamps, b.window.max_milliamps) && a.ascending == b.ascending;
+}
+
+}  // namespace
+
 std::optional<ResistorPair> DividerSolver::BestPair() {
-  const CurrentWindow window{state_.SearchCurrentMin, state_.SearchCurrentMax};
-  const auto same = [](double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-  };
-  PairSearch& last = last_search_;
-  if (last.done && same(last.u1, state_.U1) && same(last.u2, state_.U2) &&
-      same(last.window.min_milliamps, window.min_milliamps) &&
-      same(last.window.max_milliamps, window.max_milliamps) &&
-      last.ascending == state_.SearchAscending) {
-    return last.pair;
-  }
+  const PairSearchInputs inputs{state_.U1,
+                                state_.U2,
+                                {state_.SearchCurrentMin, state_.SearchCurrentMax},
+                                state_.SearchAscending};
+  if (last_search_ && SameInputs(last_search_->inputs, inputs)) return last_search_->pair;
   ++pair_searches_;
-  last.done = false;  // a search that throws leaves nothing to reuse
+  // A search that throws leaves nothing to reuse, not even the one before.
+  last_search_.reset();
   const std::optional<ResistorPair> pair =
-      FindBestPairFast(table_, state_.U1, state_.U2, window, state_.SearchAscending);
-  last = {true, state_.U1, state_.U2, window, state_.SearchAscending, pair};
+      FindBestPairFast(table_, inputs.u1, inputs.u2, inputs.window, inputs.ascending);
+  last_search_ = RememberedPairSearch{inputs, pair};
   return pair;
 }
 
@@ -341,10 +351,7 @@ void DividerSolver::SetTolerance(std::string_view text) {
 
 void DividerSolver::ShowDeviation(double u, double u2) {
   const double deviation = ((Checked(u) - u2) / u2 * 100).ToDouble();
-  std::string text = "Abweichung: ";
-  text += notation::RealToText(deviation, notation::FloatStyle::kFixed, 7, 2, separator_);
-  text += '%';
-  model_.SetText(LabelAbweichung_, text);
+  model_.SetText(LabelAbweichung_, notation::DeviationToText(deviation, separator_));
 }
 
 bool DividerSolver::ShowModeFailure(int mode) {
@@ -362,7 +369,7 @@ bool DividerSolver::ShowModeFailure(int mode) {
       model_.SetText(LabelR2_, kFailed);
       break;
   }
-  model_.SetText(LabelStrom_, kCurrentFailed);
+  model_.SetText(LabelStrom_, notation::CurrentFailureText());
   // The range belonged to the values no longer shown.
   tolerance_.ShowNoRange();
   return false;

@@ -63,6 +63,22 @@ class DividerSolver {
   // before reuses its pair instead. For tests.
   int PairSearches() const { return pair_searches_; }
 
+  // What a pair search of mode 2 depends on besides the table, and what it
+  // found: mode 2 remembers its last search until the table changes.
+  struct PairSearchInputs {
+    double u1 = 0;
+    double u2 = 0;
+    CurrentWindow window;
+    bool ascending = false;
+  };
+  struct RememberedPairSearch {
+    PairSearchInputs inputs;
+    std::optional<ResistorPair> pair;
+  };
+  // The search mode 2 reuses for the very same inputs (bit for bit); none
+  // after a search that threw. For tests and fuzzing.
+  const std::optional<RememberedPairSearch>& LastPairSearch() const { return last_search_; }
+
   // --- Start and series -------------------------------------------------------
 
   // The steps of FormCreate: the E12 table into ListBoxR1 (100R selected),
@@ -71,8 +87,9 @@ class DividerSolver {
   // changed text runs SetCurrentLimits at once), tolerance 1 %, Recalculate.
   void StartUp();
 
-  // A series was chosen (0 E6, 1 E12, 2 E24): the table over the decades from
-  // 10 mΩ into ListBoxR1 (100R selected), then Recalculate.
+  // A series was chosen (0 E6, 1 E12, 2 E24, 3 E48, 4 E96, 5 E192): its table
+  // (from 10 mΩ, E48 to E192 from 0,1 Ω, up to its last value below 100 MΩ)
+  // into ListBoxR1 (100R selected), then Recalculate.
   void UseSeries(int series_index);
 
   // --- Computation ------------------------------------------------------------
@@ -206,17 +223,8 @@ class DividerSolver {
   notation::StandardValueTable table_;
   notation::StandardValueTables tables_;
   int recalculations_ = 0;
-  // The last pair search: its inputs, bit for bit, and its pair. Cleared with
-  // every new table.
-  struct PairSearch {
-    bool done = false;
-    double u1 = 0;
-    double u2 = 0;
-    CurrentWindow window;
-    bool ascending = false;
-    std::optional<ResistorPair> pair;
-  };
-  PairSearch last_search_;
+  // Cleared with every new table.
+  std::optional<RememberedPairSearch> last_search_;
   int pair_searches_ = 0;
 };
 

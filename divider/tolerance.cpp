@@ -12,7 +12,7 @@ namespace {
 
 using notation::Checked;
 
-constexpr std::string_view kNoValue = "-?-";
+constexpr std::string_view kNoValue = notation::kFailureMark;
 
 struct ToleranceEnds {
   double r1_high;

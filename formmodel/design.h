@@ -109,7 +109,7 @@ struct ControlDesign {
   Align align = Align::kLeft;
   bool auto_size = true;  // labels
   bool border = true;     // list boxes
-  bool sorted = false;    // list boxes: lines in ascending text order
+  bool sorted = false;    // list boxes: the model keeps the lines in ascending order
 };
 
 // The window around the controls.

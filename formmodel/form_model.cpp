@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -41,6 +42,26 @@ std::vector<std::string> Lines(std::string_view text) {
   return lines;
 }
 
+// Sorts the lines of a sorted list box in ascending byte order (for UTF-8 the
+// order of the code points), equal lines in their order; returns the place
+// that line `selected` moved to, or `selected` when it names no line.
+int SortLines(std::vector<std::string>& lines, int selected) {
+  if (std::is_sorted(lines.begin(), lines.end())) return selected;
+  std::vector<std::size_t> order(lines.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&lines](std::size_t a, std::size_t b) { return lines[a] < lines[b]; });
+  std::vector<std::string> sorted;
+  sorted.reserve(lines.size());
+  int moved = selected;
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    if (static_cast<int>(order[place]) == selected) moved = static_cast<int>(place);
+    sorted.push_back(std::move(lines[order[place]]));
+  }
+  lines = std::move(sorted);
+  return moved;
+}
+
 // Counts up while alive, also when left by an exception.
 class Depth {
  public:
@@ -68,6 +89,7 @@ FormModel::FormModel(const FormDesign& design, notation::DecimalSeparator separa
     state.text = DesignText(control, separator);
     state.items = Lines(control.items);
     state.item_index = control.item_index;
+    if (control.sorted) state.item_index = SortLines(state.items, state.item_index);
     state.left = control.left;
     state.top = control.top;
     state.font_color = control.font_color;
@@ -107,11 +129,15 @@ ControlId FormModel::Id(std::string_view name) const {
   for (std::size_t i = 0; i < design_.controls.size(); ++i) {
     if (design_.controls[i].name == name) return static_cast<ControlId>(i);
   }
-  throw std::invalid_argument("no control named " + std::string(name));
+  throw notation::ContractError("no control named " + std::string(name) + " in " +
+                                std::string(design_.name));
 }
 
 const FormModel::Control& FormModel::At(ControlId control) const {
-  if (control < 0 || control >= Count()) throw notation::RangeCheckError();
+  if (control < 0 || control >= Count()) {
+    throw notation::ContractError("no control " + std::to_string(control) + " in " +
+                                  std::string(design_.name));
+  }
   return controls_[static_cast<std::size_t>(control)];
 }
 
@@ -154,6 +180,11 @@ void FormModel::SetText(ControlId control, std::string_view text) {
   state.text.assign(text);
   Mark(control, kTextAspect);
   if (state.change && DesignOf(control).kind == Kind::kEdit) {
+    if (write_depth_ >= kMaxNestedChanges) {
+      throw notation::ContractError(
+          "change handlers nested deeper than " + std::to_string(kMaxNestedChanges) + " at " +
+          std::string(DesignOf(control).name) + ": a handler keeps writing new texts");
+    }
     const Depth nested(write_depth_);
     // Called as if by the writer: its error leaves through this write.
     state.change();
@@ -193,8 +224,8 @@ ControlId FormModel::CheckedInSet(ControlId any_member) const {
 
 void FormModel::SetItems(ControlId control, std::vector<std::string> items, int item_index) {
   Control& state = At(control);
+  if (DesignOf(control).sorted) item_index = SortLines(items, item_index);
   state.items = std::move(items);
-  ++state.items_written;
   Mark(control, kItemsAspect);
   SetItemIndex(control, item_index);
 }
@@ -260,7 +291,7 @@ FormModel::Snapshot FormModel::TakeSnapshot() const {
 
 void FormModel::Restore(const Snapshot& snapshot) {
   if (snapshot.controls_.size() != controls_.size()) {
-    throw std::invalid_argument("a snapshot of another form");
+    throw notation::ContractError("a snapshot of another form than " + std::string(design_.name));
   }
   for (ControlId control = 0; control < Count(); ++control) {
     const Shown& saved = snapshot.controls_[static_cast<std::size_t>(control)];
@@ -273,12 +304,7 @@ void FormModel::Restore(const Snapshot& snapshot) {
       aspects = static_cast<std::uint16_t>(aspects | aspect);
     };
     restore(state.text, saved.text, kTextAspect);
-    // A list is long (a series holds up to 1728 values): compared only when
-    // it was written since.
-    if (state.items_written != saved.items_written) {
-      restore(state.items, saved.items, kItemsAspect);
-      state.items_written = saved.items_written;
-    }
+    restore(state.items, saved.items, kItemsAspect);
     restore(state.item_index, saved.item_index, kItemIndexAspect);
     restore(state.left, saved.left, kPositionAspect);
     restore(state.top, saved.top, kPositionAspect);
@@ -305,6 +331,8 @@ bool FormModel::Guarded(Body&& body) {
   try {
     body();
     return true;
+  } catch (const std::logic_error&) {
+    throw;  // a broken contract: no box, the program ends
   } catch (const std::exception& error) {
     error_box_texts_.push_back(notation::ErrorBoxText(error.what()));
   } catch (...) {
@@ -340,7 +368,7 @@ bool FormModel::Announced(Urgency urgency, ControlId typed_in, Body&& body) {
     if (!Visible(result.control)) continue;
     std::string spoken = SpokenText(result.control);
     if (result.visible && spoken == result.spoken) continue;
-    const bool failed = Text(result.control).find(kFailureMark) != std::string::npos;
+    const bool failed = Text(result.control).find(notation::kFailureMark) != std::string::npos;
     if (failed && std::exchange(failure_said, true)) continue;
     if (!text.empty()) text += ", ";
     text += failed ? std::string(kNoSolutionSpoken) : spoken;

@@ -11,9 +11,13 @@
 //   edit's change handler at once, nested inside the writer; an equal text
 //   raises nothing. The nested handler behaves as if the writer had called it:
 //   what it throws comes out of the write.
-// - Every event runs under one guard: an exception of any type that leaves the
-//   outermost handler ends only that event and becomes one error box text
-//   (ErrorBoxTexts); the state stays as the handler left it.
+// - Every event runs under one guard: an exception that leaves the outermost
+//   handler ends only that event and becomes one error box text
+//   (ErrorBoxTexts); the state stays as the handler left it. A broken
+//   contract (std::logic_error, notation::ContractError) is no error of the
+//   user's: it passes the guard and leaves the event function.
+// - Change handlers nest at most kMaxNestedChanges deep: a handler whose
+//   writes keep raising changes is a broken contract, not a stack overflow.
 
 #include <cstddef>
 #include <cstdint>
@@ -77,8 +81,13 @@ class FormModel {
   int Count() const { return static_cast<int>(controls_.size()); }
   const ControlDesign& DesignOf(ControlId control) const;
 
-  // The control of that name. Throws std::invalid_argument for an unknown name.
+  // The control of that name. Throws notation::ContractError for an unknown
+  // name. Every other function throws it for an id that is no control's.
   ControlId Id(std::string_view name) const;
+
+  // How deep change handlers may nest: a write raises a change whose handler
+  // writes again, and so on. The tools nest three deep at the most.
+  static constexpr int kMaxNestedChanges = 32;
 
   // --- Binding (the tool's core) ---------------------------------------------
 
@@ -99,7 +108,8 @@ class FormModel {
 
   const std::string& Text(ControlId control) const { return At(control).text; }
   // Edits raise their change handler for a differing text (see the rules);
-  // throws what that handler threw. Other controls just take the text.
+  // throws what that handler threw, and notation::ContractError for a change
+  // nested deeper than kMaxNestedChanges. Other controls just take the text.
   void SetText(ControlId control, std::string_view text);
 
   bool Visible(ControlId control) const { return At(control).visible; }
@@ -114,7 +124,9 @@ class FormModel {
   ControlId CheckedInSet(ControlId any_member) const;
 
   // Radio groups and list boxes: the lines and the selected one (-1: none).
-  // No event.
+  // No event. A list box designed `sorted` holds its lines in ascending byte
+  // order; the selection follows its line there.
+  //   sorted: SetItems(list, {"F3: 1", "F1: 7"}, 0) gives {"F1: 7", "F3: 1"}, 1
   const std::vector<std::string>& Items(ControlId control) const { return At(control).items; }
   void SetItems(ControlId control, std::vector<std::string> items, int item_index = -1);
   int ItemIndex(ControlId control) const { return At(control).item_index; }
@@ -220,8 +232,6 @@ class FormModel {
   struct Shown {
     std::string text;
     std::vector<std::string> items;
-    // Counts the SetItems: equal counts, equal lines, without comparing them.
-    std::uint32_t items_written = 0;
     int item_index = -1;
     int left = 0;
     int top = 0;
@@ -246,8 +256,8 @@ class FormModel {
   };
   Snapshot TakeSnapshot() const;
   // Every control and the form hold again what they held at `snapshot`, which
-  // must come from this model. What differs now is marked changed, as if
-  // written (TakeChanges); no handler runs, and the error box texts stay.
+  // must come from this model (notation::ContractError otherwise). What differs now is marked
+  // changed, as if written (TakeChanges); no handler runs, and the error box texts stay.
   void Restore(const Snapshot& snapshot);
 
  private:

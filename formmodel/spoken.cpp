@@ -3,7 +3,8 @@
 namespace formmodel {
 
 std::string SpokenValue(std::string_view shown) {
-  if (shown.find(kFailureMark) != std::string_view::npos) return std::string(kNoSolutionSpoken);
+  if (shown.find(notation::kFailureMark) != std::string_view::npos)
+    return std::string(kNoSolutionSpoken);
   // A symbol or caption: a word of ASCII letters right before "=" or ": ".
   std::size_t letters = 0;
   while (letters < shown.size() && ((shown[letters] >= 'A' && shown[letters] <= 'Z') ||

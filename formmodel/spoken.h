@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "notation/engineering_units.h"
+
 namespace formmodel {
 
-// The mark a result shows when its inputs give no result.
-inline constexpr std::string_view kFailureMark = "-?-";
-// What is said for it.
+// What is said for the failure mark (notation::kFailureMark).
 inline constexpr std::string_view kNoSolutionSpoken = "keine Lösung";
 
 // The spoken value of a result label's text: "keine Lösung" for a text with

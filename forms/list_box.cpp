@@ -31,8 +31,6 @@ void ListBox::SetBorder(bool border) {
   setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
-void ListBox::SetSorted(bool sorted) { setSortingEnabled(sorted); }
-
 void ListBox::SetItems(const QStringList& items) {
   clear();
   addItems(items);

@@ -5,8 +5,9 @@
 
 namespace forms {
 
-// A list of text lines, one selected at most, each row 13 pixels high. It has
-// no events of its own; a window that wants its keys routes them with
+// A list of text lines, one selected at most, each row 13 pixels high, shown
+// in the order given (a sorted list is the model's to sort). It has no events
+// of its own; a window that wants its keys routes them with
 // Form::RouteKeysFrom. While it has the focus, a line in the highlight colour
 // runs around the inside of its edge, as around a field being typed in.
 class ListBox : public QListWidget {
@@ -17,8 +18,6 @@ class ListBox : public QListWidget {
 
   // A list without a border shows its rows from its very edge.
   void SetBorder(bool border);
-  // A sorted list keeps its lines in ascending text order.
-  void SetSorted(bool sorted);
 
   // Replaces all lines; none is selected afterwards.
   void SetItems(const QStringList& items);

@@ -183,7 +183,6 @@ void ModelForm::BuildControl(ControlId control) {
     case Kind::kListBox: {
       auto* list = new ListBox(parent);
       list->SetBorder(design.border);
-      list->SetSorted(design.sorted);
       list->SetItems(ToQStringList(model_->Items(control)));
       list->SetItemIndex(model_->ItemIndex(control));
       widget = list;

@@ -69,6 +69,11 @@ class SpinButton : public QWidget {
   // The timer of a held arrow: 400 ms to the first repeat, then 100 ms.
   const QTimer& RepeatTimer() const { return repeat_timer_; }
   QAbstractButton* DownArrow() const { return down_arrow_; }
+  // What the timer does when it runs out: the held arrow raises its event
+  // again and the timer starts for the next repeat; nothing once the arrow is
+  // released or its handler failed. Tests step the repeat here instead of
+  // waiting on the clock.
+  void Repeat();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -78,7 +83,6 @@ class SpinButton : public QWidget {
 
  private:
   void Press(detail::SpinArrow* arrow);
-  void Repeat();
   void StopRepeat();
   // Raises the event of `arrow`; false when its handler ended in an error.
   bool Fire(const QAbstractButton* arrow);

@@ -18,19 +18,25 @@
 //  - the state stays finite;
 //  - a resistor the mode chose is an entry of the table and shows as its
 //    label, and a pair chosen in mode 2 carries a current inside the search
-//    window.
+//    window;
+//  - a pair that mode 2 took from its last search instead of searching again
+//    is the pair a fresh FindBestPairFast finds for the inputs as they stand.
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "divider/divider_form.h"
+#include "divider/fast_pair_search.h"
 #include "divider/pair_search_detail.h"
 #include "formmodel/form_model.h"
 #include "fuzz/form_fuzzing.h"
 #include "fuzz/fuzz_support.h"
+#include "notation/errors.h"
 #include "notation/resistor_notation.h"
 #include "notation/standard_series.h"
 
@@ -153,6 +159,8 @@ class Session {
 
   void Run() {
     for (int event = 0; event < kMaxEvents && !input_.Empty(); ++event) {
+      recalculations_ = form_.Solver().Recalculations();
+      pair_searches_ = form_.Solver().PairSearches();
       std::string description;
       // The field whose text a resistor arrow reads, before the click.
       std::optional<std::string> stepped_text;
@@ -302,6 +310,37 @@ class Session {
                      fuzz::Describe(state.SearchCurrentMin) + " .. " +
                      fuzz::Describe(state.SearchCurrentMax));
     }
+    CheckReusedPair(mode, context);
+  }
+
+  // A mode 2 run that got as far as its pair (its labels show no failure)
+  // without a search of its own in this event took the remembered pair.
+  void CheckReusedPair(int mode, const std::function<std::string()>& context) {
+    const divider::DividerSolver& solver = form_.Solver();
+    const auto& remembered = solver.LastPairSearch();
+    if (mode != 2 || solver.Recalculations() == recalculations_ ||
+        solver.PairSearches() != pair_searches_ || !remembered ||
+        model_.Text(label_r1_) == kFailed) {
+      return;
+    }
+    const divider::DividerState& state = solver.State();
+    const divider::CurrentWindow window{state.SearchCurrentMin, state.SearchCurrentMax};
+    std::optional<divider::ResistorPair> fresh;
+    try {
+      fresh = divider::FindBestPairFast(solver.StandardValues(), state.U1, state.U2, window,
+                                        state.SearchAscending);
+    } catch (const notation::Error& error) {
+      FUZZ_CHECK(false, context() + "a pair reused where the search fails: " + error.what());
+    }
+    const auto describe = [](const std::optional<divider::ResistorPair>& pair) {
+      return pair ? std::to_string(pair->r1_index) + "/" + std::to_string(pair->r2_index)
+                  : std::string("none");
+    };
+    FUZZ_CHECK(fresh == remembered->pair,
+               context() + "reused pair " + describe(remembered->pair) + ", a fresh search " +
+                   describe(fresh) + " for U1 " + fuzz::Describe(state.U1) + ", U2 " +
+                   fuzz::Describe(state.U2) +
+                   (state.SearchAscending ? ", ascending" : ", descending"));
   }
 
   static const Controls& Ids(const FormModel& model) {
@@ -319,6 +358,9 @@ class Session {
   ControlId edit_r1_;
   ControlId edit_r2_;
   std::vector<fuzz::Change> changes_;
+  // The solver's counts before the event.
+  int recalculations_ = 0;
+  int pair_searches_ = 0;
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 constexpr int kInitialSeries = 1;  // E12
 constexpr int kFirstExponent = 0;
 
-constexpr std::string_view kUnknown = "-?-";
+constexpr std::string_view kUnknown = notation::kFailureMark;
 
 }  // namespace
 
@@ -160,11 +160,7 @@ void HvDividerForm::ShowSolution(const HvDividerResult& result) {
   model_.SetText(LabelStrom_, notation::CurrentToText(result.I, separator_));
   model_.SetText(LabelU2ist_, notation::VoltageToText(result.Uout, separator_));
   model_.SetText(LabelR2V_, notation::VoltageToText(result.chain_resistor_voltage, separator_));
-  model_.SetText(
-      LabelAbweichung_,
-      "Abweichung: " +
-          notation::RealToText(result.deviation, notation::FloatStyle::kFixed, 7, 2, separator_) +
-          "%");
+  model_.SetText(LabelAbweichung_, notation::DeviationToText(result.deviation, separator_));
   model_.SetText(LabelR1Watt_, notation::PowerToText(result.power_r1, separator_));
   model_.SetText(LabelR2Watt_, notation::PowerToText(result.power_chain_resistor, separator_));
 }
@@ -173,7 +169,7 @@ void HvDividerForm::ShowFailure() {
   // Every result: a figure of an earlier design would stand beside fields
   // that do not give it.
   model_.SetText(LabelU2ist_, kUnknown);
-  model_.SetText(LabelStrom_, "I=-?-");
+  model_.SetText(LabelStrom_, notation::CurrentFailureText());
   model_.SetText(LabelAbweichung_, kUnknown);
   model_.SetText(LabelR1_, kUnknown);
   model_.SetText(LabelR2_, kUnknown);

@@ -1,7 +1,9 @@
 #include "hvdivider/hv_solver.h"
 
 #include <cstdint>
+#include <exception>
 #include <limits>
+#include <string>
 
 #include "hvdivider/hv_solver_detail.h"
 #include "notation/checked_math.h"
@@ -53,7 +55,10 @@ HvDividerResult Solve(double U1, double U2, double Umax, double PmaxMilliwatts, 
 
   const int count = table.count;
   if (count < 0 || count > notation::StandardValueTable::kCapacity) {
-    throw notation::RangeCheckError();
+    // Escapes the noexcept callers: a table that breaks its own bounds ends
+    // the program instead of showing as a design that failed.
+    throw notation::ContractError("a standard value table of " + std::to_string(count) +
+                                  " entries");
   }
   const double* t = table.values.data();  // entry i is t[i - 1]
   const int j_start = FirstEntryAtLeast(t, count, r1_est);
@@ -87,28 +92,36 @@ HvDividerResult Solve(double U1, double U2, double Umax, double PmaxMilliwatts, 
   return result;
 }
 
+// Solve with every error of the arithmetic as the status Failed. A broken
+// contract ends the program: terminating here, in the handler, names the
+// error in the message (a noexcept boundary would terminate without it).
+HvDividerResult SolveOrFail(double U1, double U2, double Umax, double PmaxMilliwatts, double RL,
+                            const notation::StandardValueTable& table, double limit,
+                            PairSearchFunction search_pairs) noexcept {
+  try {
+    return Solve(U1, U2, Umax, PmaxMilliwatts, RL, table, limit, search_pairs);
+  } catch (const notation::Error&) {
+    return HvDividerResult{};
+  } catch (const notation::ContractError&) {
+    std::terminate();
+  }
+}
+
 }  // namespace
 
 HvDividerResult SolveHvDivider(double U1, double U2, double Umax, double PmaxMilliwatts, double RL,
                                const notation::StandardValueTable& table,
                                double ChainResistorLimit) noexcept {
-  try {
-    return Solve(U1, U2, Umax, PmaxMilliwatts, RL, table, ChainResistorLimit,
-                 detail::SearchPairsFast);
-  } catch (const notation::Error&) {
-    return HvDividerResult{};
-  }
+  return SolveOrFail(U1, U2, Umax, PmaxMilliwatts, RL, table, ChainResistorLimit,
+                     detail::SearchPairsFast);
 }
 
 HvDividerResult detail::SolveHvDividerFullWalk(double U1, double U2, double Umax,
                                                double PmaxMilliwatts, double RL,
                                                const notation::StandardValueTable& table,
                                                double ChainResistorLimit) noexcept {
-  try {
-    return Solve(U1, U2, Umax, PmaxMilliwatts, RL, table, ChainResistorLimit, detail::SearchPairs);
-  } catch (const notation::Error&) {
-    return HvDividerResult{};
-  }
+  return SolveOrFail(U1, U2, Umax, PmaxMilliwatts, RL, table, ChainResistorLimit,
+                     detail::SearchPairs);
 }
 
 }  // namespace hvdivider

@@ -51,7 +51,8 @@ struct HvDividerResult {
 // ≤ 0), a chain that would need more than 2 147 483 647 resistors, and every
 // arithmetic failure (U1 = U2, RL = 0, U2 = 0 once a pair is found) give Failed.
 // The chain length is found by bisection on the count, never by billions of
-// single steps.
+// single steps. A table whose count lies outside 0 to kCapacity is a broken
+// contract: the program ends (std::terminate).
 //   SolveHvDivider(1000, 2, 100, 200, 1500, E12 from 10 Ω) -> Solved, 10 × 68 kΩ
 //     over 15 kΩ, I = 1.467645 mA, Uout = 2.001334 V, deviation +0.0667 %
 //   SolveHvDivider(10000, 10, 1000, 10, 1e6, E12 from 10 Ω) -> Solved, 32 × 10 MΩ

@@ -35,6 +35,8 @@ constexpr UnitCascade kCurrent{"A", kCurrentUp, kCurrentDown, 7, 5};
 constexpr UnitCascade kVoltage{"V", kVoltageUp, kVoltageDown, 7, 5};
 constexpr UnitCascade kPower{"W", kPowerUp, kPowerDown, 4, 2};
 
+constexpr std::string_view kCurrentPrefix = "I=";
+
 // Each step is computed in extended and rounded to double, which decides the
 // prefix near the boundaries. Only a huge negative value can leave the double
 // range on the way down; it keeps the exact extended product instead of
@@ -69,7 +71,7 @@ std::string EngineeringText(double value, const UnitCascade& cascade, DecimalSep
 }  // namespace
 
 std::string CurrentToText(double amperes, DecimalSeparator separator) {
-  return "I=" + EngineeringText(amperes, kCurrent, separator);
+  return std::string(kCurrentPrefix) + EngineeringText(amperes, kCurrent, separator);
 }
 
 std::string VoltageToText(double volts, DecimalSeparator separator) {
@@ -78,6 +80,12 @@ std::string VoltageToText(double volts, DecimalSeparator separator) {
 
 std::string PowerToText(double watts, DecimalSeparator separator) {
   return EngineeringText(watts, kPower, separator);
+}
+
+std::string CurrentFailureText() { return std::string(kCurrentPrefix) + std::string(kFailureMark); }
+
+std::string DeviationToText(double percent, DecimalSeparator separator) {
+  return "Abweichung: " + RealToText(percent, FloatStyle::kFixed, 7, 2, separator) + "%";
 }
 
 }  // namespace notation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "notation/number_text.h"
 
@@ -27,5 +28,17 @@ std::string VoltageToText(double volts, DecimalSeparator separator);
 // The power in W, MW, KW, mW, µW, nW, pW or fW, general style with 4 digits.
 //   PowerToText(0.1464708, ',') == "146,5mW"  PowerToText(1e6, ',') == "1000KW"
 std::string PowerToText(double watts, DecimalSeparator separator);
+
+// What a divider tool shows in place of a result it could not compute.
+inline constexpr std::string_view kFailureMark = "-?-";
+
+// The current label's failure text: "I=" and the failure mark, "I=-?-".
+std::string CurrentFailureText();
+
+// The deviation of a reached voltage from the wanted one, in percent, fixed
+// style with 7 digits and 2 decimals.
+//   DeviationToText(1.3513513, ',') == "Abweichung: 1,35%"
+//   DeviationToText(12094.9686, ',') == "Abweichung: 12094,97%"
+std::string DeviationToText(double percent, DecimalSeparator separator);
 
 }  // namespace notation

@@ -7,6 +7,18 @@
 
 namespace notation {
 
+// A broken contract: code called a function against what its comment
+// requires, or a state that should be impossible arose. A programming error,
+// never the user's: it derives from std::logic_error, which the event guard
+// of formmodel::FormModel lets pass instead of showing an error box, so that
+// the program ends with its message (where a noexcept function meets it, at
+// once) and a test can expect it.
+//   throw ContractError("no control named EditU3 in FormVeRaridi");
+class ContractError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 // Base of every error the tools raise on purpose. The message is the German
 // text the user sees, without a trailing full stop.
 class Error : public std::runtime_error {
@@ -16,17 +28,16 @@ class Error : public std::runtime_error {
 
 // A text that is not a number: "'abc' ist kein gültiger Gleitkommawert". A
 // NUL byte in the text is shown as U+FFFD, so that what() holds the whole
-// message. Making one costs a single copy of the text, however long: the
-// U+FFFD are put in by the first what(), and copies share the message.
+// message. The message is written once and shared by the copies of the
+// error: a pasted text of megabytes is copied once, not twice.
 class ConversionError : public Error {
  public:
   explicit ConversionError(std::string_view text);
 
-  const char* what() const noexcept override;
+  const char* what() const noexcept override { return message_->c_str(); }
 
  private:
-  struct Message;
-  std::shared_ptr<Message> message_;
+  std::shared_ptr<const std::string> message_;
 };
 
 // Floating-point failures: division by zero, invalid operation, overflow.

@@ -1,12 +1,14 @@
 #include "testing/error_box_recorder.h"
 
 #include "forms/text.h"
+#include "testing/golden_tsv.h"
 
 namespace testing_support {
 
 ErrorBoxRecorder::ErrorBoxRecorder()
     : previous_(forms::SetErrorBoxPresenter([this](const QString& title, const QString& text) {
         boxes_.push_back({forms::ToUtf8(title), forms::ToUtf8(text)});
+        if (while_shown_) while_shown_();
       })) {}
 
 ErrorBoxRecorder::~ErrorBoxRecorder() { forms::SetErrorBoxPresenter(std::move(previous_)); }
@@ -19,12 +21,7 @@ std::vector<std::string> ErrorBoxRecorder::Texts() const {
 }
 
 std::string ErrorBoxRecorder::JoinedTexts(std::string_view separator) const {
-  std::string joined;
-  for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    if (i > 0) joined += separator;
-    joined += boxes_[i].text;
-  }
-  return joined;
+  return Joined(Texts(), separator);
 }
 
 }  // namespace testing_support

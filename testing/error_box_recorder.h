@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,13 @@ class ErrorBoxRecorder {
   // "Integerüberlauf. ## Division durch Null."
   std::string JoinedTexts(std::string_view separator = " ## ") const;
   void Clear() { boxes_.clear(); }
+  // Runs `action` after recording each box, while it would be up: what
+  // happens during a box (a timer that fires) or what the window shows then.
+  void WhileShown(std::function<void()> action) { while_shown_ = std::move(action); }
 
  private:
   std::vector<RecordedErrorBox> boxes_;
+  std::function<void()> while_shown_;
   forms::ErrorBoxPresenter previous_;
 };
 

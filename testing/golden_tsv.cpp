@@ -10,18 +10,6 @@ namespace testing_support {
 
 namespace {
 
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t tab = line.find('\t', start);
-    parts.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
-  }
-  return parts;
-}
-
 locale_t CLocale() {
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
   return c_locale;
@@ -73,6 +61,27 @@ const std::string& GoldenRow::operator[](std::string_view column) const {
   return it->second;
 }
 
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  if (text.empty()) return parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t at = text.find(separator, start);
+    parts.emplace_back(text.substr(start, at == std::string_view::npos ? at : at - start));
+    if (at == std::string_view::npos) return parts;
+    start = at + 1;
+  }
+}
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += separator;
+    text += parts[i];
+  }
+  return text;
+}
+
 std::string GoldenRow::Describe() const { return "line " + std::to_string(line) + ": " + raw; }
 
 std::vector<GoldenRow> ReadGoldenTable(const std::string& path) {
@@ -88,9 +97,9 @@ std::vector<GoldenRow> ReadGoldenTable(const std::string& path) {
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto parts = SplitTabs(line);
+    const std::vector<std::string> parts = Split(line, '\t');
     if (number == 1) {
-      for (auto p : parts) header.emplace_back(p);
+      header = parts;
       continue;
     }
     if (line.empty()) continue;

@@ -18,6 +18,14 @@ struct GoldenRow {
   std::string raw;
 };
 
+// The parts of `text` between the separators; none for an empty text.
+//   Split("up;mode=2", ';') == {"up", "mode=2"}   Split("a;", ';') == {"a", ""}
+std::vector<std::string> Split(std::string_view text, char separator);
+
+// The parts joined as the reference tables write lists (memory lines, error
+// boxes): Joined({"a", "b"}) == "a ## b".
+std::string Joined(const std::vector<std::string>& parts, std::string_view separator = " ## ");
+
 // Resolves the escapes of the reference tables: \\ \t \n \r, and \s for a
 // blank (in the calculator's CLIP= events); another backslash stays.
 //   Unescape("a\\tb\\s") == "a\tb "

@@ -21,7 +21,7 @@ namespace {
 
 using notation::DecimalSeparator;
 using test_support::FakePlatform;
-using test_support::Joined;
+using testing_support::Joined;
 
 const DecimalSeparator kComma(U',');
 constexpr formmodel::Color kGrey = 0xA0A0A0;

@@ -25,7 +25,7 @@ TEST(CalculatorReference, Replay) {
     EXPECT_EQ(state.DisplayText(), row["DisplayText"]);
     EXPECT_EQ(state.TapeText(), row["TapeText"]);
     EXPECT_EQ(state.EntryText(), row["EntryText"]);
-    EXPECT_EQ(test_support::Joined(state.MemoryList()), row["MemoryList"]);
+    EXPECT_EQ(testing_support::Joined(state.MemoryList()), row["MemoryList"]);
     EXPECT_EQ(errors, row["errors"]);
   }
 }

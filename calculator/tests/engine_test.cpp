@@ -234,6 +234,24 @@ TEST(Engine, ClearAllKeepsMemoryAndArrangeHelpIsOptional) {
   EXPECT_EQ(state.EntryText(), "5");
 }
 
+// A copy of the state (a form's snapshot) does not call its original's
+// owner; a state assigned a copy takes its values and calls its own.
+TEST(Engine, TheLayoutNotificationIsNoPartOfTheValue) {
+  CalculatorState state(kComma);
+  int calls = 0;
+  state.OnArrangeHelp([&calls] { ++calls; });
+  CalculatorState copy = state;
+  TypeKeys(copy, U"12?");
+  EXPECT_EQ(calls, 0);
+  state = copy;
+  EXPECT_TRUE(state.HelpShown());
+  EXPECT_EQ(state.EntryText(), "12");
+  TypeKeys(state, U"?");
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(state.HelpShown());
+  EXPECT_TRUE(copy.HelpShown());
+}
+
 TEST(Engine, ResetIsTheStartOfTheWindow) {
   CalculatorState state(kComma);
   FakePlatform platform;

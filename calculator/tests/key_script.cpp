@@ -168,7 +168,7 @@ std::string PlayKeys(CalculatorForm& form, FakePlatform& platform, std::string_v
     char32_t typed = event.typed;
     if (typed != 0) model.FormKeyPress(typed);
   }
-  return Joined(model.TakeErrorBoxTexts());
+  return testing_support::Joined(model.TakeErrorBoxTexts());
 }
 
 std::string StackText(const CalculatorState& state) {
@@ -220,12 +220,6 @@ std::span<const LayoutCase> LayoutCases() {
       {"5 S-F1 BSL", 102, -1, false},
   };
   return kCases;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : " ## ") + line;
-  return text;
 }
 
 void ExpectKeyCases(std::initializer_list<KeyCase> cases, char32_t separator) {

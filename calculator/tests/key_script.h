@@ -106,7 +106,4 @@ struct LayoutCase {
 };
 std::span<const LayoutCase> LayoutCases();
 
-// Lines joined by " ## ", as the reference tables write lists.
-std::string Joined(const std::vector<std::string>& lines);
-
 }  // namespace calculator::test_support

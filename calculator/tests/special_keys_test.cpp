@@ -9,14 +9,15 @@
 #include "calculator/calculator_state.h"
 #include "calculator/number_notation.h"
 #include "calculator/tests/key_script.h"
+#include "testing/golden_tsv.h"
 
 namespace calculator {
 namespace {
 
 using test_support::FakePlatform;
-using test_support::Joined;
 using test_support::PlayKeys;
 using test_support::StackText;
+using testing_support::Joined;
 
 const DecimalSeparator kComma(U',');
 

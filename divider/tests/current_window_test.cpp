@@ -78,20 +78,24 @@ TEST(CurrentSteps, CrossedLimitsFindNothing) {
 TEST(CurrentSteps, EmptyStepChangesNothing) {
   const struct {
     const char* name;
-    const char* limit_edit_text;
-    const char* limit_edit;
+    const char* actions;  // after mode 2 is chosen
+    const char* pair;
     bool step_up;
   } cases[] = {
       // 22K/22K carries 0,1136364 mA: within 0,0001 mA of the upper limit.
-      {"up at the upper limit", "0,11364", "EditStromMax", true},
-      {"down at the lower limit", "0,11363", "EditStromMin", false},
+      {"up at the upper limit", "imax=0,11364", "22K/22K", true},
+      {"down at the lower limit", "imin=0,11363", "22K/22K", false},
+      // 4K7/4K7 at 1,06383 mA, then a window of the one current 1,23 mA that
+      // holds no pair: up would open no window either. Had it walked
+      // ascending from there, Imax 5 would give 3K9/3K9 instead of 1K/1K.
+      {"up into a window of one current", "U1=10;U2=5;down;imax=1,23;imin=1,23", "4K7/4K7", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Divider divider;
     divider.ClickMode(2);
-    divider.Set(c.limit_edit, c.limit_edit_text);
-    ASSERT_EQ(Pair(divider), "22K/22K");
+    test::RunActions(divider, c.actions);
+    ASSERT_EQ(Pair(divider), c.pair);
     const DividerState before = divider.State();
     const int runs = divider.Recalculations();
     if (c.step_up) {

@@ -101,8 +101,8 @@ TEST(ModeLayout, ShowsEitherTheEditOrTheResult) {
     EXPECT_EQ(visible("LabelU2ist", mode), mode != 5);
     EXPECT_EQ(LabelU2istTop(mode), mode == 1 || mode == 5 ? 240 : 264);
   }
-  EXPECT_THROW(LabelU2istTop(0), notation::RangeCheckError);
-  EXPECT_THROW(LabelU2istTop(6), notation::RangeCheckError);
+  EXPECT_THROW(LabelU2istTop(0), notation::ContractError);
+  EXPECT_THROW(LabelU2istTop(6), notation::ContractError);
 }
 
 TEST(ModeLayout, NamesControlsOfTheDesignOnce) {

@@ -143,6 +143,9 @@ TEST(DividerSolver, SolvesEachMode) {
       {3, {"2", "1", "1K1"}, "1K1", "1K2", "956,5217mV", "Abweichung: -4,35%", nullptr},
       // U2 > U1: a negative ideal value takes the smallest entry.
       {3, {"5", "7", "1K"}, "1K", "0R01", nullptr, nullptr, nullptr},
+      // Ideal 10 GΩ, far above the table: 82M, and a deviation of five
+      // integer digits, which keeps two decimals of its seven.
+      {3, {"10", "0,000001", "1K"}, "1K", "82M", nullptr, "Abweichung: 12094,97%", nullptr},
       // Ideal 1000 Ω exactly.
       {4, {"5", "2", nullptr, "1K5"}, "1K", "1K5", "2V", "Abweichung: 0,00%", "I=2mA"},
       {5, {nullptr, "2", "1K5", "1K5"}, "1K5", "1K5", nullptr, nullptr, "I=1,333333mA"},
@@ -433,6 +436,44 @@ TEST(DividerSolver, NestedRecalculations) {
   divider.Set("EditR1", "27K");
   EXPECT_EQ(divider.Recalculations() - before, 2);
   EXPECT_EQ(divider.Text("EditU2"), "2,5");
+}
+
+// Mode 2 reuses its last search only for the very same inputs: a change of
+// any one of them searches again, and so does the return to the inputs of a
+// search that was followed by one that threw.
+TEST(DividerSolver, PairSearchRunsAgainForAnyChangedInput) {
+  // After mode 2 found 22K/22K: actions that change one input, and the pair
+  // the last of them finds, R1 and R2 in ohms.
+  const struct {
+    const char* actions;
+    double r1;
+    double r2;
+  } cases[] = {
+      {"U1=6", 3300, 4700},
+      {"U2=2", 18e3, 27e3},
+      {"imax=0,11", 27e3, 22e3},
+      {"imin=0,12", 18e3, 18e3},
+      // The same window, walked descending now.
+      {"mode=1;R1=100R;R2=100R;down;mode=2", 560, 560},
+      // The table.
+      {"series=2", 24e3, 24e3},
+      // 1e305 V overflows the search; 5 V is the first search's U1 again.
+      {"U1=1e305;U1=5", 22e3, 22e3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.actions);
+    Divider divider;
+    divider.ClickMode(2);
+    ASSERT_EQ(divider.Text("LabelR1") + "/" + divider.Text("LabelR2"), "22K/22K");
+    const std::string_view actions = c.actions;
+    const std::size_t last = actions.rfind(';');
+    if (last != std::string_view::npos) test::RunActions(divider, actions.substr(0, last));
+    const int searches = divider.Solver().PairSearches();
+    test::RunActions(divider, last == std::string_view::npos ? actions : actions.substr(last + 1));
+    EXPECT_EQ(divider.Solver().PairSearches() - searches, 1);  // the runs nested in it reuse it
+    EXPECT_EQ(divider.State().R1, c.r1);
+    EXPECT_EQ(divider.State().R2, c.r2);
+  }
 }
 
 TEST(DividerSolver, SeriesChoiceRebuildsTheListAndRecalculates) {

@@ -1,32 +1,29 @@
 #pragma once
 
-#include <gtest/gtest.h>
+// What the divider's reference cases (data/divider*.tsv) name, for the replay
+// of testing/golden_replay.h on the core form and on the window.
 
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "testing/golden_tsv.h"
+#include "testing/golden_replay.h"
 
 namespace divider::test {
 
-// What a reference case drives: the in-memory window model or the real window,
-// started already (FormCreate done).
-class GoldenDriver {
- public:
-  virtual ~GoldenDriver() = default;
-  virtual void ClickSeries(int series_index) = 0;
-  virtual void ClickMode(int mode) = 0;
-  // Replaces an edit's text as the user would; an equal text raises nothing.
-  virtual void SetEditText(std::string_view edit, const std::string& text) = 0;
-  // SpinButtonR1, SpinButtonR2 or SpinButtonStrom, upper or lower half.
-  virtual void ClickSpin(std::string_view spin_button, bool up) = 0;
-  virtual std::string Text(std::string_view control) const = 0;
-  // The error boxes shown so far, as the reference tables join them.
-  virtual std::string ErrorBoxTexts() const = 0;
+inline constexpr testing_support::GoldenEdit kGoldenEdits[] = {
+    {"tol", "EditToleranz"}, {"imax", "EditStromMax"}, {"imin", "EditStromMin"}, {"U1", "EditU1"},
+    {"U2", "EditU2"},        {"R1", "EditR1"},         {"R2", "EditR2"},
 };
 
-// The texts a reference case compares, by control.
+inline constexpr testing_support::GoldenSpin kGoldenSpins[] = {
+    {"up", "SpinButtonStrom", true}, {"down", "SpinButtonStrom", false},
+    {"r1up", "SpinButtonR1", true},  {"r1down", "SpinButtonR1", false},
+    {"r2up", "SpinButtonR2", true},  {"r2down", "SpinButtonR2", false},
+};
+
+// After the series: tolerance and current limits, the mode, the four inputs.
+inline constexpr std::string_view kGoldenSetup[] = {"tol", "imax", "imin", "mode",
+                                                    "U1",  "U2",   "R1",   "R2"};
+
 inline constexpr std::string_view kGoldenOutputs[] = {
     "EditU1",         "EditU2",       "EditR1",          "EditR2",       "EditStromMax",
     "EditStromMin",   "EditToleranz", "LabelStrom",      "LabelU2ist",   "LabelU1ist",
@@ -34,82 +31,8 @@ inline constexpr std::string_view kGoldenOutputs[] = {
     "LabelUtoleranz", "LabelU2min",   "LabelU2max",      "LabelU2Delta", "LabelDeltaProzent",
 };
 
-inline std::vector<std::string> SplitActions(std::string_view text) {
-  std::vector<std::string> parts;
-  if (text.empty()) return parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(';', start);
-    parts.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
-
-// One action of a case: "up", "r1down", "mode=3", "series=2", "tol=5", "U1=4,5" ...
-inline void RunGoldenAction(GoldenDriver& driver, const std::string& action) {
-  const std::size_t equals = action.find('=');
-  if (equals == std::string::npos) {
-    const struct {
-      const char* name;
-      const char* spin_button;
-      bool up;
-    } spins[] = {{"up", "SpinButtonStrom", true}, {"down", "SpinButtonStrom", false},
-                 {"r1up", "SpinButtonR1", true},  {"r1down", "SpinButtonR1", false},
-                 {"r2up", "SpinButtonR2", true},  {"r2down", "SpinButtonR2", false}};
-    for (const auto& spin : spins) {
-      if (action == spin.name) return driver.ClickSpin(spin.spin_button, spin.up);
-    }
-  } else {
-    const std::string name = action.substr(0, equals);
-    const std::string value = action.substr(equals + 1);
-    if (name == "mode") return driver.ClickMode(std::stoi(value));
-    if (name == "series") return driver.ClickSeries(std::stoi(value));
-    const struct {
-      const char* name;
-      const char* edit;
-    } edits[] = {{"tol", "EditToleranz"}, {"imax", "EditStromMax"}, {"imin", "EditStromMin"},
-                 {"U1", "EditU1"},        {"U2", "EditU2"},         {"R1", "EditR1"},
-                 {"R2", "EditR2"}};
-    for (const auto& edit : edits) {
-      if (name == edit.name) return driver.SetEditText(edit.edit, value);
-    }
-  }
-  ADD_FAILURE() << "unknown action " << action;
-}
-
-// Everything after start-up: the series, tolerance and current limits, the
-// mode, the four inputs, then the actions. Returns whether every final text
-// and the error boxes match, reporting each mismatch.
-inline bool ReplayGoldenCase(GoldenDriver& driver, const testing_support::GoldenRow& row) {
-  if (row["series"] != "1") driver.ClickSeries(std::stoi(row["series"]));
-  driver.SetEditText("EditToleranz", row["tol"]);
-  driver.SetEditText("EditStromMax", row["imax"]);
-  driver.SetEditText("EditStromMin", row["imin"]);
-  driver.ClickMode(std::stoi(row["mode"]));
-  driver.SetEditText("EditU1", row["U1"]);
-  driver.SetEditText("EditU2", row["U2"]);
-  driver.SetEditText("EditR1", row["R1"]);
-  driver.SetEditText("EditR2", row["R2"]);
-  for (const std::string& action : SplitActions(row["actions"])) RunGoldenAction(driver, action);
-
-  bool matches = true;
-  for (const std::string_view control : kGoldenOutputs) {
-    const std::string name(control);
-    const std::string text = driver.Text(control);
-    EXPECT_EQ(text, row[name]) << name << (row["fragile"] == "1" ? " (fragile)" : "");
-    matches = matches && text == row[name];
-  }
-  const std::string errors = driver.ErrorBoxTexts();
-  EXPECT_EQ(errors, row["errors"]);
-  return matches && errors == row["errors"];
-}
-
-// The decimal separator of a case (one ASCII character).
-inline char32_t GoldenSeparator(const testing_support::GoldenRow& row) {
-  const std::string& text = row["sep"];
-  if (text.size() != 1) ADD_FAILURE() << "separator must be one ASCII character";
-  return static_cast<unsigned char>(text.at(0));
-}
+// "mode=3" clicks RadioButton3.
+inline constexpr testing_support::GoldenTool kGoldenTool{kGoldenEdits, kGoldenSpins, "RadioButton",
+                                                         kGoldenSetup, kGoldenOutputs};
 
 }  // namespace divider::test

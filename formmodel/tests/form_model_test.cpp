@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -30,6 +31,7 @@ constexpr ControlDesign kControls[] = {
      .item_index = 1},
     {.name = "Spin", .kind = Kind::kSpinButton},
     {.name = "List", .kind = Kind::kListBox},
+    {.name = "Sorted", .kind = Kind::kListBox, .items = "b\na\nc", .item_index = 0, .sorted = true},
 };
 
 constexpr FormDesign kDesign = {.name = "Test",
@@ -56,7 +58,7 @@ TEST(FormModel, StartsWithTheDesign) {
   EXPECT_EQ(f.model.Items(f.Id("Series")), (std::vector<std::string>{"E6", "E12", "E24"}));
   EXPECT_EQ(f.model.ItemIndex(f.Id("Series")), 1);
   EXPECT_EQ(f.model.ClientHeight(), 100);
-  EXPECT_THROW(f.model.Id("Nothing"), std::invalid_argument);
+  EXPECT_THROW(f.model.Id("Nothing"), notation::ContractError);
 }
 
 TEST(FormModel, AChangedEditTextRaisesItsHandlerNestedInTheWriter) {
@@ -114,7 +116,7 @@ TEST(FormModel, AnErrorOfANestedChangeComesOutOfTheWriteAndGivesOneBox) {
   EXPECT_EQ(f.model.ErrorBoxTexts().size(), 2u);
 }
 
-TEST(FormModel, EveryErrorTypeBecomesABoxText) {
+TEST(FormModel, EveryErrorButABrokenContractBecomesABoxText) {
   Fixture f;
   struct Case {
     std::function<void()> handler;
@@ -131,6 +133,48 @@ TEST(FormModel, EveryErrorTypeBecomesABoxText) {
   }
   EXPECT_TRUE(f.model.Run([] {}));
   EXPECT_TRUE(f.model.ErrorBoxTexts().empty());
+}
+
+// A programming error leaves the event, also from a nested change, and shows
+// no box; the next event has its guard again.
+TEST(FormModel, ABrokenContractPassesTheGuard) {
+  Fixture f;
+  const ControlId a = f.Id("EditA");
+  f.model.OnChange(a, [&] { f.model.Text(f.model.Count()); });
+  const std::function<void()> broken[] = {
+      [&] { f.model.Id("EditZ"); },
+      [&] { f.model.SetVisible(-1, true); },
+      [&] { f.model.SetText(a, "nested"); },
+      [] { throw std::out_of_range("index 7"); },
+  };
+  for (const auto& handler : broken) {
+    EXPECT_THROW(f.model.Run(handler), std::logic_error);
+    EXPECT_TRUE(f.model.ErrorBoxTexts().empty());
+  }
+  EXPECT_FALSE(f.model.Run([] { throw notation::OverflowError(); }));
+  EXPECT_EQ(f.model.TakeErrorBoxTexts(), std::vector<std::string>{"Gleitkommaüberlauf."});
+}
+
+// A handler that answers every change of its edit with a new text would
+// recurse until the stack overflows; the bound ends it with a broken contract.
+TEST(FormModel, ChangeHandlersNestOnlySoDeep) {
+  Fixture f;
+  const ControlId a = f.Id("EditA");
+  const ControlId b = f.Id("EditB");
+  f.model.OnChange(a, [&] { f.model.SetText(a, f.model.Text(a) + "x"); });
+  int deepest = 0;
+  f.model.SetWriteObserver(
+      [&](ControlId, std::string_view, int depth) { deepest = std::max(deepest, depth); });
+  EXPECT_THROW(f.model.UserEdit(a, "1"), notation::ContractError);
+  EXPECT_EQ(deepest, FormModel::kMaxNestedChanges);
+  EXPECT_TRUE(f.model.ErrorBoxTexts().empty());
+  // Unwound: a change at the top runs nested once again.
+  f.model.OnChange(b, [&] { f.model.SetText(a, "1.5"); });
+  f.model.OnChange(a, [&] { f.log.push_back("A at " + std::to_string(deepest)); });
+  deepest = 0;
+  EXPECT_TRUE(f.model.UserEdit(b, "c"));
+  EXPECT_EQ(deepest, 1);
+  EXPECT_EQ(f.log, std::vector<std::string>{"A at 1"});
 }
 
 TEST(FormModel, RadioButtonsOfASetExcludeEachOther) {
@@ -353,7 +397,39 @@ TEST(FormModel, RefusesTheSnapshotOfAnotherForm) {
   Fixture f;
   constexpr ControlDesign kOne[] = {{.name = "Only", .kind = Kind::kLabel}};
   const FormModel other({.name = "Other", .controls = kOne}, notation::DecimalSeparator(U'.'));
-  EXPECT_THROW(f.model.Restore(other.TakeSnapshot()), std::invalid_argument);
+  EXPECT_THROW(f.model.Restore(other.TakeSnapshot()), notation::ContractError);
+}
+
+// A sorted list holds its lines in ascending order from the design on; the
+// selection stays on its line, equal lines keep their order.
+TEST(FormModel, ASortedListSortsItsLinesAndKeepsTheSelectedOne) {
+  Fixture f;
+  const ControlId sorted = f.Id("Sorted");
+  EXPECT_EQ(f.model.Items(sorted), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(f.model.ItemIndex(sorted), 1);
+  const struct {
+    std::vector<std::string> lines;
+    int selected;
+    std::vector<std::string> shown;
+    int shown_selected;
+  } cases[] = {
+      {{"F9: 1", "F1: 4k7", "F10", "F2: \xC3\xA4"},
+       0,
+       {"F10", "F1: 4k7", "F2: \xC3\xA4", "F9: 1"},
+       3},
+      {{"F2: x", "F1: 2", "F2: x", "F1: 1"}, 2, {"F1: 1", "F1: 2", "F2: x", "F2: x"}, 3},
+      {{"z", "y"}, -1, {"y", "z"}, -1},
+      {{"z", "y"}, 5, {"y", "z"}, -1},
+      {{}, 0, {}, -1},
+  };
+  for (const auto& c : cases) {
+    f.model.SetItems(sorted, c.lines, c.selected);
+    EXPECT_EQ(f.model.Items(sorted), c.shown) << c.selected;
+    EXPECT_EQ(f.model.ItemIndex(sorted), c.shown_selected) << c.shown.size();
+  }
+  // Another list keeps the order it is given.
+  f.model.SetItems(f.Id("List"), {"z", "y"}, 0);
+  EXPECT_EQ(f.model.Items(f.Id("List")), (std::vector<std::string>{"z", "y"}));
 }
 
 TEST(FormModel, AutoSizeLabelsMeasureTheirText) {

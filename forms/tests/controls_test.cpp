@@ -242,13 +242,12 @@ TEST(ListBox, RowsAre13PixelsHighAndOneIsSelected) {
   EXPECT_EQ(list.ItemIndex(), -1);
 }
 
-TEST(ListBox, WithoutBorderAndSortedNineLinesFit) {
+TEST(ListBox, WithoutBorderNineLinesFit) {
   QWidget window;
   ListBox list(&window);
   list.SetBorder(false);
-  list.SetSorted(true);
   list.setGeometry(8, 24, 257, 129);
-  for (int slot : {7, 2, 9, 1, 3, 4, 8, 5, 6}) list.AddItem(QStringLiteral("F%1: 4k7").arg(slot));
+  for (int slot = 1; slot <= 9; ++slot) list.AddItem(QStringLiteral("F%1: 4k7").arg(slot));
   window.show();
   EXPECT_EQ(list.frameWidth(), 0);
   EXPECT_EQ(list.Items().front(), "F1: 4k7");

@@ -14,12 +14,12 @@
 #include "formmodel/form_model.h"
 #include "forms/accessible.h"
 #include "forms/edit.h"
-#include "forms/error_box.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
 #include "forms/radio.h"
 #include "forms/spin_button.h"
 #include "notation/errors.h"
+#include "testing/error_box_recorder.h"
 
 namespace forms {
 namespace {
@@ -93,7 +93,8 @@ constexpr ControlDesign kControls[] = {
      .top = 110,
      .width = 65,
      .height = 80,
-     .items = "10R\n12R"},
+     .items = "10R\n12R",
+     .sorted = true},
 };
 
 constexpr formmodel::FormDesign kDesign = {.name = "FormTest",
@@ -195,18 +196,34 @@ TEST_F(ModelFormTest, ClicksAndSpinsRunTheirHandlers) {
 }
 
 TEST_F(ModelFormTest, AnErrorShowsOneBoxAfterTheWidgetsTookTheState) {
-  std::vector<std::string> boxes;
+  testing_support::ErrorBoxRecorder boxes;
   std::string shown_when_the_box_came;
-  const ErrorBoxPresenter previous =
-      SetErrorBoxPresenter([&](const QString& /*title*/, const QString& text) {
-        shown_when_the_box_came = window_.WidgetAs<Edit>("EditOut")->text().toStdString();
-        boxes.push_back(text.toStdString());
-      });
+  boxes.WhileShown(
+      [&] { shown_when_the_box_came = window_.WidgetAs<Edit>("EditOut")->text().toStdString(); });
   EditIn()->selectAll();
   QTest::keyClick(EditIn(), 'x');
-  SetErrorBoxPresenter(previous);
   EXPECT_EQ(shown_when_the_box_came, "x0");
-  EXPECT_EQ(boxes, std::vector<std::string>{"'x' ist kein gültiger Gleitkommawert."});
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"'x' ist kein gültiger Gleitkommawert."});
+}
+
+// The model sorts a sorted list; the widget shows its lines and selection as
+// they are.
+TEST_F(ModelFormTest, AListShowsTheModelsOrderAndSelection) {
+  const formmodel::ControlId list = model_.Id("List");
+  window_.RunEvent([&] { model_.SetItems(list, {"F3: 2", "F1: 7", "F2: 5"}, 0); });
+  auto* widget = window_.WidgetAs<ListBox>("List");
+  EXPECT_EQ(widget->Items(), (QStringList{"F1: 7", "F2: 5", "F3: 2"}));
+  EXPECT_EQ(model_.ItemIndex(list), 2);
+  EXPECT_EQ(widget->ItemIndex(), 2);
+}
+
+// A programming error is not the user's: no box, it leaves the event.
+TEST_F(ModelFormTest, ABrokenContractShowsNoBox) {
+  testing_support::ErrorBoxRecorder boxes;
+  model_.OnUpClick(model_.Id("Spin"), [this] { model_.Id("SpinZ"); });
+  EXPECT_THROW(QTest::mouseClick(window_.WidgetAs<SpinButton>("Spin")->UpArrow(), Qt::LeftButton),
+               notation::ContractError);
+  EXPECT_TRUE(boxes.Texts().empty());
 }
 
 TEST_F(ModelFormTest, ScreenReadersGetTheDesignsNamesDescriptionsAndCaptions) {

@@ -14,6 +14,7 @@
 
 #include "forms/edit.h"
 #include "forms/error_box.h"
+#include "testing/error_box_recorder.h"
 
 namespace forms {
 namespace {
@@ -57,44 +58,48 @@ TEST_F(SpinButtonTest, ClicksAndCursorKeysStepOnce) {
   EXPECT_EQ(events_, "uduudd");
 }
 
-TEST_F(SpinButtonTest, HoldingAnArrowRepeatsAfter400ThenEvery100Ms) {
-  // The delays are the timer's settings; waiting on the clock would only test
-  // how busy the machine is.
+// The timer's runs are stepped by hand: the delays are its settings, and
+// waiting on the clock would only test how busy the machine is.
+TEST_F(SpinButtonTest, HoldingAnArrowRepeatsAfter400ThenEvery100MsUntilReleased) {
   const QTimer& timer = spin_.RepeatTimer();
   EXPECT_EQ(timer.timerType(), Qt::PreciseTimer);
+  EXPECT_TRUE(timer.isSingleShot());
   QTest::mousePress(spin_.DownArrow(), Qt::LeftButton);
   EXPECT_EQ(events_, "d");  // at once
   EXPECT_TRUE(timer.isActive());
   EXPECT_EQ(timer.interval(), SpinButton::kRepeatDelayMs);
   EXPECT_EQ(SpinButton::kRepeatDelayMs, 400);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return events_.size() == 2; }, 5000));
+  spin_.Repeat();
+  EXPECT_EQ(events_, "dd");
+  EXPECT_TRUE(timer.isActive());
   EXPECT_EQ(timer.interval(), SpinButton::kRepeatIntervalMs);
   EXPECT_EQ(SpinButton::kRepeatIntervalMs, 100);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return events_.size() == 3; }, 5000));
+  spin_.Repeat();
+  EXPECT_EQ(events_, "ddd");
   QTest::mouseRelease(spin_.DownArrow(), Qt::LeftButton);
-  EXPECT_FALSE(timer.isActive()) << "no event after the release";
+  EXPECT_FALSE(timer.isActive());
+  spin_.Repeat();  // a run that was due already raises nothing either
   EXPECT_EQ(events_, "ddd");
 }
 
 TEST_F(SpinButtonTest, AnErrorBoxStopsTheRepeat) {
-  // A box that the user reads for a while: events go on meanwhile.
-  std::vector<std::string> boxes;
-  const ErrorBoxPresenter previous =
-      SetErrorBoxPresenter([&](const QString& /*title*/, const QString& text) {
-        boxes.push_back(text.toStdString());
-        QTest::qWait(300);
-      });
+  // While the box is up, the repeat timer runs out: it must not raise the
+  // event again under the box, nor go on after it.
+  testing_support::ErrorBoxRecorder boxes;
+  boxes.WhileShown([&] {
+    if (boxes.Boxes().size() == 1) spin_.Repeat();  // once: a second box would repeat it
+  });
   // A handler that fails shows its box before it returns, as the windows' do.
   spin_.OnUpClick([] {
     ShowErrorBoxText("'ABC' ist kein gültiger Gleitkommawert.");
     return false;
   });
   QTest::mousePress(spin_.UpArrow(), Qt::LeftButton);
-  QTest::qWait(700);
-  QTest::mouseRelease(spin_.UpArrow(), Qt::LeftButton);
-  SetErrorBoxPresenter(previous);
-  EXPECT_EQ(boxes, (std::vector<std::string>{"'ABC' ist kein gültiger Gleitkommawert."}));
+  EXPECT_FALSE(spin_.RepeatTimer().isActive());
   EXPECT_FALSE(spin_.UpArrow()->isDown());
+  spin_.Repeat();
+  QTest::mouseRelease(spin_.UpArrow(), Qt::LeftButton);
+  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"'ABC' ist kein gültiger Gleitkommawert."}));
   // The spin button works on afterwards.
   QTest::mouseClick(spin_.DownArrow(), Qt::LeftButton);
   EXPECT_EQ(events_, "d");

@@ -12,6 +12,8 @@
 
 #include "formmodel/design_checks.h"
 #include "hvdivider/hv_form_design.h"
+#include "hvdivider/tests/golden_replay.h"
+#include "testing/golden_replay.h"
 #include "testing/golden_tsv.h"
 #include "testing/model_state.h"
 
@@ -285,63 +287,22 @@ TEST(HvDividerForm, ARestoredFormIsAFreshOne) {
   EXPECT_EQ(used.Form().Table().count, 84);
 }
 
-std::vector<std::string> Split(const std::string& text, std::string_view separator) {
-  std::vector<std::string> parts;
-  if (text.empty()) return parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? at : at - start));
-    if (at == std::string::npos) break;
-    start = at + separator.size();
-  }
-  return parts;
-}
-
-std::string Joined(const std::vector<std::string>& parts) {
-  std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : " ## ") + part;
-  return text;
-}
-
 // Start-up, the series, the five fields, then the actions; the final labels,
-// load text, status and error boxes must match.
+// load text, error boxes and status must match.
 void ReplayReferenceCases(const std::string& file, std::size_t at_least) {
   const auto rows = testing_support::ReadGoldenTable(TEST_DATA_DIR "/" + file);
   ASSERT_GE(rows.size(), at_least);
+  int mismatches = 0;
   for (const auto& row : rows) {
-    const std::string& sep = row["sep"];
-    ASSERT_EQ(sep.size(), 1u) << row.Describe();  // the cases use ASCII separators
-    Window window{DecimalSeparator(static_cast<char32_t>(sep[0]))};
-    if (row["series"] != "1") window.RadioGroupEClick(std::stoi(row["series"]));
-    window.Type("EditU1", row["U1"]);
-    window.Type("EditU2", row["U2"]);
-    window.Type("EditUmax", row["Umax"]);
-    window.Type("EditPmax", row["Pmax"]);
-    window.Type("EditRlast", row["RL"]);
-    for (const std::string& action : Split(row["actions"], ";")) {
-      if (action == "rup" || action == "rdown") {
-        window.SpinButtonR2Click(action == "rup");
-      } else if (action.starts_with("U2=")) {
-        window.Type("EditU2", action.substr(3));
-      } else if (action.starts_with("RL=")) {
-        window.Type("EditRlast", action.substr(3));
-      } else if (action.starts_with("series=")) {
-        window.RadioGroupEClick(std::stoi(action.substr(7)));
-      } else {
-        FAIL() << "unknown action " << action << " in " << row.Describe();
-      }
-    }
-    const std::string expected = row["status"] + " | " + row["LabelR1"] + " | " + row["LabelR2"] +
-                                 " | " + row["LabelStrom"] + " | " + row["LabelU2ist"] + " | " +
-                                 row["LabelR2V"] + " | " + row["LabelAbweichung"] + " | " +
-                                 row["LabelR1Watt"] + " | " + row["LabelR2Watt"] + " | " +
-                                 row["EditRlast"] + " | " + row["errors"];
-    const std::string actual = std::string(StatusName(window.Form().LastStatus())) + " | " +
-                               Shown(window) + " | " + window.Text("EditRlast") + " | " +
-                               Joined(window.Errors());
-    EXPECT_EQ(actual, expected) << row.Describe();
+    SCOPED_TRACE(row.Describe());
+    Window window{DecimalSeparator(testing_support::GoldenSeparator(row))};
+    testing_support::ModelGoldenDriver driver(window.Model());
+    const bool matches = testing_support::ReplayGoldenCase(driver, test::kGoldenTool, row);
+    const std::string status = StatusName(window.Form().LastStatus());
+    EXPECT_EQ(status, row["status"]);
+    if (!matches || status != row["status"]) ++mismatches;
   }
+  EXPECT_EQ(mismatches, 0) << "of " << rows.size() << " cases";
 }
 
 TEST(HvDividerForm, ReferenceCases) { ReplayReferenceCases("hvdivider.tsv", 100); }

@@ -174,6 +174,18 @@ TEST(SolveHvDivider, EmptyTableHasNoCandidate) {
             HvDividerStatus::NoCandidate);
 }
 
+// A count outside the table's room is no input the user could give: the
+// program ends with the broken contract instead of showing "-?-".
+TEST(SolveHvDividerDeathTest, ATableBeyondItsBoundsEndsTheProgram) {
+  for (const int count : {-1, StandardValueTable::kCapacity + 1}) {
+    StandardValueTable broken;
+    broken.count = count;
+    EXPECT_DEATH(SolveHvDivider(1000, 2, 100, 200, 1500, broken),
+                 "a standard value table of " + std::to_string(count) + " entries")
+        << count;
+  }
+}
+
 TEST(SolveHvDivider, Failures) {
   const struct {
     const char* name;

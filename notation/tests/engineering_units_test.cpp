@@ -92,6 +92,22 @@ TEST(EngineeringUnits, WriteTheMicroSignAndTheGivenSeparator) {
   EXPECT_EQ(PowerToText(0.1464708, dot), "146.5mW");
 }
 
+// Seven digits with two decimals: from five integer digits on, the last
+// decimals go; beyond seven, exponent notation.
+TEST(DeviationToText, ShowsTwoDecimalsOfSevenDigits) {
+  const UnitCase cases[] = {
+      {1.3513513, "Abweichung: 1,35%"},      {-4.3478261, "Abweichung: -4,35%"},
+      {0.004, "Abweichung: 0,00%"},          {-0.004, "Abweichung: 0,00%"},
+      {12094.9686, "Abweichung: 12094,97%"}, {123456.78, "Abweichung: 123456,80%"},
+      {12345678, "Abweichung: 1,234568E7%"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DeviationToText(c.value, kComma), c.text) << c.value << " = " << Hex(c.value);
+  }
+  EXPECT_EQ(DeviationToText(-98.62, DecimalSeparator(U'.')), "Abweichung: -98.62%");
+  EXPECT_EQ(CurrentFailureText(), "I=-?-");
+}
+
 // Huge negative values leave the double range on the way down; they keep their
 // extended value instead of turning into an infinity.
 TEST(EngineeringUnits, NeverFailNorShowAnInfinity) {

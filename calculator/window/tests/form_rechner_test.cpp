@@ -165,7 +165,8 @@ TEST_F(FormRechnerTest, WindowAsDesigned) {
   EXPECT_EQ(window_order, design_order);
 
   EXPECT_EQ(List(form_)->frameShape(), QFrame::NoFrame);
-  EXPECT_TRUE(List(form_)->isSortingEnabled());
+  // Sorted by the model (the memory lines come in slot order): the list shows them as they come.
+  EXPECT_FALSE(List(form_)->isSortingEnabled());
   EXPECT_EQ(Control(form_, "ImageLegende")->size(), QSize(kHelpLegendWidth, kHelpLegendHeight));
 }
 

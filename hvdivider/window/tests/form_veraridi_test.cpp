@@ -25,9 +25,12 @@
 #include "forms/spin_button.h"
 #include "forms/text.h"
 #include "hvdivider/hv_form_design.h"
+#include "hvdivider/tests/golden_replay.h"
 #include "testing/accessible_names.h"
 #include "testing/error_box_recorder.h"
+#include "testing/golden_replay.h"
 #include "testing/golden_tsv.h"
+#include "testing/window_golden_driver.h"
 #include "testing/window_layout.h"
 
 namespace hvdivider {
@@ -388,68 +391,28 @@ TEST_F(VeRaridiWindow, TabEntersTheSeriesAtItsCheckedItem) {
   EXPECT_EQ(List(window_)->Count(), 42);  // E6
 }
 
-// A field's new text as one edit of the user (a change event only for a
-// changed text), as the reference cases set them.
-void SetField(TFormVeRaridi& window, std::string_view name, const std::string& text) {
-  forms::Edit* edit = Edit(window, name);
-  edit->selectAll();
-  edit->insert(forms::ToQString(text));
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (!text.empty()) {
-    const std::size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? at : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return parts;
-}
-
-// The reference cases, replayed on the real window: program writes into the
-// fields (a change event only for a changed text), clicks on the series and
-// the spin arrows.
-TEST(VeRaridiReferenceCases, ReplayOnTheWindow) {
-  const auto rows = testing_support::ReadGoldenTable(HV_REFERENCE_CASES);
-  ASSERT_GT(rows.size(), 100u);
+// The reference cases of `file`, each on a new window shown on the offscreen
+// screen.
+void ReplayEveryCase(const std::string& file, std::size_t at_least) {
+  const auto rows = testing_support::ReadGoldenTable(std::string(HV_GOLDEN_DATA) + "/" + file);
+  ASSERT_GE(rows.size(), at_least);
+  int mismatches = 0;
   for (const auto& row : rows) {
-    ASSERT_EQ(row["sep"].size(), 1u) << row.Describe();
-    testing_support::ErrorBoxRecorder boxes;
-    TFormVeRaridi window{notation::DecimalSeparator(static_cast<char32_t>(row["sep"][0]))};
+    SCOPED_TRACE(row.Describe());
+    TFormVeRaridi window{notation::DecimalSeparator(testing_support::GoldenSeparator(row))};
     window.show();
-    if (row["series"] != "1") {
-      QTest::mouseClick(Series(window)->Item(std::stoi(row["series"])), Qt::LeftButton);
-    }
-    SetField(window, "EditU1", row["U1"]);
-    SetField(window, "EditU2", row["U2"]);
-    SetField(window, "EditUmax", row["Umax"]);
-    SetField(window, "EditPmax", row["Pmax"]);
-    SetField(window, "EditRlast", row["RL"]);
-    for (const std::string& action : Split(row["actions"], ';')) {
-      if (action == "rup") {
-        QTest::mouseClick(Spin(window)->UpArrow(), Qt::LeftButton);
-      } else if (action == "rdown") {
-        QTest::mouseClick(Spin(window)->DownArrow(), Qt::LeftButton);
-      } else if (action.starts_with("U2=")) {
-        SetField(window, "EditU2", action.substr(3));
-      } else if (action.starts_with("RL=")) {
-        SetField(window, "EditRlast", action.substr(3));
-      } else {
-        FAIL() << "unknown action " << action << " in " << row.Describe();
-      }
-    }
-    const std::string expected = row["LabelR1"] + " | " + row["LabelR2"] + " | " +
-                                 row["LabelStrom"] + " | " + row["LabelU2ist"] + " | " +
-                                 row["LabelR2V"] + " | " + row["LabelAbweichung"] + " | " +
-                                 row["LabelR1Watt"] + " | " + row["LabelR2Watt"] + " | " +
-                                 row["EditRlast"] + " | " + row["errors"];
-    const std::string actual = Shown(window) + " | " +
-                               forms::ToUtf8(Edit(window, "EditRlast")->text()) + " | " +
-                               boxes.JoinedTexts();
-    EXPECT_EQ(actual, expected) << row.Describe();
+    testing_support::WindowGoldenDriver driver(window);
+    if (!testing_support::ReplayGoldenCase(driver, test::kGoldenTool, row)) ++mismatches;
   }
+  EXPECT_EQ(mismatches, 0) << "of " << rows.size() << " cases";
+}
+
+TEST(VeRaridiReferenceCases, ReplayOnTheWindow) { ReplayEveryCase("hvdivider.tsv", 100); }
+
+// The same with E48, E96 and E192 (series 3, 4, 5), switching series between
+// steps of the load.
+TEST(VeRaridiReferenceCases, PrecisionSeriesReplayOnTheWindow) {
+  ReplayEveryCase("hvdivider_precision.tsv", 25);
 }
 
 }  // namespace
