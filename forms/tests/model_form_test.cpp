@@ -218,11 +218,11 @@ TEST_F(ModelFormTest, AListShowsTheModelsOrderAndSelection) {
 }
 
 // A programming error is not the user's: no box, it leaves the event.
+// Run through the window's own event path, not a mouse click: an exception
+// that crossed Qt's event delivery would leave Qt's event objects behind.
 TEST_F(ModelFormTest, ABrokenContractShowsNoBox) {
   testing_support::ErrorBoxRecorder boxes;
-  model_.OnUpClick(model_.Id("Spin"), [this] { model_.Id("SpinZ"); });
-  EXPECT_THROW(QTest::mouseClick(window_.WidgetAs<SpinButton>("Spin")->UpArrow(), Qt::LeftButton),
-               notation::ContractError);
+  EXPECT_THROW(window_.RunEvent([this] { model_.Id("SpinZ"); }), notation::ContractError);
   EXPECT_TRUE(boxes.Texts().empty());
 }
 
