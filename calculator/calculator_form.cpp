@@ -157,7 +157,9 @@ void CalculatorForm::FormKeyPress(char32_t& key) {
 }
 
 CalculatorForm::Heard CalculatorForm::Hear() const {
-  return {calculator_.DisplayText(), calculator_.ErrorShown(), calculator_.HelpShown(),
+  // The display as LabelInput shows it: a pasted text of megabytes is not
+  // copied on every key.
+  return {model_.Text(LabelInput_), calculator_.ErrorShown(), calculator_.HelpShown(),
           calculator_.MemoryList()};
 }
 
@@ -185,15 +187,15 @@ void CalculatorForm::AnnounceChanges(const Heard& before, bool finished) {
       }
     }
   }
-  const std::string& display = calculator_.DisplayText();
+  const std::string& display = model_.Text(LabelInput_);
   if (calculator_.ErrorShown()) {
     if (!before.error) say(kErrorSpoken);
   } else if (display != before.display || (finished && said.empty())) {
     if (said.empty() && !finished) {
-      model_.Announce(std::string(ShownStart(display)), Urgency::kWhenIdle);
+      model_.Announce(display, Urgency::kWhenIdle);
       return;
     }
-    say(ShownStart(display));
+    say(display);
   }
   if (!said.empty()) model_.Announce(std::move(said), Urgency::kNow);
 }

@@ -96,7 +96,7 @@ class CalculatorForm {
 
   // What a listener hears of a key: the calculator as it was before the key.
   struct Heard {
-    std::string display;
+    std::string display;  // as LabelInput shows it
     bool error = false;
     bool help = false;
     std::vector<std::string> memory;
