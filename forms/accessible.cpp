@@ -5,9 +5,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QFocusFrame>
 #include <QFontMetrics>
 #include <QList>
@@ -15,7 +12,6 @@
 #include <QPair>
 #include <QStringList>
 #include <QVariant>
-#include <QVariantMap>
 
 #include "forms/accessible_text.h"
 #include "forms/containers.h"
@@ -316,62 +312,16 @@ QAccessibleInterface* Factory(const QString& /*class_name*/, QObject* object) {
   return nullptr;
 }
 
-AccessibleEventObserver& Observer() {
-  static AccessibleEventObserver observer;
-  return observer;
-}
-
 }  // namespace
-
-void InstallAccessibleInterfaces() {
-  static const bool installed = [] {
-    QAccessible::installFactory(Factory);
-    return true;
-  }();
-  static_cast<void>(installed);
-}
-
-bool AccessibleEventsWanted() { return Observer() || QAccessible::isActive(); }
-
-void SendAccessibleEvent(QAccessibleEvent& event) {
-  if (Observer()) Observer()(event);
-  QAccessible::updateAccessibility(&event);
-}
-
-void ReportVisibility(QWidget* widget) {
-  if (!AccessibleEventsWanted()) return;
-  // Qt's own connection to the accessibility bus, by the name Qt gives it:
-  // a signal from another connection would come from another application.
-  const QDBusConnection bus(QStringLiteral("a11y"));
-  const auto report = [&bus](QWidget* shown) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
-    if (accessible == nullptr) return;
-    QAccessible::State changed;
-    changed.invisible = true;
-    QAccessibleStateChangeEvent event(accessible, changed);
-    if (Observer()) Observer()(event);
-    if (!QAccessible::isActive() || !bus.isConnected()) return;
-    const QString path =
-        QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(accessible));
-    const int value = shown->isVisible() ? 1 : 0;
-    for (const char* state : {"visible", "showing"}) {
-      QDBusMessage signal = QDBusMessage::createSignal(
-          path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
-      signal << QString::fromLatin1(state) << value << 0
-             << QVariant::fromValue(QDBusVariant(QVariant(0))) << QVariantMap();
-      bus.send(signal);
-    }
-  };
-  report(widget);
-  for (QWidget* inside : widget->findChildren<QWidget*>()) {
-    if (!inside->isWindow()) report(inside);
-  }
-}
 
 }  // namespace detail
 
-AccessibleEventObserver SetAccessibleEventObserver(AccessibleEventObserver observer) {
-  return std::exchange(detail::Observer(), std::move(observer));
+void InstallAccessibleInterfaces() {
+  static const bool installed = [] {
+    QAccessible::installFactory(detail::Factory);
+    return true;
+  }();
+  static_cast<void>(installed);
 }
 
 }  // namespace forms

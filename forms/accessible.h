@@ -28,49 +28,15 @@
 //   Image       a graphic with its accessible name and description
 //               (QAccessibleImageInterface).
 //
-// Change events: see Label::SetText; announcements: forms/announcer.h.
-//
-// The constructors of these classes install the factory before Qt can ask
-// for one of their interfaces; nothing else has to.
-
-#include <functional>
-
-#include <QAccessibleEvent>
-
-class QWidget;
+// The events the controls send themselves: forms/accessible_events.h;
+// announcements: forms/announcer.h.
 
 namespace forms {
 
-// Sees each accessibility event that the forms controls send themselves (a
-// label's text and name changes), before Qt gets it. For tests: Qt passes
-// events on only while assistive technology listens, which it never does on
-// the offscreen platform. Returns the observer it replaces; an empty one
-// observes nothing.
-using AccessibleEventObserver = std::function<void(const QAccessibleEvent& event)>;
-AccessibleEventObserver SetAccessibleEventObserver(AccessibleEventObserver observer);
-
-namespace detail {
-
-// Installs the factory, once per program; later calls do nothing.
+// Installs the factory, once per program; later calls do nothing. Qt keeps
+// the interface it made for an object, so this comes before Qt can ask for
+// one: the window (ModelForm) calls it before it builds its controls, and so
+// does each test program. A control built without it gets Qt's own interface.
 void InstallAccessibleInterfaces();
-
-// Whether an event would reach anyone: an observer, or assistive technology
-// (QAccessible::isActive). Building an event and handing it to Qt costs more
-// than the text change it reports, on every key of the calculator.
-bool AccessibleEventsWanted();
-
-// Hands `event` to the observer, if any, then to Qt
-// (QAccessible::updateAccessibility).
-void SendAccessibleEvent(QAccessibleEvent& event);
-
-// Tells assistive technology that `widget` and the widgets inside it are now
-// visible and showing, or neither, as they are. Qt 6.4 reports only
-// "showing" when a widget is shown, and a screen reader that keeps the
-// states it read before then takes a panel shown later for one never to be
-// read (AT-SPI "visible" stays unset). The observer sees a
-// QAccessibleStateChangeEvent with the state invisible for each.
-void ReportVisibility(QWidget* widget);
-
-}  // namespace detail
 
 }  // namespace forms

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "forms/accessible.h"
+#include "forms/accessible_events.h"
 #include "forms/accessible_text.h"
 
 namespace forms {
@@ -82,7 +83,7 @@ QAccessible::Id& LastAnnouncement() {
 
 void Announce(QWidget* window, const QString& text) {
   if (window == nullptr || text.isEmpty() || !detail::AccessibleEventsWanted()) return;
-  detail::InstallAccessibleInterfaces();
+  InstallAccessibleInterfaces();
   QWidget* focused = QApplication::focusWidget();
   QWidget* parent = focused != nullptr && window->isAncestorOf(focused) ? focused : window;
   auto* announcement = new Announcement(parent, text);

@@ -2,13 +2,11 @@
 
 #include <QPalette>
 
-#include "forms/accessible.h"
 #include "forms/application.h"
 
 namespace forms {
 
 Panel::Panel(QWidget* parent) : QFrame(parent) {
-  detail::InstallAccessibleInterfaces();
   setFrameShape(QFrame::NoFrame);
   SetColor(ButtonFaceColor());
 }

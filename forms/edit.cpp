@@ -15,7 +15,6 @@
 #include <QMouseEvent>
 #include <QStringView>
 
-#include "forms/accessible.h"
 #include "forms/keys.h"
 #include "forms/text.h"
 
@@ -46,7 +45,6 @@ QClipboard::Mode PasteSource(const QKeyEvent& event) {
 }  // namespace
 
 Edit::Edit(QWidget* parent, const QString& text) : QLineEdit(text, parent) {
-  detail::InstallAccessibleInterfaces();
 }
 
 void Edit::ReplaceRange(int start, int end, const QString& text) {

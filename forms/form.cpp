@@ -7,11 +7,10 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "forms/accessible.h"
 
 namespace forms {
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) { detail::InstallAccessibleInterfaces(); }
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
 Form::~Form() {
   // QWidget deletes the children only after this class's members are gone:

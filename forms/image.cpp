@@ -1,10 +1,9 @@
 #include "forms/image.h"
 
-#include "forms/accessible.h"
 
 namespace forms {
 
-Image::Image(QWidget* parent) : QWidget(parent) { detail::InstallAccessibleInterfaces(); }
+Image::Image(QWidget* parent) : QWidget(parent) {}
 
 void Image::OnPaint(Painter painter) {
   paint_ = std::move(painter);

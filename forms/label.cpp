@@ -9,12 +9,11 @@
 #include <QMargins>
 #include <QPalette>
 
-#include "forms/accessible.h"
+#include "forms/accessible_events.h"
 
 namespace forms {
 
 Label::Label(QWidget* parent, const QString& text) : QLabel(parent) {
-  detail::InstallAccessibleInterfaces();
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QLabel::setText(text);

@@ -11,6 +11,7 @@
 
 #include "formmodel/spoken.h"
 #include "forms/accessible.h"
+#include "forms/accessible_events.h"
 #include "forms/announcer.h"
 #include "forms/application.h"
 #include "forms/containers.h"
@@ -60,6 +61,8 @@ QStringList ToQStringList(const std::vector<std::string>& lines) {
 }  // namespace
 
 ModelForm::ModelForm(QWidget* parent) : Form(parent) {
+  // Before any control exists: Qt keeps the first interface it makes.
+  InstallAccessibleInterfaces();
   announcement_pause_.setSingleShot(true);
   announcement_pause_.setInterval(kAnnouncementPauseMs);
   QObject::connect(&announcement_pause_, &QTimer::timeout, this, [this] { AnnouncePending(); });

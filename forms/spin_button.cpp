@@ -9,7 +9,6 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 
-#include "forms/accessible.h"
 
 namespace forms {
 
@@ -96,7 +95,6 @@ SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent),
       up_arrow_(new detail::SpinArrow(this, true)),
       down_arrow_(new detail::SpinArrow(this, false)) {
-  detail::InstallAccessibleInterfaces();
   setFocusPolicy(Qt::StrongFocus);
   up_arrow_->setAccessibleName(QString::fromUtf8(kUpArrowName));
   down_arrow_->setAccessibleName(QString::fromUtf8(kDownArrowName));

@@ -2,6 +2,7 @@
 // accessibility interfaces (the ones AT-SPI serves on Linux).
 
 #include "forms/accessible.h"
+#include "forms/accessible_events.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "formmodel/form_model.h"
-#include "forms/accessible.h"
+#include "forms/accessible_events.h"
 #include "forms/edit.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
