@@ -44,8 +44,7 @@ QClipboard::Mode PasteSource(const QKeyEvent& event) {
 
 }  // namespace
 
-Edit::Edit(QWidget* parent, const QString& text) : QLineEdit(text, parent) {
-}
+Edit::Edit(QWidget* parent, const QString& text) : QLineEdit(text, parent) {}
 
 void Edit::ReplaceRange(int start, int end, const QString& text) {
   if (isReadOnly()) return;

@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QStyle>
 
-
 namespace forms {
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}

@@ -1,6 +1,5 @@
 #include "forms/image.h"
 
-
 namespace forms {
 
 Image::Image(QWidget* parent) : QWidget(parent) {}

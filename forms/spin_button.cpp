@@ -9,7 +9,6 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 
-
 namespace forms {
 
 namespace detail {
