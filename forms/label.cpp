@@ -87,7 +87,11 @@ void Label::changeEvent(QEvent* event) {
 }
 
 void Label::KeepInkInside() {
-  const QString shown = text();
+  const QMargins margins = InkMarginsOf(text());
+  if (contentsMargins() != margins) setContentsMargins(margins);
+}
+
+QMargins Label::InkMarginsOf(const QString& shown) {
   QMargins margins;
   if (!shown.isEmpty()) {
     // Only the first and the last glyph can reach out: a long text costs
@@ -97,7 +101,20 @@ void Label::KeepInkInside() {
     margins.setLeft(InkOf(first).lead);
     margins.setRight(InkOf(last).trail);
   }
-  if (contentsMargins() != margins) setContentsMargins(margins);
+  return margins;
+}
+
+int Label::WidthFor(const QString& text) {
+  if (!auto_size_ || text == this->text()) return width();
+  // What QLabel's size hint measures for a plain text without indent or
+  // margin, plus the ink margins SetText would give it.
+  int flags = static_cast<int>(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+  if (buddy() != nullptr && text.contains(u'&')) flags |= Qt::TextShowMnemonic;
+  const QMargins ink = InkMarginsOf(text);
+  constexpr int kRoom = 2000;
+  const QRect bounds =
+      fontMetrics().boundingRect(0, 0, kRoom - ink.left() - ink.right(), kRoom, flags, text);
+  return std::max(minimumWidth(), bounds.width() + ink.left() + ink.right());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QMargins>
 #include <QString>
 
 namespace forms {
@@ -54,6 +55,9 @@ class Label : public QLabel {
   // reads, and as a name change when the label has no accessible name of its
   // own.
   void SetText(const QString& text, const QString& spoken = QString());
+  // The width the label would take showing `text`, without showing it: with
+  // auto-size on that of SetText(text), else its width.
+  int WidthFor(const QString& text);
   // What a screen reader reads: the spoken text, else the text.
   QString SpokenText() const { return spoken_.isEmpty() ? text() : spoken_; }
 
@@ -73,6 +77,7 @@ class Label : public QLabel {
   // Margins for the ink of the first and the last glyph beyond the text's
   // advance, which the label would cut off.
   void KeepInkInside();
+  QMargins InkMarginsOf(const QString& text);
   // How far a glyph's ink reaches left of its origin (lead) and right of its
   // advance (trail), in whole pixels, measured once per glyph and font.
   struct Ink {

@@ -4,61 +4,20 @@
 #include <optional>
 #include <utility>
 
-#include <QColor>
-#include <QFont>
 #include <QPointer>
-#include <QStringList>
 
-#include "formmodel/spoken.h"
 #include "forms/accessible.h"
 #include "forms/accessible_events.h"
 #include "forms/announcer.h"
-#include "forms/application.h"
-#include "forms/containers.h"
-#include "forms/edit.h"
 #include "forms/error_box.h"
-#include "forms/image.h"
 #include "forms/keys.h"
-#include "forms/label.h"
-#include "forms/list_box.h"
 #include "forms/radio.h"
-#include "forms/shape.h"
-#include "forms/spin_button.h"
 #include "forms/text.h"
 
 namespace forms {
 
-namespace {
-
 using formmodel::ControlDesign;
 using formmodel::ControlId;
-using formmodel::Kind;
-
-// The height of an edit field when the design gives none.
-constexpr int kEditHeight = 21;
-
-QColor ToQColor(formmodel::Color color) {
-  if (color == formmodel::kButtonFace) return ButtonFaceColor();
-  return QColor::fromRgb(static_cast<QRgb>(color));
-}
-
-bool IsSet(formmodel::Color color) { return color != formmodel::kDefaultColor; }
-
-QFont ToQFont(const formmodel::Font& design) {
-  QFont font = Font(ToQString(design.family), design.pixels);
-  font.setBold(design.bold);
-  font.setItalic(design.italic);
-  return font;
-}
-
-QStringList ToQStringList(const std::vector<std::string>& lines) {
-  QStringList list;
-  list.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) list.append(ToQString(line));
-  return list;
-}
-
-}  // namespace
 
 ModelForm::ModelForm(QWidget* parent) : Form(parent) {
   // Before any control exists: Qt keeps the first interface it makes.
@@ -84,12 +43,6 @@ void ModelForm::TakeAnnouncement() {
   }
 }
 
-QString ModelForm::SpokenLabel(ControlId control, std::string_view text) const {
-  const std::string_view name = model_->DesignOf(control).accessible_name;
-  if (name.empty()) return QString();
-  return ToQString(formmodel::SpokenResult(name, text));
-}
-
 void ModelForm::Build(formmodel::FormModel& model) {
   model_ = &model;
   const formmodel::FormDesign& design = model.Design();
@@ -99,12 +52,14 @@ void ModelForm::Build(formmodel::FormModel& model) {
   if (design.centred) SetPlacement(Placement::kScreenCenter);
   if (design.left >= 0 && design.top >= 0) SetPosition(design.left, design.top);
   SetCaption(ToQString(model.Caption()));
-  SetBackgroundColor(ToQColor(design.background));
-  if (!design.font.family.empty()) SetDefaultFont(ToQFont(design.font));
+  SetBackgroundColor(detail::ToQColor(design.background));
+  if (!design.font.family.empty()) SetDefaultFont(detail::ToQFont(design.font));
 
   widgets_.reserve(static_cast<std::size_t>(model.Count()));
   for (ControlId control = 0; control < model.Count(); ++control) BuildControl(control);
-  for (ControlId control = 0; control < model.Count(); ++control) BindControl(control);
+  for (ControlId control = 0; control < model.Count(); ++control) {
+    detail::AdapterOf(model.DesignOf(control).kind).bind(*this, control, Widget(control));
+  }
   ChainTabs();
   if (!design.focused.empty()) Widget(design.focused)->setFocus();
 
@@ -120,11 +75,10 @@ void ModelForm::Build(formmodel::FormModel& model) {
 
   // The widgets show the model as it is now; older changes are no news.
   model.TakeChanges([](ControlId, std::uint16_t) {});
-  // An auto-size label's width is that of its widget showing the text.
+  // An auto-size label's width is that of its widget showing the text,
+  // measured without showing it: the handler that asks has not finished.
   model.SetTextWidth([this](ControlId control, std::string_view text) {
-    auto* label = static_cast<Label*>(Widget(control));
-    label->SetText(ToQString(text), SpokenLabel(control, text));
-    return label->width();
+    return detail::LabelWidthFor(Widget(control), text);
   });
 }
 
@@ -143,82 +97,8 @@ QWidget* ModelForm::Widget(std::string_view name) const {
 void ModelForm::BuildControl(ControlId control) {
   const ControlDesign& design = model_->DesignOf(control);
   QWidget* parent = design.parent.empty() ? this : Widget(design.parent);
-  const QString text = ToQString(model_->Text(control));
-  QWidget* widget = nullptr;
-  switch (design.kind) {
-    case Kind::kLabel: {
-      auto* label = new Label(parent, text);
-      if (!design.font.family.empty()) label->setFont(ToQFont(design.font));
-      label->SetAlignment(design.align == formmodel::Align::kRight ? Label::Alignment::kRight
-                                                                   : Label::Alignment::kLeft);
-      label->SetAutoSize(design.auto_size);
-      label->SetBounds(design.left, design.top, design.width, design.height);
-      if (IsSet(design.font_color)) label->SetFontColor(ToQColor(design.font_color));
-      if (IsSet(design.background)) label->SetBackgroundColor(ToQColor(design.background));
-      label->SetText(text, SpokenLabel(control, model_->Text(control)));
-      widget = label;
-      break;
-    }
-    case Kind::kEdit: {
-      auto* edit = new Edit(parent, text);
-      edit->setGeometry(design.left, design.top, design.width,
-                        design.height > 0 ? design.height : kEditHeight);
-      widget = edit;
-      break;
-    }
-    case Kind::kSpinButton:
-      widget = new SpinButton(parent);
-      break;
-    case Kind::kRadioButton: {
-      auto* button = new RadioButton(parent, text);
-      button->SetChecked(model_->Checked(control));
-      widget = button;
-      break;
-    }
-    case Kind::kRadioGroup: {
-      auto* group = new RadioGroup(parent, text);
-      group->setGeometry(design.left, design.top, design.width, design.height);
-      group->SetItems(ToQStringList(model_->Items(control)));
-      group->SetItemIndex(model_->ItemIndex(control));
-      widget = group;
-      break;
-    }
-    case Kind::kListBox: {
-      auto* list = new ListBox(parent);
-      list->SetBorder(design.border);
-      list->SetItems(ToQStringList(model_->Items(control)));
-      list->SetItemIndex(model_->ItemIndex(control));
-      widget = list;
-      break;
-    }
-    case Kind::kGroupBox:
-      widget = new GroupBox(parent, text);
-      break;
-    case Kind::kPanel: {
-      auto* panel = new Panel(parent);
-      if (IsSet(design.background)) panel->SetColor(ToQColor(design.background));
-      widget = panel;
-      break;
-    }
-    case Kind::kRectangle:
-    case Kind::kCircle: {
-      auto* shape = new Shape(
-          parent, design.kind == Kind::kCircle ? Shape::Kind::kCircle : Shape::Kind::kRectangle);
-      if (IsSet(design.background)) shape->SetBrushColor(ToQColor(design.background));
-      if (IsSet(design.pen_color)) shape->SetPenColor(ToQColor(design.pen_color));
-      shape->SetPenWidth(design.pen_width);
-      widget = shape;
-      break;
-    }
-    case Kind::kImage:
-      widget = new Image(parent);
-      break;
-  }
+  QWidget* widget = detail::AdapterOf(design.kind).build(*this, control, parent);
   widget->setObjectName(ToQString(design.name));
-  if (design.kind != Kind::kLabel && design.kind != Kind::kEdit &&
-      design.kind != Kind::kRadioGroup) {
-    widget->setGeometry(design.left, design.top, design.width, design.height);
-  }
   if (!design.accessible_name.empty()) widget->setAccessibleName(ToQString(design.accessible_name));
   if (!design.accessible_description.empty()) {
     widget->setAccessibleDescription(ToQString(design.accessible_description));
@@ -227,53 +107,6 @@ void ModelForm::BuildControl(ControlId control) {
   widget->setVisible(model_->Visible(control));
   widget->setEnabled(model_->Enabled(control));
   widgets_.push_back(widget);
-}
-
-void ModelForm::BindControl(ControlId control) {
-  QWidget* widget = Widget(control);
-  const ControlDesign& design = model_->DesignOf(control);
-  switch (design.kind) {
-    case Kind::kLabel:
-      // Only now: the control it names may come later in the table.
-      if (!design.label_for.empty())
-        static_cast<Label*>(widget)->setBuddy(Widget(design.label_for));
-      break;
-    case Kind::kEdit: {
-      auto* edit = static_cast<Edit*>(widget);
-      edit->OnKeyPress([this, control](char32_t& key) {
-        model_->FilterKey(control, key);
-        ShowNewErrorBoxes();
-      });
-      // A pasted or dropped text as if typed: each character through the filter.
-      edit->OnPaste([this, control](const QString& text) {
-        const std::string filtered = model_->FilterText(control, ToUtf8(text));
-        ShowNewErrorBoxes();
-        return ToQString(filtered);
-      });
-      QObject::connect(edit, &QLineEdit::textEdited, this, [this, control](const QString& text) {
-        Finish(model_->UserEdit(control, ToUtf8(text)));
-      });
-      break;
-    }
-    case Kind::kRadioButton:
-      static_cast<RadioButton*>(widget)->OnClick(
-          [this, control] { Finish(model_->Click(control)); });
-      break;
-    case Kind::kRadioGroup: {
-      auto* group = static_cast<RadioGroup*>(widget);
-      group->OnClick(
-          [this, control, group] { Finish(model_->ChooseItem(control, group->ItemIndex())); });
-      break;
-    }
-    case Kind::kSpinButton: {
-      auto* spin = static_cast<SpinButton*>(widget);
-      spin->OnUpClick([this, control] { return Finish(model_->ClickUp(control)); });
-      spin->OnDownClick([this, control] { return Finish(model_->ClickDown(control)); });
-      break;
-    }
-    default:
-      break;
-  }
 }
 
 void ModelForm::ChainTabs() {
@@ -318,46 +151,13 @@ void ModelForm::Mirror(ControlId control, std::uint16_t aspects) {
     return;
   }
   QWidget* widget = Widget(control);
-  const Kind kind = model_->DesignOf(control).kind;
-  if (aspects & kTextAspect) {
-    const QString text = ToQString(model_->Text(control));
-    if (kind == Kind::kLabel) {
-      static_cast<Label*>(widget)->SetText(text, SpokenLabel(control, model_->Text(control)));
-    } else if (kind == Kind::kEdit) {
-      auto* edit = static_cast<Edit*>(widget);
-      if (edit->text() != text) edit->SetProgramText(text);
-    } else if (kind == Kind::kRadioButton) {
-      static_cast<RadioButton*>(widget)->setText(text);
-    } else if (kind == Kind::kGroupBox || kind == Kind::kRadioGroup) {
-      static_cast<QGroupBox*>(widget)->setTitle(text);
-    }
-  }
+  detail::AdapterOf(model_->DesignOf(control).kind).mirror(*this, control, widget, aspects);
   if ((aspects & kVisibleAspect) && widget->isVisibleTo(this) != model_->Visible(control)) {
     widget->setVisible(model_->Visible(control));
     detail::ReportVisibility(widget);
   }
   if (aspects & kEnabledAspect) widget->setEnabled(model_->Enabled(control));
-  if ((aspects & kCheckedAspect) && kind == Kind::kRadioButton) {
-    static_cast<RadioButton*>(widget)->SetChecked(model_->Checked(control));
-  }
-  if (aspects & (kItemsAspect | kItemIndexAspect)) {
-    if (auto* list = dynamic_cast<ListBox*>(widget)) {
-      if (aspects & kItemsAspect) list->SetItems(ToQStringList(model_->Items(control)));
-      if (list->ItemIndex() != model_->ItemIndex(control)) {
-        list->SetItemIndex(model_->ItemIndex(control));
-      }
-    } else if (auto* group = dynamic_cast<RadioGroup*>(widget)) {
-      if (aspects & kItemsAspect) group->SetItems(ToQStringList(model_->Items(control)));
-      if (group->ItemIndex() != model_->ItemIndex(control)) {
-        group->SetItemIndex(model_->ItemIndex(control));
-      }
-    }
-  }
   if (aspects & kPositionAspect) widget->move(model_->Left(control), model_->Top(control));
-  if ((aspects & kFontColorAspect) && kind == Kind::kLabel) {
-    const Color color = model_->FontColor(control);
-    static_cast<Label*>(widget)->SetFontColor(IsSet(color) ? ToQColor(color) : QColor(Qt::black));
-  }
 }
 
 void ModelForm::ShowNewErrorBoxes() {

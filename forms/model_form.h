@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "formmodel/form_model.h"
+#include "forms/control_adapters.h"
 #include "forms/form.h"
 
 namespace forms {
@@ -36,12 +37,12 @@ namespace forms {
 //     Build(core_.Model());
 //     RunEvent([this] { core_.FormCreate(); });
 //   }
-class ModelForm : public Form {
+class ModelForm : public Form, private detail::ControlHost {
  public:
   explicit ModelForm(QWidget* parent = nullptr);
 
   // The widget of a control, by id or name; nullptr for an unknown name.
-  QWidget* Widget(formmodel::ControlId control) const;
+  QWidget* Widget(formmodel::ControlId control) const override;
   QWidget* Widget(std::string_view name) const;
   template <class T>
   T* WidgetAs(std::string_view name) const {
@@ -67,21 +68,20 @@ class ModelForm : public Form {
   // The model must live as long as the window's widgets can raise events.
   void Build(formmodel::FormModel& model);
 
-  formmodel::FormModel& Model() const { return *model_; }
+  formmodel::FormModel& Model() const override { return *model_; }
 
   // Writes every change of the model into the widgets, then shows the error
   // boxes raised since the last call. `completed` is passed through.
-  bool Finish(bool completed);
+  bool Finish(bool completed) override;
 
  private:
+  // Builds the widget of a control by its kind's adapter (forms/control_adapters.h)
+  // and gives it what every kind shares.
   void BuildControl(formmodel::ControlId control);
-  void BindControl(formmodel::ControlId control);
   void ChainTabs();
   void Mirror(formmodel::ControlId control, std::uint16_t aspects);
-  void ShowNewErrorBoxes();
+  void ShowNewErrorBoxes() override;
   void TakeAnnouncement();
-  // What a screen reader reads for a label showing `text`; empty: the text.
-  QString SpokenLabel(formmodel::ControlId control, std::string_view text) const;
 
   formmodel::FormModel* model_ = nullptr;
   std::vector<QWidget*> widgets_;

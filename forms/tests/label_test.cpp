@@ -40,8 +40,13 @@ TEST_P(LabelAnchor, AutoSizeKeepsTheAnchorEdgeThroughLongerAndShorterTexts) {
   int previous_width = label.width();
   for (const char* text : {"146,5mW", "1W", "", "Ein viel längerer Text"}) {
     SCOPED_TRACE(text);
+    // Measured first without showing it, as a handler asks for the width.
+    const QString shown = label.text();
+    const int measured = label.WidthFor(text);
+    EXPECT_EQ(label.text(), shown);
     label.SetText(text);
     EXPECT_EQ(label.width(), label.sizeHint().width());
+    EXPECT_EQ(label.width(), measured);
     EXPECT_EQ(right ? label.x() + label.width() : label.x(), anchor);
     EXPECT_EQ(label.y(), 136);
     previous_width = label.width();
@@ -115,6 +120,9 @@ TEST(Label, GlyphsReachingPastTheirAdvanceStayInsideAndTheAnchorStays) {
     const QRectF ink =
         metrics.tightBoundingRect(c.text).translated(start, area.top() + metrics.ascent());
     EXPECT_TRUE(QRectF(label.rect()).contains(ink)) << c.text;
+    Label other(&window, "x");
+    other.setFont(font);
+    EXPECT_EQ(other.WidthFor(c.text), label.width()) << c.text;
     EXPECT_EQ(c.alignment == Label::Alignment::kRight ? label.x() + label.width() : label.x(),
               c.alignment == Label::Alignment::kRight ? 137 : 50)
         << c.text;

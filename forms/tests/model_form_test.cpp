@@ -245,12 +245,22 @@ TEST_F(ModelFormTest, ScreenReadersGetTheDesignsNamesDescriptionsAndCaptions) {
       "Aus");
 }
 
+// A handler measures a label before the widget shows its new text: the
+// widget keeps what it showed until the event ends.
 TEST_F(ModelFormTest, AutoSizeLabelsAreMeasuredByTheirWidgets) {
   const formmodel::ControlId sum = model_.Id("LabelSum");
+  auto* widget = window_.WidgetAs<Label>("LabelSum");
   const int narrow = model_.Width(sum);
-  model_.SetText(sum, "1234567890");
-  EXPECT_GT(model_.Width(sum), narrow);
-  EXPECT_EQ(model_.Width(sum), window_.Widget("LabelSum")->width());
+  int measured = 0;
+  window_.RunEvent([&] {
+    model_.SetText(sum, "1234567890");
+    measured = model_.Width(sum);
+    EXPECT_EQ(widget->text(), "0");
+    EXPECT_EQ(widget->width(), narrow);
+  });
+  EXPECT_GT(measured, narrow);
+  EXPECT_EQ(widget->text(), "1234567890");
+  EXPECT_EQ(widget->width(), measured);
 }
 
 }  // namespace
