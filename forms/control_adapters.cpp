@@ -1,5 +1,7 @@
 #include "forms/control_adapters.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,14 @@ QString TextOf(const ControlHost& host, ControlId control) {
 
 void PlaceAsDesigned(QWidget* widget, const ControlDesign& design) {
   widget->setGeometry(design.left, design.top, design.width, design.height);
+}
+
+// A widget that takes nothing from the design but its place.
+template <class Plain>
+QWidget* BuildPlain(const ControlHost& host, ControlId control, QWidget* parent) {
+  auto* widget = new Plain(parent);
+  PlaceAsDesigned(widget, DesignOf(host, control));
+  return widget;
 }
 
 // The parts a kind has no use for.
@@ -151,12 +161,6 @@ void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::ui
 }  // namespace edit
 
 namespace spin_button {
-
-QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
-  auto* spin = new SpinButton(parent);
-  PlaceAsDesigned(spin, DesignOf(host, control));
-  return spin;
-}
 
 void Bind(ControlHost& host, ControlId control, QWidget* widget) {
   auto* spin = static_cast<SpinButton*>(widget);
@@ -274,56 +278,31 @@ QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
 
 }  // namespace shape
 
-namespace image {
-
-QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
-  auto* image = new Image(parent);
-  PlaceAsDesigned(image, DesignOf(host, control));
-  return image;
-}
-
-}  // namespace image
+// One adapter per formmodel::Kind, in the order of its values.
+constexpr ControlAdapter kAdapters[] = {
+    {&label::Build, &label::Bind, &label::Mirror},                       // kLabel
+    {&edit::Build, &edit::Bind, &edit::Mirror},                          // kEdit
+    {&BuildPlain<SpinButton>, &spin_button::Bind, &NothingToMirror},     // kSpinButton
+    {&radio_button::Build, &radio_button::Bind, &radio_button::Mirror},  // kRadioButton
+    {&radio_group::Build, &radio_group::Bind, &radio_group::Mirror},     // kRadioGroup
+    {&list_box::Build, &NoBinding, &list_box::Mirror},                   // kListBox
+    {&group_box::Build, &NoBinding, &group_box::Mirror},                 // kGroupBox
+    {&panel::Build, &NoBinding, &NothingToMirror},                       // kPanel
+    {&shape::Build, &NoBinding, &NothingToMirror},                       // kRectangle
+    {&shape::Build, &NoBinding, &NothingToMirror},                       // kCircle
+    {&BuildPlain<Image>, &NoBinding, &NothingToMirror},                  // kImage
+};
+static_assert(std::size(kAdapters) == static_cast<std::size_t>(Kind::kImage) + 1,
+              "one adapter for every kind of control");
 
 }  // namespace
 
 const ControlAdapter& AdapterOf(Kind kind) {
-  static constexpr ControlAdapter kLabel{&label::Build, &label::Bind, &label::Mirror};
-  static constexpr ControlAdapter kEdit{&edit::Build, &edit::Bind, &edit::Mirror};
-  static constexpr ControlAdapter kSpinButton{&spin_button::Build, &spin_button::Bind,
-                                              &NothingToMirror};
-  static constexpr ControlAdapter kRadioButton{&radio_button::Build, &radio_button::Bind,
-                                               &radio_button::Mirror};
-  static constexpr ControlAdapter kRadioGroup{&radio_group::Build, &radio_group::Bind,
-                                              &radio_group::Mirror};
-  static constexpr ControlAdapter kListBox{&list_box::Build, &NoBinding, &list_box::Mirror};
-  static constexpr ControlAdapter kGroupBox{&group_box::Build, &NoBinding, &group_box::Mirror};
-  static constexpr ControlAdapter kPanel{&panel::Build, &NoBinding, &NothingToMirror};
-  static constexpr ControlAdapter kShape{&shape::Build, &NoBinding, &NothingToMirror};
-  static constexpr ControlAdapter kImage{&image::Build, &NoBinding, &NothingToMirror};
-  switch (kind) {
-    case Kind::kLabel:
-      return kLabel;
-    case Kind::kEdit:
-      return kEdit;
-    case Kind::kSpinButton:
-      return kSpinButton;
-    case Kind::kRadioButton:
-      return kRadioButton;
-    case Kind::kRadioGroup:
-      return kRadioGroup;
-    case Kind::kListBox:
-      return kListBox;
-    case Kind::kGroupBox:
-      return kGroupBox;
-    case Kind::kPanel:
-      return kPanel;
-    case Kind::kRectangle:
-    case Kind::kCircle:
-      return kShape;
-    case Kind::kImage:
-      return kImage;
+  const auto index = static_cast<std::size_t>(kind);
+  if (index >= std::size(kAdapters)) {
+    throw notation::ContractError("no adapter for this kind of control");
   }
-  throw notation::ContractError("no adapter for this kind of control");
+  return kAdapters[index];
 }
 
 QColor ToQColor(formmodel::Color color) {
