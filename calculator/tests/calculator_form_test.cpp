@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calculator/calculator_design.h"
@@ -188,10 +189,8 @@ TEST(CalculatorForm, PastedLineEndsShowAsMarks) {
 }
 
 TEST(OneLineText, MarksLineEndsAndControlCharacters) {
-  const struct {
-    const char* text;
-    const char* shown;
-  } cases[] = {
+  // The text as typed or pasted, and as the one-line display shows it.
+  const std::pair<std::string, std::string> cases[] = {
       {"4k7*2=", "4k7*2="},
       {"", ""},
       {"2*5\n+1=", "2*5\u00B6+1="},
@@ -206,8 +205,8 @@ TEST(OneLineText, MarksLineEndsAndControlCharacters) {
       {"x\u200E\u2066y\u2069", "x\u00B7\u00B7y\u00B7"},
       {"1,5\u00B5 \u00DF", "1,5\u00B5 \u00DF"},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(OneLineText(c.text), c.shown) << c.text;
+  for (const auto& [text, shown] : cases) {
+    EXPECT_EQ(OneLineText(text), shown) << text;
   }
   EXPECT_EQ(OneLineText(std::string_view("1\0"
                                          "2",

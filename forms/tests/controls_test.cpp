@@ -19,6 +19,7 @@
 #include "forms/list_box.h"
 #include "forms/radio.h"
 #include "forms/shape.h"
+#include "testing/shown_window.h"
 
 namespace forms {
 namespace {
@@ -68,9 +69,7 @@ TEST(RadioGroup, ClickRunsWhenTheUserSelectsAnotherItem) {
   group.SetItemIndex(1);  // no event
   std::vector<int> clicks;
   group.OnClick([&] { clicks.push_back(group.ItemIndex()); });
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(testing_support::ShowActive(window));
 
   QTest::mouseClick(group.Item(2), Qt::LeftButton);
   QTest::mouseClick(group.Item(2), Qt::LeftButton);  // already selected
@@ -128,9 +127,7 @@ TEST(RadioGroup, TabEntersAtTheCheckedItem) {
   second.SetChecked(true);
   QLineEdit after(&window);
   after.move(0, 220);
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(testing_support::ShowActive(window));
 
   before.setFocus();
   std::vector<QWidget*> visited;
@@ -157,9 +154,7 @@ TEST(RadioButton, ButtonsAddedAfterTheCheckedOneAreNoTabStops) {
   third.move(0, 48);
   QLineEdit after(&window);
   after.move(0, 220);
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(testing_support::ShowActive(window));
   before.setFocus();
   QTest::keyClick(&before, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), &first);
@@ -196,9 +191,7 @@ TEST(ListBox, AFocusLineRunsAroundTheInsideWhileItHasTheFocus) {
   list.setGeometry(10, 40, 65, 153);
   list.SetItems({"15R", "18R", "22R"});
   list.SetItemIndex(1);
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(testing_support::ShowActive(window));
   const QColor highlight = list.palette().color(QPalette::Highlight);
   const auto edge_marked = [&] {
     const QImage image = list.viewport()->grab().toImage();

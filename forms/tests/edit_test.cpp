@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "testing/shown_window.h"
+
 namespace forms {
 namespace {
 
@@ -34,9 +36,7 @@ TEST(Edit, AProgramTextShowsFromItsStartUnlessTheFieldHasTheFocus) {
   Edit other(&window);
   Edit edit(&window);
   edit.setGeometry(0, 30, 57, 21);
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(testing_support::ShowActive(window));
   other.setFocus();
   edit.SetProgramText(QStringLiteral("0,147058823529412"));
   EXPECT_EQ(edit.text(), "0,147058823529412");

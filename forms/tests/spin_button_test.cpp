@@ -15,6 +15,7 @@
 #include "forms/edit.h"
 #include "forms/error_box.h"
 #include "testing/error_box_recorder.h"
+#include "testing/shown_window.h"
 
 namespace forms {
 namespace {
@@ -198,9 +199,7 @@ TEST(SpinButtonFocus, TabShowsTheFocusFrameAroundBothArrowsWhichStayInPlace) {
   field.setGeometry(0, 10, 50, 21);
   SpinButton spin(&window);
   spin.setGeometry(60, 10, 20, 41);
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(testing_support::ShowActive(window));
   field.setFocus();
   const QImage without = spin.grab().toImage();
 
