@@ -113,11 +113,12 @@ for tool in "${tools[@]}"; do
       ;;
     doruvovovavorar)
       # Tab once round the window (R2, R1, U1, the series, the values, the
-      # modes, the resistor steps, the tolerance); the mode "U1, U2" with 5 V
-      # to 2,5 V; a step of the current; the series E96.
+      # modes, the resistor steps, the tolerance); the mode "U1, U2" (Down from
+      # the checked mode, where Tab enters the set) with 5 V to 2,5 V; a step
+      # of the current; the series E96.
       listen doruvovovavorar '^Doruvovovavorar' \
         "key Tab" "key Tab" "key Tab" "key Tab" "key Tab" "key Tab" "key Tab" "key Tab" \
-        "key Tab" "key Tab" "key Tab" "key Tab" "key Tab" "key Tab" "key space" \
+        "key Tab" "key Tab" "key Tab" "key Tab" "key Tab" "key Tab" "key Down" \
         "key shift+Tab" "key shift+Tab" "key shift+Tab" "key ctrl+a" "type 5" \
         "key shift+Tab" "key ctrl+a" "type 2,5" "key Tab" "key Tab" "key Tab" "key Tab" \
         "key Tab" "key Tab" "key Tab" "key Up" "key shift+Tab" "key shift+Tab" \
