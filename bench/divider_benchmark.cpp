@@ -4,12 +4,15 @@
 #include <string>
 
 #include "divider/divider_form.h"
+#include "divider/divider_form_design.h"
 #include "divider/fast_pair_search.h"
 #include "divider/pair_search.h"
 #include "formmodel/form_model.h"
 #include "notation/number_text.h"
 
 namespace {
+
+namespace controls = divider::controls;
 
 const notation::DecimalSeparator kComma(U',');
 
@@ -19,20 +22,16 @@ constexpr int kE192 = 5;
 // The core of a started window in mode "U1, U2" with E24 (or another series),
 // U1 = 5 V and U2 = 2 V, driven as the window drives it.
 struct PairSearchWindow {
-  explicit PairSearchWindow(int series = kE24)
-      : form(kComma), model(form.Model()), EditU2(model.Id("EditU2")) {
+  explicit PairSearchWindow(int series = kE24) : form(kComma), model(form.Model()) {
     model.Run([this] { form.FormCreate(); });
-    model.ChooseItem(model.Id("RadioGroupE"), series);
-    model.Click(model.Id("RadioButton2"));
-    model.UserEdit(model.Id("EditU1"), "5");
-    model.UserEdit(EditU2, "2");  // 20K and 30K
+    model.ChooseItem(controls::kRadioGroupE, series);
+    model.Click(controls::kRadioButtons[1]);
+    model.UserEdit(controls::kEditU1, "5");
+    model.UserEdit(controls::kEditU2, "2");  // 20K and 30K
   }
-
-  const std::string& Text(const char* control) const { return model.Text(model.Id(control)); }
 
   divider::DividerForm form;
   formmodel::FormModel& model;
-  formmodel::ControlId EditU2;
 };
 
 // Typing U2 alternately 2 and 2,5: the outer recalculation writes a new R1,
@@ -49,14 +48,15 @@ void BM_RecalculatePairSearchWithNestedRuns(benchmark::State& state) {
   int flip = 0;
   const int before = window.form.Solver().Recalculations();
   for (auto _ : state) {
-    window.model.UserEdit(window.EditU2, u2_texts[flip]);
+    window.model.UserEdit(controls::kEditU2, u2_texts[flip]);
     flip ^= 1;
   }
   const auto runs = window.form.Solver().Recalculations() - before;
   if (runs != 3 * static_cast<int>(state.iterations())) {
     state.SkipWithError("each change must run three nested recalculations");
   }
-  if (window.Text("LabelR1") != r1_texts[flip ^ 1]) state.SkipWithError("wrong pair");
+  if (window.model.Text(controls::kLabelR1) != r1_texts[flip ^ 1])
+    state.SkipWithError("wrong pair");
 }
 BENCHMARK(BM_RecalculatePairSearchWithNestedRuns)
     ->Arg(kE24)
@@ -68,7 +68,7 @@ BENCHMARK(BM_RecalculatePairSearchWithNestedRuns)
 void BM_RecalculatePairSearchE24Unchanged(benchmark::State& state) {
   PairSearchWindow window;
   for (auto _ : state) window.form.Solver().Recalculate();
-  if (window.Text("LabelR1") != "20K") state.SkipWithError("wrong pair");
+  if (window.model.Text(controls::kLabelR1) != "20K") state.SkipWithError("wrong pair");
 }
 BENCHMARK(BM_RecalculatePairSearchE24Unchanged)->Unit(benchmark::kMicrosecond);
 

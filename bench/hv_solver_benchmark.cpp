@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "hvdivider/hv_divider_form.h"
+#include "hvdivider/hv_form_design.h"
 #include "hvdivider/hv_solver.h"
 #include "hvdivider/hv_solver_detail.h"
 #include "notation/standard_series.h"
@@ -81,12 +82,12 @@ void BM_RecalculateHvE24AllPairs(benchmark::State& state) {
   hvdivider::HvDividerForm form(notation::DecimalSeparator(U','));
   formmodel::FormModel& model = form.Model();
   model.Run([&] { form.FormCreate(); });
-  model.ChooseItem(model.Id("RadioGroupE"), 2);
-  model.UserEdit(model.Id("EditU1"), "1");
-  model.UserEdit(model.Id("EditU2"), "2");
+  model.ChooseItem(hvdivider::controls::kRadioGroupE, 2);
+  model.UserEdit(hvdivider::controls::kEditU1, "1");
+  model.UserEdit(hvdivider::controls::kEditU2, "2");
   for (auto _ : state) {
     form.RecalculateHv();
-    benchmark::DoNotOptimize(form.Text("LabelR2"));
+    benchmark::DoNotOptimize(model.Text(hvdivider::controls::kLabelR2));
   }
 }
 BENCHMARK(BM_RecalculateHvE24AllPairs);
@@ -133,14 +134,14 @@ void BM_RecalculateHvE192(benchmark::State& state) {
   hvdivider::HvDividerForm form(notation::DecimalSeparator(U','));
   formmodel::FormModel& model = form.Model();
   model.Run([&] { form.FormCreate(); });
-  model.ChooseItem(model.Id("RadioGroupE"), 5);
+  model.ChooseItem(hvdivider::controls::kRadioGroupE, 5);
   if (state.range(0) != 0) {
-    model.UserEdit(model.Id("EditU1"), "1");
-    model.UserEdit(model.Id("EditU2"), "2");
+    model.UserEdit(hvdivider::controls::kEditU1, "1");
+    model.UserEdit(hvdivider::controls::kEditU2, "2");
   }
   for (auto _ : state) {
     form.RecalculateHv();
-    benchmark::DoNotOptimize(form.Text("LabelR2"));
+    benchmark::DoNotOptimize(model.Text(hvdivider::controls::kLabelR2));
   }
   if (form.LastStatus() != hvdivider::HvRecalculation::Solved) state.SkipWithError("not solved");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "formmodel/design.h"
@@ -27,5 +28,132 @@ inline constexpr int kHelpLegendHeight = 578;
 // nothing. The design shows the legend as the help does without the memory
 // panel: 720 high outside.
 const formmodel::FormDesign& WemblorDesign();
+
+// The table of WemblorDesign stands here rather than in its source file so
+// that the core finds its controls in it while compiling (calculator::controls).
+namespace design_detail {
+
+using formmodel::Align;
+using formmodel::ControlDesign;
+using formmodel::Font;
+using formmodel::Kind;
+
+using formmodel::kClassicFont;
+inline constexpr formmodel::Color kTapeGrey = 0xF0F0F0;
+
+// A caption of the window font in blue on white, shown with the help, that
+// names the line beside it (`label_for`).
+constexpr ControlDesign HelpCaption(std::string_view name, int left, int top, int width,
+                                    std::string_view text, std::string_view label_for) {
+  return {.name = name,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = 13,
+          .text = text,
+          .visible = false,
+          .label_for = label_for,
+          .font_color = formmodel::kBlue,
+          .background = formmodel::kWhite};
+}
+
+// In stacking order: each control lies over the ones before it.
+inline constexpr ControlDesign kControls[] = {
+    // The two text lines keep their size and are right-aligned: a long text
+    // shows its end, cut off at the left. FormCreate writes their texts.
+    {.name = "LabelInput",
+     .left = 136,
+     .top = 40,
+     .width = 318,
+     .height = 20,
+     .text = "LabelInput",
+     // CalculatorForm announces its changes itself, at the pace of the keys.
+     .accessible_name = "Aktueller Wert",
+     .accessible_description = "die Zahl, die gerade eingegeben wird, oder das Ergebnis",
+     .hint = "Mit der Maus kann man hier nix machen!",
+     .font = Font{.family = kClassicFont, .pixels = 16},
+     .background = formmodel::kYellow,
+     .align = Align::kRight,
+     .auto_size = false},
+    {.name = "LabelAlles",
+     .left = 8,
+     .top = 16,
+     .width = 449,
+     .height = 13,
+     .text = "LabelAlles",
+     .accessible_name = "Gesamteingabe",
+     .font = Font{.family = "Courier New", .pixels = 11},
+     .background = kTapeGrey,
+     .align = Align::kRight,
+     .auto_size = false},
+    {.name = "ImageLegende",
+     .kind = Kind::kImage,
+     .left = 8,
+     .top = 92,
+     .width = kHelpLegendWidth,
+     .height = kHelpLegendHeight,
+     .visible = false,
+     // The window describes it with the keys it lists (KeyLegendDescription).
+     .accessible_name = "Tastenübersicht"},
+    {.name = "LabelHilfe", .left = 8, .top = 3, .height = 13, .text = "? für Hilfe"},
+    // LabelE1 lies over the left part of the tape.
+    HelpCaption("LabelE1", 56, 16, 74, "Gesamteingabe", "LabelAlles"),
+    HelpCaption("LabelE2", 56, 43, 67, "Aktueller Wert", "LabelInput"),
+    HelpCaption("LabelVersion", 400, 0, 53, "Version 1.5", {}),
+    {.name = "PanelMemory",
+     .kind = Kind::kPanel,
+     .left = 16,
+     .top = 72,
+     .width = 273,
+     .height = 161,
+     .visible = false,
+     .background = formmodel::kButtonFace},
+    {.name = "Label2",
+     .parent = "PanelMemory",
+     .left = 8,
+     .top = 8,
+     .width = 42,
+     .height = 13,
+     .text = "Speicher",
+     .label_for = "ListBoxMemory"},
+    // Rows of 13 pixels: all nine slot lines fit. FormCreate empties it.
+    {.name = "ListBoxMemory",
+     .kind = Kind::kListBox,
+     .parent = "PanelMemory",
+     .left = 8,
+     .top = 24,
+     .width = 257,
+     .height = 129,
+     .items = "1\n2\n3\n4\n5\n6\n7\n8\n9",
+     .tab_order = 1,
+     .accessible_name = "Speicher",
+     .border = false,
+     .sorted = true},
+};
+
+}  // namespace design_detail
+
+// Every control of the window: WemblorDesign().controls.
+inline constexpr std::span<const formmodel::ControlDesign> kWemblorControls =
+    design_detail::kControls;
+
+// The controls CalculatorForm writes, by their design names. Ids of a model
+// built from WemblorDesign.
+namespace controls {
+
+using formmodel::ControlId;
+using formmodel::ControlIn;
+
+inline constexpr ControlId kLabelInput = ControlIn(kWemblorControls, "LabelInput");
+inline constexpr ControlId kLabelAlles = ControlIn(kWemblorControls, "LabelAlles");
+inline constexpr ControlId kImageLegende = ControlIn(kWemblorControls, "ImageLegende");
+inline constexpr ControlId kLabelHilfe = ControlIn(kWemblorControls, "LabelHilfe");
+inline constexpr ControlId kLabelE1 = ControlIn(kWemblorControls, "LabelE1");
+inline constexpr ControlId kLabelE2 = ControlIn(kWemblorControls, "LabelE2");
+inline constexpr ControlId kLabelVersion = ControlIn(kWemblorControls, "LabelVersion");
+inline constexpr ControlId kPanelMemory = ControlIn(kWemblorControls, "PanelMemory");
+inline constexpr ControlId kListBoxMemory = ControlIn(kWemblorControls, "ListBoxMemory");
+
+}  // namespace controls
 
 }  // namespace calculator

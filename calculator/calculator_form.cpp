@@ -84,17 +84,6 @@ std::string OneLineText(std::string_view text) {
 
 CalculatorForm::CalculatorForm(notation::DecimalSeparator separator, CalculatorPlatform& platform)
     : model_(WemblorDesign(), separator), calculator_(separator), platform_(platform) {
-  const formmodel::FormModel& m = model_;
-  LabelInput_ = m.Id("LabelInput");
-  LabelAlles_ = m.Id("LabelAlles");
-  ImageLegende_ = m.Id("ImageLegende");
-  LabelHilfe_ = m.Id("LabelHilfe");
-  LabelE1_ = m.Id("LabelE1");
-  LabelE2_ = m.Id("LabelE2");
-  LabelVersion_ = m.Id("LabelVersion");
-  PanelMemory_ = m.Id("PanelMemory");
-  ListBoxMemory_ = m.Id("ListBoxMemory");
-
   model_.OnFormKeyDown([this](formmodel::KeyDown& key) { FormKeyDown(key); });
   model_.OnFormKeyPress([this](char32_t& key) { FormKeyPress(key); });
   calculator_.OnArrangeHelp([this] { ArrangeHelp(); });
@@ -114,9 +103,9 @@ void CalculatorForm::Restore(const Snapshot& snapshot) {
 
 void CalculatorForm::FormCreate() {
   calculator_.Reset();
-  model_.SetFontColor(LabelHilfe_, kHelpHiddenGrey);
-  model_.SetVisible(ImageLegende_, false);
-  model_.SetItems(ListBoxMemory_, {});
+  model_.SetFontColor(controls::kLabelHilfe, kHelpHiddenGrey);
+  model_.SetVisible(controls::kImageLegende, false);
+  model_.SetItems(controls::kListBoxMemory, {});
   ArrangeHelp();
   ShowState();
 }
@@ -159,7 +148,7 @@ void CalculatorForm::FormKeyPress(char32_t& key) {
 CalculatorForm::Heard CalculatorForm::Hear() const {
   // The display as LabelInput shows it: a pasted text of megabytes is not
   // copied on every key.
-  return {model_.Text(LabelInput_), calculator_.ErrorShown(), calculator_.HelpShown(),
+  return {model_.Text(controls::kLabelInput), calculator_.ErrorShown(), calculator_.HelpShown(),
           calculator_.MemoryList()};
 }
 
@@ -187,7 +176,7 @@ void CalculatorForm::AnnounceChanges(const Heard& before, bool finished) {
       }
     }
   }
-  const std::string& display = model_.Text(LabelInput_);
+  const std::string& display = model_.Text(controls::kLabelInput);
   if (calculator_.ErrorShown()) {
     if (!before.error) say(kErrorSpoken);
   } else if (display != before.display || (finished && said.empty())) {
@@ -201,8 +190,8 @@ void CalculatorForm::AnnounceChanges(const Heard& before, bool finished) {
 }
 
 void CalculatorForm::ArrangeHelp() {
-  const int panel_top = model_.Top(PanelMemory_);
-  const int panel_bottom = panel_top + model_.DesignOf(PanelMemory_).height;
+  const int panel_top = model_.Top(controls::kPanelMemory);
+  const int panel_bottom = panel_top + model_.DesignOf(controls::kPanelMemory).height;
   const bool help = calculator_.HelpShown();
   const bool memory = calculator_.MemoryPanelShown();
   // Only the two text lines, or down to below the memory panel.
@@ -212,37 +201,39 @@ void CalculatorForm::ArrangeHelp() {
   if (help) {
     const int legend_top = (memory ? panel_bottom : panel_top) + 20;
     const int below_height = legend_top + kHelpLegendHeight + 50 - kFrameHeight;
-    const int beside_left =
-        model_.Left(LabelAlles_) + model_.DesignOf(LabelAlles_).width + kBesideMargin;
+    const int beside_left = model_.Left(controls::kLabelAlles) +
+                            model_.DesignOf(controls::kLabelAlles).width + kBesideMargin;
     const int beside_width = beside_left + kHelpLegendWidth + kBesideMargin;
     const ClientArea room = platform_.AvailableClientArea();
     if (below_height <= room.height || beside_width > room.width) {
-      model_.Move(ImageLegende_, model_.DesignOf(ImageLegende_).left, legend_top);
+      model_.Move(controls::kImageLegende, model_.DesignOf(controls::kImageLegende).left,
+                  legend_top);
       client_height = below_height;
     } else {
-      model_.Move(ImageLegende_, beside_left, kBesideMargin);
+      model_.Move(controls::kImageLegende, beside_left, kBesideMargin);
       client_width = beside_width;
       client_height = std::max(client_height, kBesideMargin + kHelpLegendHeight + kBesideMargin);
     }
-    model_.SetFontColor(LabelHilfe_, formmodel::kBlack);
-    model_.SetText(LabelHilfe_, "? blendet Hilfe aus");
+    model_.SetFontColor(controls::kLabelHilfe, formmodel::kBlack);
+    model_.SetText(controls::kLabelHilfe, "? blendet Hilfe aus");
   } else {
-    model_.SetText(LabelHilfe_, "? für Hilfe");
-    model_.SetFontColor(LabelHilfe_, kHelpHiddenGrey);
+    model_.SetText(controls::kLabelHilfe, "? für Hilfe");
+    model_.SetFontColor(controls::kLabelHilfe, kHelpHiddenGrey);
   }
   model_.SetClientSize(client_width, client_height);
-  for (const formmodel::ControlId control : {ImageLegende_, LabelE1_, LabelE2_, LabelVersion_}) {
+  for (const formmodel::ControlId control :
+       {controls::kImageLegende, controls::kLabelE1, controls::kLabelE2, controls::kLabelVersion}) {
     model_.SetVisible(control, help);
   }
-  model_.SetVisible(PanelMemory_, memory);
+  model_.SetVisible(controls::kPanelMemory, memory);
 }
 
 void CalculatorForm::ShowState() {
-  model_.SetText(LabelInput_, ShownEnd(calculator_.DisplayText()));
-  model_.SetText(LabelAlles_, ShownEnd(calculator_.TapeText()));
+  model_.SetText(controls::kLabelInput, ShownEnd(calculator_.DisplayText()));
+  model_.SetText(controls::kLabelAlles, ShownEnd(calculator_.TapeText()));
   // The list is written only when its lines change: the window rebuilds it.
   const std::vector<std::string>& lines = calculator_.MemoryList();
-  const std::vector<std::string>& shown = model_.Items(ListBoxMemory_);
+  const std::vector<std::string>& shown = model_.Items(controls::kListBoxMemory);
   if (std::equal(lines.begin(), lines.end(), shown.begin(), shown.end(),
                  [](const std::string& line, const std::string& item) {
                    return ShownStart(line) == item;
@@ -252,7 +243,7 @@ void CalculatorForm::ShowState() {
   std::vector<std::string> items;
   items.reserve(lines.size());
   for (const std::string& line : lines) items.emplace_back(ShownStart(line));
-  model_.SetItems(ListBoxMemory_, std::move(items));
+  model_.SetItems(controls::kListBoxMemory, std::move(items));
 }
 
 }  // namespace calculator

@@ -111,9 +111,6 @@ class CalculatorForm {
   formmodel::FormModel model_;
   CalculatorState calculator_;
   CalculatorPlatform& platform_;
-  // The controls the handlers write.
-  formmodel::ControlId LabelInput_, LabelAlles_, ImageLegende_, LabelHilfe_, LabelE1_, LabelE2_,
-      LabelVersion_, PanelMemory_, ListBoxMemory_;
   // The last key down was the power key: its own '^' is not typed again.
   bool power_key_down_ = false;
 };

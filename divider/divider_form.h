@@ -98,8 +98,6 @@ class DividerForm {
   formmodel::FormModel model_;
   notation::DecimalSeparator separator_;
   DividerSolver solver_;
-  // The controls the handlers read and write.
-  formmodel::ControlId EditR1_, EditR2_, EditStromMax_, EditStromMin_, EditToleranz_, RadioGroupE_;
 };
 
 }  // namespace divider

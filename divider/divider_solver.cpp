@@ -39,28 +39,9 @@ constexpr std::string_view kFailed = notation::kFailureMark;
 DividerSolver::DividerSolver(formmodel::FormModel& model, notation::DecimalSeparator separator)
     : model_(model),
       separator_(separator),
-      EditU1_(model.Id("EditU1")),
-      EditU2_(model.Id("EditU2")),
-      EditR1_(model.Id("EditR1")),
-      EditR2_(model.Id("EditR2")),
-      EditStromMax_(model.Id("EditStromMax")),
-      EditStromMin_(model.Id("EditStromMin")),
-      LabelStrom_(model.Id("LabelStrom")),
-      LabelU2ist_(model.Id("LabelU2ist")),
-      LabelU1ist_(model.Id("LabelU1ist")),
-      LabelR1_(model.Id("LabelR1")),
-      LabelR2_(model.Id("LabelR2")),
-      LabelAbweichung_(model.Id("LabelAbweichung")),
-      LabelR1Watt_(model.Id("LabelR1Watt")),
-      LabelR2Watt_(model.Id("LabelR2Watt")),
-      ListBoxR1_(model.Id("ListBoxR1")),
-      mode_buttons_{model.Id("RadioButton1"), model.Id("RadioButton2"), model.Id("RadioButton3"),
-                    model.Id("RadioButton4"), model.Id("RadioButton5")},
       tolerance_(model, separator),
       tables_(kFirstDecadeExponent) {
-  for (const ModeLayoutRow& row : ModeLayoutTable()) {
-    mode_layout_.push_back({model.Id(row.control), row.visible});
-  }
+  model.RequireControls(kDoruvovovavorarControls);
 }
 
 void DividerSolver::StartUp() {
@@ -68,10 +49,10 @@ void DividerSolver::StartUp() {
   state_.SearchAscending = true;
   state_.CurrentMaxLimit = kStartCurrentMax;
   state_.SearchCurrentMax = kStartCurrentMax;
-  model_.SetText(EditStromMax_, Plain(kStartCurrentMax));
+  model_.SetText(controls::kEditStromMax, Plain(kStartCurrentMax));
   state_.CurrentMinLimit = kStartCurrentMin;
   state_.SearchCurrentMin = kStartCurrentMin;
-  model_.SetText(EditStromMin_, Plain(kStartCurrentMin));
+  model_.SetText(controls::kEditStromMin, Plain(kStartCurrentMin));
   state_.Tolerance = kStartTolerance;
   Recalculate();
 }
@@ -91,23 +72,23 @@ void DividerSolver::UseSeries(int series_index) {
 void DividerSolver::ShowStandardValues(int series_index) {
   last_search_.reset();
   notation::StandardValueList list = tables_.Build(table_, series_index);
-  model_.SetItems(ListBoxR1_, std::move(list.texts), list.selected_index);
+  model_.SetItems(controls::kListBoxR1, std::move(list.texts), list.selected_index);
 }
 
 int DividerSolver::SelectedMode() const {
-  const formmodel::ControlId checked = model_.CheckedInSet(mode_buttons_[0]);
-  for (std::size_t i = 0; i < mode_buttons_.size(); ++i) {
-    if (mode_buttons_[i] == checked) return static_cast<int>(i) + 1;
+  const formmodel::ControlId checked = model_.CheckedInSet(controls::kRadioButtons[0]);
+  for (std::size_t i = 0; i < controls::kRadioButtons.size(); ++i) {
+    if (controls::kRadioButtons[i] == checked) return static_cast<int>(i) + 1;
   }
   return 1;
 }
 
 void DividerSolver::ApplyModeLayout() {
   const int mode = SelectedMode();
-  for (const ModeLayoutControl& row : mode_layout_) {
+  for (const ModeLayoutRow& row : ModeLayoutTable()) {
     model_.SetVisible(row.control, row.visible[static_cast<std::size_t>(mode - 1)]);
   }
-  model_.Move(LabelU2ist_, model_.Left(LabelU2ist_), LabelU2istTop(mode));
+  model_.Move(controls::kLabelU2ist, model_.Left(controls::kLabelU2ist), LabelU2istTop(mode));
 }
 
 void DividerSolver::Recalculate() {
@@ -139,8 +120,8 @@ void DividerSolver::Recalculate() {
   }
   // A failed mode leaves a mix of new and old values that no circuit on screen
   // carries: no powers from it.
-  model_.SetText(LabelR1Watt_, kFailed);
-  model_.SetText(LabelR2Watt_, kFailed);
+  model_.SetText(controls::kLabelR1Watt, kFailed);
+  model_.SetText(controls::kLabelR2Watt, kFailed);
 }
 
 // The modes store each value the moment it is read or computed, so that a
@@ -150,14 +131,14 @@ void DividerSolver::Recalculate() {
 
 bool DividerSolver::SolveU2() {
   try {
-    state_.U1 = ReadReal(EditU1_);
-    state_.R1 = ReadResistance(EditR1_);
-    state_.R2 = ReadResistance(EditR2_);
+    state_.U1 = ReadReal(controls::kEditU1);
+    state_.R1 = ReadResistance(controls::kEditR1);
+    state_.R2 = ReadResistance(controls::kEditR2);
     state_.U2 = (Checked(state_.R1) / (Checked(state_.R1) + state_.R2) * state_.U1).ToDouble();
-    model_.SetText(EditU2_, Plain(state_.U2));
-    model_.SetText(LabelU2ist_, notation::VoltageToText(state_.U2, separator_));
+    model_.SetText(controls::kEditU2, Plain(state_.U2));
+    model_.SetText(controls::kLabelU2ist, notation::VoltageToText(state_.U2, separator_));
     state_.Current = (Checked(state_.U1) / (Checked(state_.R1) + state_.R2)).ToDouble();
-    model_.SetText(LabelStrom_, notation::CurrentToText(state_.Current, separator_));
+    model_.SetText(controls::kLabelStrom, notation::CurrentToText(state_.Current, separator_));
     tolerance_.ToleranceRangeU2(state_.Tolerance, state_.U1, state_.U2, state_.R1, state_.R2);
   } catch (const notation::Error&) {
     return ShowModeFailure(1);
@@ -167,20 +148,20 @@ bool DividerSolver::SolveU2() {
 
 bool DividerSolver::FindResistorPair() {
   try {
-    state_.U1 = ReadReal(EditU1_);
-    state_.U2 = ReadReal(EditU2_);
+    state_.U1 = ReadReal(controls::kEditU1);
+    state_.U2 = ReadReal(controls::kEditU2);
     const std::optional<ResistorPair> pair = BestPair();
     if (!pair) return true;  // nothing in the window: the previous results stay
     state_.R1 = table_.Entry(pair->r1_index);
     state_.R2 = table_.Entry(pair->r2_index);
-    model_.SetText(EditR1_, notation::ResistanceToText(state_.R1));
-    model_.SetText(EditR2_, notation::ResistanceToText(state_.R2));
-    model_.SetText(LabelR1_, notation::ResistanceToText(state_.R1));
-    model_.SetText(LabelR2_, notation::ResistanceToText(state_.R2));
+    model_.SetText(controls::kEditR1, notation::ResistanceToText(state_.R1));
+    model_.SetText(controls::kEditR2, notation::ResistanceToText(state_.R2));
+    model_.SetText(controls::kLabelR1, notation::ResistanceToText(state_.R1));
+    model_.SetText(controls::kLabelR2, notation::ResistanceToText(state_.R2));
     state_.Current = (Checked(state_.U1) / (Checked(state_.R1) + state_.R2)).ToDouble();
-    model_.SetText(LabelStrom_, notation::CurrentToText(state_.Current, separator_));
+    model_.SetText(controls::kLabelStrom, notation::CurrentToText(state_.Current, separator_));
     const double u = (Checked(state_.U1) * state_.R1 / (Checked(state_.R1) + state_.R2)).ToDouble();
-    model_.SetText(LabelU2ist_, notation::VoltageToText(u, separator_));
+    model_.SetText(controls::kLabelU2ist, notation::VoltageToText(u, separator_));
     ShowDeviation(u, state_.U2);
     tolerance_.ToleranceRangeU2(state_.Tolerance, state_.U1, u, state_.R1, state_.R2);
   } catch (const notation::Error&) {
@@ -222,13 +203,13 @@ std::optional<ResistorPair> DividerSolver::BestPair() {
 
 bool DividerSolver::SolveR2() {
   try {
-    state_.U1 = ReadReal(EditU1_);
-    state_.U2 = ReadReal(EditU2_);
-    state_.R1 = ReadResistance(EditR1_);
+    state_.U1 = ReadReal(controls::kEditU1);
+    state_.U2 = ReadReal(controls::kEditU2);
+    state_.R1 = ReadResistance(controls::kEditR1);
     const double ideal = ((Checked(state_.U1) - state_.U2) * state_.R1 / state_.U2).ToDouble();
     state_.R2 = NearestStandardValue(ideal);
-    model_.SetText(EditR2_, notation::ResistanceToText(state_.R2));
-    model_.SetText(LabelR2_, model_.Text(EditR2_));
+    model_.SetText(controls::kEditR2, notation::ResistanceToText(state_.R2));
+    model_.SetText(controls::kLabelR2, model_.Text(controls::kEditR2));
     ShowChosenResistorResults();
   } catch (const notation::Error&) {
     return ShowModeFailure(3);
@@ -238,14 +219,14 @@ bool DividerSolver::SolveR2() {
 
 bool DividerSolver::SolveR1() {
   try {
-    state_.U1 = ReadReal(EditU1_);
-    state_.U2 = ReadReal(EditU2_);
-    state_.R2 = ReadResistance(EditR2_);
+    state_.U1 = ReadReal(controls::kEditU1);
+    state_.U2 = ReadReal(controls::kEditU2);
+    state_.R2 = ReadResistance(controls::kEditR2);
     const double ideal =
         (Checked(state_.U2) * state_.R2 / (Checked(state_.U1) - state_.U2)).ToDouble();
     state_.R1 = NearestStandardValue(ideal);
-    model_.SetText(EditR1_, notation::ResistanceToText(state_.R1));
-    model_.SetText(LabelR1_, model_.Text(EditR1_));
+    model_.SetText(controls::kEditR1, notation::ResistanceToText(state_.R1));
+    model_.SetText(controls::kLabelR1, model_.Text(controls::kEditR1));
     ShowChosenResistorResults();
   } catch (const notation::Error&) {
     return ShowModeFailure(4);
@@ -256,22 +237,22 @@ bool DividerSolver::SolveR1() {
 void DividerSolver::ShowChosenResistorResults() {
   state_.Current = (Checked(state_.U1) / (Checked(state_.R1) + state_.R2)).ToDouble();
   const double u = (Checked(state_.U1) * state_.R1 / (Checked(state_.R1) + state_.R2)).ToDouble();
-  model_.SetText(LabelStrom_, notation::CurrentToText(state_.Current, separator_));
-  model_.SetText(LabelU2ist_, notation::VoltageToText(u, separator_));
+  model_.SetText(controls::kLabelStrom, notation::CurrentToText(state_.Current, separator_));
+  model_.SetText(controls::kLabelU2ist, notation::VoltageToText(u, separator_));
   ShowDeviation(u, state_.U2);
   tolerance_.ToleranceRangeU2(state_.Tolerance, state_.U1, u, state_.R1, state_.R2);
 }
 
 bool DividerSolver::SolveU1() {
   try {
-    state_.U2 = ReadReal(EditU2_);
-    state_.R1 = ReadResistance(EditR1_);
-    state_.R2 = ReadResistance(EditR2_);
+    state_.U2 = ReadReal(controls::kEditU2);
+    state_.R1 = ReadResistance(controls::kEditR1);
+    state_.R2 = ReadResistance(controls::kEditR2);
     state_.U1 = ((Checked(state_.R1) + state_.R2) * state_.U2 / state_.R1).ToDouble();
-    model_.SetText(EditU1_, Plain(state_.U1));
-    model_.SetText(LabelU1ist_, notation::VoltageToText(state_.U1, separator_));
+    model_.SetText(controls::kEditU1, Plain(state_.U1));
+    model_.SetText(controls::kLabelU1ist, notation::VoltageToText(state_.U1, separator_));
     state_.Current = (Checked(state_.U1) / (Checked(state_.R1) + state_.R2)).ToDouble();
-    model_.SetText(LabelStrom_, notation::CurrentToText(state_.Current, separator_));
+    model_.SetText(controls::kLabelStrom, notation::CurrentToText(state_.Current, separator_));
     tolerance_.ToleranceRangeU1(state_.Tolerance, state_.U1, state_.U2, state_.R1, state_.R2);
   } catch (const notation::Error&) {
     return ShowModeFailure(5);
@@ -290,10 +271,10 @@ double DividerSolver::NearestStandardValue(double ideal) const {
 void DividerSolver::UpdatePowerFigures() {
   const double current = state_.Current;
   model_.SetText(
-      LabelR1Watt_,
+      controls::kLabelR1Watt,
       notation::PowerToText((Checked(current) * current * state_.R1).ToDouble(), separator_));
   model_.SetText(
-      LabelR2Watt_,
+      controls::kLabelR2Watt,
       notation::PowerToText((Checked(current) * current * state_.R2).ToDouble(), separator_));
 }
 
@@ -351,25 +332,25 @@ void DividerSolver::SetTolerance(std::string_view text) {
 
 void DividerSolver::ShowDeviation(double u, double u2) {
   const double deviation = ((Checked(u) - u2) / u2 * 100).ToDouble();
-  model_.SetText(LabelAbweichung_, notation::DeviationToText(deviation, separator_));
+  model_.SetText(controls::kLabelAbweichung, notation::DeviationToText(deviation, separator_));
 }
 
 bool DividerSolver::ShowModeFailure(int mode) {
   switch (mode) {
     case 1:
-      model_.SetText(LabelU2ist_, kFailed);
+      model_.SetText(controls::kLabelU2ist, kFailed);
       break;
     case 5:
-      model_.SetText(LabelU1ist_, kFailed);
+      model_.SetText(controls::kLabelU1ist, kFailed);
       break;
     default:
-      model_.SetText(LabelU2ist_, kFailed);
-      model_.SetText(LabelAbweichung_, kFailed);
-      model_.SetText(LabelR1_, kFailed);
-      model_.SetText(LabelR2_, kFailed);
+      model_.SetText(controls::kLabelU2ist, kFailed);
+      model_.SetText(controls::kLabelAbweichung, kFailed);
+      model_.SetText(controls::kLabelR1, kFailed);
+      model_.SetText(controls::kLabelR2, kFailed);
       break;
   }
-  model_.SetText(LabelStrom_, notation::CurrentFailureText());
+  model_.SetText(controls::kLabelStrom, notation::CurrentFailureText());
   // The range belonged to the values no longer shown.
   tolerance_.ShowNoRange();
   return false;

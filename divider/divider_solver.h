@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "divider/pair_search.h"
 #include "divider/tolerance.h"
@@ -48,7 +46,8 @@ struct DividerState {
 class DividerSolver {
  public:
   // Works on the controls of `model`, a model of DoruvovovavorarDesign, which
-  // must outlive the solver.
+  // must outlive the solver. Throws notation::ContractError for a model of
+  // another design.
   DividerSolver(formmodel::FormModel& model, notation::DecimalSeparator separator);
 
   DividerSolver(const DividerSolver&) = delete;
@@ -204,20 +203,8 @@ class DividerSolver {
   std::string Plain(double value) const;
   std::optional<ResistorPair> BestPair();
 
-  struct ModeLayoutControl {
-    formmodel::ControlId control;
-    std::array<bool, 5> visible;
-  };
-
   formmodel::FormModel& model_;
   notation::DecimalSeparator separator_;
-  // The controls the solver reads and writes.
-  formmodel::ControlId EditU1_, EditU2_, EditR1_, EditR2_, EditStromMax_, EditStromMin_;
-  formmodel::ControlId LabelStrom_, LabelU2ist_, LabelU1ist_, LabelR1_, LabelR2_, LabelAbweichung_,
-      LabelR1Watt_, LabelR2Watt_;
-  formmodel::ControlId ListBoxR1_;
-  std::array<formmodel::ControlId, 5> mode_buttons_;
-  std::vector<ModeLayoutControl> mode_layout_;
   ToleranceAnalysis tolerance_;
   DividerState state_;
   notation::StandardValueTable table_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "divider/divider_form_design.h"
 #include "notation/checked_math.h"
 #include "notation/engineering_units.h"
 
@@ -30,14 +31,9 @@ ToleranceEnds Ends(double tolerance, double r1, double r2) {
 
 ToleranceAnalysis::ToleranceAnalysis(formmodel::FormModel& model,
                                      notation::DecimalSeparator separator)
-    : model_(model),
-      separator_(separator),
-      LabelUtoleranz_(model.Id("LabelUtoleranz")),
-      LabelU2min_(model.Id("LabelU2min")),
-      LabelU2max_(model.Id("LabelU2max")),
-      LabelU2Delta_(model.Id("LabelU2Delta")),
-      LabelDeltaProzent_(model.Id("LabelDeltaProzent")),
-      Label3Punkte_(model.Id("Label3Punkte")) {}
+    : model_(model), separator_(separator) {
+  model.RequireControls(kDoruvovovavorarControls);
+}
 
 bool ToleranceAnalysis::IsRealTolerance(double tolerance) {
   return tolerance >= 0 && tolerance < 1;
@@ -65,28 +61,28 @@ void ToleranceAnalysis::ToleranceRangeU1(double tolerance, double u1, double u2,
 
 void ToleranceAnalysis::ShowRange(std::string_view quantity, double low, double high,
                                   double nominal, std::string_view percent_opening) {
-  model_.SetText(LabelUtoleranz_, quantity);
-  model_.SetText(LabelU2min_, notation::VoltageToText(low, separator_));
-  model_.SetText(LabelU2max_, notation::VoltageToText(high, separator_));
-  model_.SetText(LabelU2Delta_,
+  model_.SetText(controls::kLabelUtoleranz, quantity);
+  model_.SetText(controls::kLabelU2min, notation::VoltageToText(low, separator_));
+  model_.SetText(controls::kLabelU2max, notation::VoltageToText(high, separator_));
+  model_.SetText(controls::kLabelU2Delta,
                  notation::VoltageToText((Checked(high) - low).ToDouble(), separator_));
   // The percentage is no named value: it reaches the text unrounded.
   const Checked percent = (Checked(high) - low) / nominal * 100;
   std::string text(percent_opening);
   text += notation::RealToText(percent.Value(), notation::FloatStyle::kFixed, 4, 2, separator_);
   text += "%)";
-  model_.SetText(LabelDeltaProzent_, text);
+  model_.SetText(controls::kLabelDeltaProzent, text);
   LayoutToleranceLabels();
 }
 
 void ToleranceAnalysis::ShowNoRange(std::string_view quantity) {
-  model_.SetText(LabelUtoleranz_, quantity);
+  model_.SetText(controls::kLabelUtoleranz, quantity);
   ShowNoRange();
 }
 
 void ToleranceAnalysis::ShowNoRange() {
-  for (const formmodel::ControlId label :
-       {LabelU2min_, LabelU2max_, LabelU2Delta_, LabelDeltaProzent_}) {
+  for (const formmodel::ControlId label : {controls::kLabelU2min, controls::kLabelU2max,
+                                           controls::kLabelU2Delta, controls::kLabelDeltaProzent}) {
     model_.SetText(label, kNoValue);
   }
   LayoutToleranceLabels();
@@ -98,18 +94,18 @@ void ToleranceAnalysis::LayoutToleranceLabels() {
   const auto move_to = [this](formmodel::ControlId label, int left) {
     model_.Move(label, left, model_.Top(label));
   };
-  const int gap_left = model_.Left(LabelU2min_) + model_.Width(LabelU2min_);
-  const int dots_width = model_.Width(Label3Punkte_);
+  const int gap_left = model_.Left(controls::kLabelU2min) + model_.Width(controls::kLabelU2min);
+  const int dots_width = model_.Width(controls::kLabel3Punkte);
   // A short difference ("0nV", "-?-") would let the dots run into the ends.
-  const int gap = std::max(model_.Width(LabelU2Delta_), dots_width + 2 * kDotsClearance);
+  const int gap = std::max(model_.Width(controls::kLabelU2Delta), dots_width + 2 * kDotsClearance);
   // Integer halves cut toward zero, as C++ division does.
   const auto centred = [&](formmodel::ControlId label) {
     move_to(label, gap_left + (gap - model_.Width(label)) / 2);
   };
-  centred(LabelU2Delta_);
-  move_to(LabelU2max_, gap_left + gap);
-  centred(Label3Punkte_);
-  centred(LabelDeltaProzent_);
+  centred(controls::kLabelU2Delta);
+  move_to(controls::kLabelU2max, gap_left + gap);
+  centred(controls::kLabel3Punkte);
+  centred(controls::kLabelDeltaProzent);
 }
 
 }  // namespace divider

@@ -21,6 +21,7 @@ namespace divider {
 class ToleranceAnalysis {
  public:
   // Works on the labels of `model`, a model of DoruvovovavorarDesign.
+  // Throws notation::ContractError for a model of another design.
   ToleranceAnalysis(formmodel::FormModel& model, notation::DecimalSeparator separator);
 
   // Whether resistors of `tolerance` (a fraction) have a range at all:
@@ -64,8 +65,6 @@ class ToleranceAnalysis {
 
   formmodel::FormModel& model_;
   notation::DecimalSeparator separator_;
-  formmodel::ControlId LabelUtoleranz_, LabelU2min_, LabelU2max_, LabelU2Delta_, LabelDeltaProzent_,
-      Label3Punkte_;
 };
 
 }  // namespace divider

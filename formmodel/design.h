@@ -5,11 +5,15 @@
 // the table; the Qt layer (forms/) builds the widgets from the same table.
 // Nothing here needs a toolkit.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace formmodel {
+
+// A control's place in the design table.
+using ControlId = int;
 
 // The maker's web address: in the calculator's caption and in the corner of
 // the divider windows. One value for all three tools.
@@ -129,5 +133,18 @@ struct FormDesign {
   std::string_view focused{};
   std::span<const ControlDesign> controls{};
 };
+
+// The place of the control `name` in `controls`, found while compiling: a
+// core names the controls it uses as constants of this (`kEditU1 =
+// ControlIn(kControls, "EditU1")`), so that a misspelt name stops the build
+// instead of the program's start.
+consteval ControlId ControlIn(std::span<const ControlDesign> controls, std::string_view name) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].name == name) return static_cast<ControlId>(i);
+  }
+  // Reached only for an unknown name: a throw is no constant expression, so
+  // the compiler reports the call that named it.
+  throw "no control of that name";
+}
 
 }  // namespace formmodel

@@ -133,6 +133,13 @@ ControlId FormModel::Id(std::string_view name) const {
                                 std::string(design_.name));
 }
 
+void FormModel::RequireControls(std::span<const ControlDesign> controls) const {
+  if (controls.data() != design_.controls.data() || controls.size() != design_.controls.size()) {
+    throw notation::ContractError("the model of " + std::string(design_.name) +
+                                  " has other controls than the core expects");
+  }
+}
+
 const FormModel::Control& FormModel::At(ControlId control) const {
   if (control < 0 || control >= Count()) {
     throw notation::ContractError("no control " + std::to_string(control) + " in " +

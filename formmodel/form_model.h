@@ -34,9 +34,6 @@
 
 namespace formmodel {
 
-// A control's place in the design table.
-using ControlId = int;
-
 // A key going down, as a key-down handler sees it: the virtual-key code (F1
 // is 112, letters their capitals, digits 48 to 57, the ^ key 220) and the
 // held modifiers. The handler sets `consumed` to take the key for itself.
@@ -83,7 +80,13 @@ class FormModel {
 
   // The control of that name. Throws notation::ContractError for an unknown
   // name. Every other function throws it for an id that is no control's.
+  // The cores name their controls by constants (ControlIn) instead.
   ControlId Id(std::string_view name) const;
+
+  // Throws notation::ContractError unless the model was built from the table
+  // `controls`: ids found in a table while compiling are places in that very
+  // table, and would name other controls of another design.
+  void RequireControls(std::span<const ControlDesign> controls) const;
 
   // How deep change handlers may nest: a write raises a change whose handler
   // writes again, and so on. The tools nest three deep at the most.

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/calculator_design.h"
 #include "calculator/calculator_form.h"
 #include "calculator/calculator_state.h"
 #include "calculator/special_keys.h"
@@ -22,6 +23,7 @@ namespace {
 
 using calculator::CalculatorForm;
 using calculator::CalculatorState;
+namespace controls = calculator::controls;
 
 // Every key that does something, and a few that only reach the tape.
 constexpr std::u32string_view kKeys =
@@ -88,13 +90,7 @@ class Session {
         model_(form.Model()),
         state_(form.Calculator()),
         platform_(platform),
-        bounds_(bounds),
-        label_input_(model_.Id("LabelInput")),
-        label_alles_(model_.Id("LabelAlles")),
-        label_hilfe_(model_.Id("LabelHilfe")),
-        image_legende_(model_.Id("ImageLegende")),
-        panel_memory_(model_.Id("PanelMemory")),
-        list_box_memory_(model_.Id("ListBoxMemory")) {}
+        bounds_(bounds) {}
 
   void Run() {
     for (int event = 0;
@@ -341,17 +337,17 @@ class Session {
         return b < 0x20 || b == 0x7F;
       });
     };
-    const std::string& input = model_.Text(label_input_);
+    const std::string& input = model_.Text(controls::kLabelInput);
     FUZZ_CHECK(
         input == calculator::OneLineText(LastCharacters(state_.DisplayText(), kShownCharacters)) &&
             one_line(input),
         Context() + " LabelInput " + Quoted(input));
-    const std::string& alles = model_.Text(label_alles_);
+    const std::string& alles = model_.Text(controls::kLabelAlles);
     FUZZ_CHECK(
         alles == calculator::OneLineText(LastCharacters(state_.TapeText(), kShownCharacters)) &&
             one_line(alles),
         Context() + " LabelAlles " + Quoted(alles));
-    const std::vector<std::string>& items = model_.Items(list_box_memory_);
+    const std::vector<std::string>& items = model_.Items(controls::kListBoxMemory);
     FUZZ_CHECK(items.size() == memory.size(), Context() + " memory list and ListBoxMemory");
     for (std::size_t i = 0; i < items.size(); ++i) {
       FUZZ_CHECK(
@@ -361,12 +357,13 @@ class Session {
     }
     const bool help = state_.HelpShown();
     const bool panel = state_.MemoryPanelShown();
-    FUZZ_CHECK(model_.Visible(image_legende_) == help && model_.Visible(panel_memory_) == panel,
+    FUZZ_CHECK(model_.Visible(controls::kImageLegende) == help &&
+                   model_.Visible(controls::kPanelMemory) == panel,
                Context() + " legend or memory panel");
     const int height = form_.OuterHeight();
     FUZZ_CHECK(height == (help ? (panel ? 881 : 720) : (panel ? 283 : 102)),
                Context() + " outer height " + std::to_string(height));
-    const std::string& hint = model_.Text(label_hilfe_);
+    const std::string& hint = model_.Text(controls::kLabelHilfe);
     FUZZ_CHECK(hint == (help ? "? blendet Hilfe aus" : "? für Hilfe"),
                Context() + " LabelHilfe " + Quoted(hint));
   }
@@ -382,13 +379,6 @@ class Session {
   ErrorUp error_up_ = ErrorUp::kNo;
   int typed_ = 0;
   Event event_;
-  // Looked up once: a lookup by name walks the form's controls.
-  formmodel::ControlId label_input_;
-  formmodel::ControlId label_alles_;
-  formmodel::ControlId label_hilfe_;
-  formmodel::ControlId image_legende_;
-  formmodel::ControlId panel_memory_;
-  formmodel::ControlId list_box_memory_;
   std::vector<Change> changes_;
   std::vector<std::string> boxes_;
 };

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "divider/divider_form.h"
+#include "divider/divider_form_design.h"
 #include "divider/fast_pair_search.h"
 #include "divider/pair_search_detail.h"
 #include "formmodel/form_model.h"
@@ -45,6 +46,8 @@ namespace {
 using formmodel::ControlId;
 using formmodel::FormModel;
 
+namespace controls = divider::controls;
+
 // Events of one input. Each costs what one action of the user costs the
 // tool, a recalculation or more, a few dozen microseconds under the
 // sanitizers (up to a millisecond in mode 2 over E192). Four keep an input
@@ -52,8 +55,17 @@ using formmodel::FormModel;
 // four did not, at two thirds or half of the executions.
 constexpr int kMaxEvents = 4;
 
-constexpr std::array<std::string_view, 7> kEdits = {
-    "EditU1", "EditU2", "EditR1", "EditR2", "EditStromMax", "EditStromMin", "EditToleranz"};
+constexpr std::array<ControlId, 7> kEdits = {
+    controls::kEditU1,       controls::kEditU2,       controls::kEditR1,      controls::kEditR2,
+    controls::kEditStromMax, controls::kEditStromMin, controls::kEditToleranz};
+
+// The spin buttons by the edit they step (R1, R2, the current).
+constexpr std::array<ControlId, 3> kSpinButtons = {controls::kSpinButtonR1, controls::kSpinButtonR2,
+                                                   controls::kSpinButtonStrom};
+
+// The tolerance range: ends, difference, percentage.
+constexpr std::array<ControlId, 4> kRange = {controls::kLabelU2min, controls::kLabelU2max,
+                                             controls::kLabelU2Delta, controls::kLabelDeltaProzent};
 
 // The keys the fields care about: digits, both separators, the resistor
 // letters, and some the filters drop.
@@ -61,7 +73,7 @@ constexpr std::u32string_view kKeys = U"0123456789,.,.kKmMrR eE-+\b\x7f\u00B5\u0
 
 constexpr std::string_view kFailed = "-?-";
 
-// What a label shows, by name.
+// What a label shows.
 enum class Shows {
   kCurrent,        // LabelStrom: "I=" and a current, or "I=-?-"
   kResultVoltage,  // LabelU2ist, LabelU1ist: a voltage or "-?-"
@@ -74,21 +86,27 @@ enum class Shows {
   kFixed,          // every other label: its text never changes
 };
 
-Shows LabelShows(std::string_view name) {
-  const struct {
-    std::string_view name;
+Shows LabelShows(ControlId label) {
+  constexpr struct {
+    ControlId label;
     Shows shows;
   } kLabels[] = {
-      {"LabelStrom", Shows::kCurrent},        {"LabelU2ist", Shows::kResultVoltage},
-      {"LabelU1ist", Shows::kResultVoltage},  {"LabelU2min", Shows::kVoltage},
-      {"LabelU2max", Shows::kVoltage},        {"LabelU2Delta", Shows::kVoltage},
-      {"LabelR1", Shows::kResistor},          {"LabelR2", Shows::kResistor},
-      {"LabelAbweichung", Shows::kDeviation}, {"LabelR1Watt", Shows::kPower},
-      {"LabelR2Watt", Shows::kPower},         {"LabelDeltaProzent", Shows::kPercent},
-      {"LabelUtoleranz", Shows::kQuantity},
+      {controls::kLabelStrom, Shows::kCurrent},
+      {controls::kLabelU2ist, Shows::kResultVoltage},
+      {controls::kLabelU1ist, Shows::kResultVoltage},
+      {controls::kLabelU2min, Shows::kVoltage},
+      {controls::kLabelU2max, Shows::kVoltage},
+      {controls::kLabelU2Delta, Shows::kVoltage},
+      {controls::kLabelR1, Shows::kResistor},
+      {controls::kLabelR2, Shows::kResistor},
+      {controls::kLabelAbweichung, Shows::kDeviation},
+      {controls::kLabelR1Watt, Shows::kPower},
+      {controls::kLabelR2Watt, Shows::kPower},
+      {controls::kLabelDeltaProzent, Shows::kPercent},
+      {controls::kLabelUtoleranz, Shows::kQuantity},
   };
-  for (const auto& label : kLabels) {
-    if (label.name == name) return label.shows;
+  for (const auto& known : kLabels) {
+    if (known.label == label) return known.shows;
   }
   return Shows::kFixed;
 }
@@ -112,50 +130,10 @@ std::unique_ptr<divider::DividerForm> StartedForm(notation::DecimalSeparator sep
   return form;
 }
 
-// The controls the session uses, looked up once: a lookup by name walks the
-// form's controls. Every form has the same design, hence the same ids.
-struct Controls {
-  explicit Controls(const FormModel& model)
-      : label_r1(model.Id("LabelR1")),
-        label_r2(model.Id("LabelR2")),
-        edit_r1(model.Id("EditR1")),
-        edit_r2(model.Id("EditR2")),
-        label_strom(model.Id("LabelStrom")),
-        range{model.Id("LabelU2min"), model.Id("LabelU2max"), model.Id("LabelU2Delta"),
-              model.Id("LabelDeltaProzent")},
-        radio_group_e(model.Id("RadioGroupE")) {
-    for (std::size_t i = 0; i < kEdits.size(); ++i) edits[i] = model.Id(kEdits[i]);
-    for (std::size_t i = 0; i < modes.size(); ++i) {
-      modes[i] = model.Id("RadioButton" + std::to_string(i + 1));
-    }
-    const std::string_view spin_names[] = {"SpinButtonR1", "SpinButtonR2", "SpinButtonStrom"};
-    for (std::size_t i = 0; i < spin_buttons.size(); ++i) spin_buttons[i] = model.Id(spin_names[i]);
-  }
-
-  ControlId label_r1;
-  ControlId label_r2;
-  ControlId edit_r1;
-  ControlId edit_r2;
-  ControlId label_strom;
-  std::array<ControlId, 4> range;  // ends, difference, percentage
-  ControlId radio_group_e;
-  std::array<ControlId, kEdits.size()> edits{};
-  std::array<ControlId, 5> modes{};
-  std::array<ControlId, 3> spin_buttons{};  // R1, R2, current
-};
-
 class Session {
  public:
   Session(fuzz::FuzzInput& input, divider::DividerForm& form)
-      : input_(input),
-        form_(form),
-        model_(form.Model()),
-        separator_(model_.Separator()),
-        ids_(Ids(model_)),
-        label_r1_(ids_.label_r1),
-        label_r2_(ids_.label_r2),
-        edit_r1_(ids_.edit_r1),
-        edit_r2_(ids_.edit_r2) {}
+      : input_(input), form_(form), model_(form.Model()), separator_(model_.Separator()) {}
 
   void Run() {
     for (int event = 0; event < kMaxEvents && !input_.Empty(); ++event) {
@@ -168,30 +146,31 @@ class Session {
         case 0:
         case 1:
         case 2: {
-          const ControlId edit = ids_.edits[input_.Byte() % kEdits.size()];
+          const ControlId edit = kEdits[input_.Byte() % kEdits.size()];
           description = fuzz::EditEvent(input_, model_, edit, kKeys);
           break;
         }
         case 3: {
           const int mode = input_.IntInRange(1, 5);
           description = "mode " + std::to_string(mode);
-          model_.Click(ids_.modes[static_cast<std::size_t>(mode - 1)]);
+          model_.Click(controls::kRadioButtons[static_cast<std::size_t>(mode - 1)]);
           break;
         }
         case 4: {
           const int series = input_.IntInRange(0, notation::kStandardSeriesCount - 1);
           description = "series " + std::to_string(series);
-          model_.ChooseItem(ids_.radio_group_e, series);
+          model_.ChooseItem(controls::kRadioGroupE, series);
           break;
         }
         default: {
-          constexpr std::string_view kSpinButtons[] = {"SpinButtonR1", "SpinButtonR2",
-                                                       "SpinButtonStrom"};
           const std::uint8_t which = input_.Byte() % 3;
+          const ControlId spin_button = kSpinButtons[which];
           const bool up = input_.Bool();
-          description = std::string(up ? "up " : "down ") + std::string(kSpinButtons[which]);
-          if (which < 2) stepped_text = model_.Text(which == 0 ? edit_r1_ : edit_r2_);
-          const ControlId spin_button = ids_.spin_buttons[which];
+          description =
+              std::string(up ? "up " : "down ") + std::string(model_.DesignOf(spin_button).name);
+          if (which < 2) {
+            stepped_text = model_.Text(which == 0 ? controls::kEditR1 : controls::kEditR2);
+          }
           up ? model_.ClickUp(spin_button) : model_.ClickDown(spin_button);
           break;
         }
@@ -236,7 +215,7 @@ class Session {
       const auto what = [&] {
         return context() + std::string(design.name) + " " + fuzz::Quoted(text);
       };
-      switch (LabelShows(design.name)) {
+      switch (LabelShows(change.control)) {
         case Shows::kCurrent:
           FUZZ_CHECK(text == "I=-?-" || (text.starts_with("I=") &&
                                          fuzz::ReadUnitText(std::string_view(text).substr(2),
@@ -255,7 +234,7 @@ class Session {
         case Shows::kResistor:
           if (text != kFailed) {
             resistor_label_changed = true;
-            const double chosen = design.name == "LabelR1" ? state.R1 : state.R2;
+            const double chosen = change.control == controls::kLabelR1 ? state.R1 : state.R2;
             FUZZ_CHECK(fuzz::IsTableEntry(form_.Solver().StandardValues(), chosen) &&
                            text == notation::ResistanceToText(chosen),
                        what() + " for " + fuzz::Describe(chosen));
@@ -286,22 +265,23 @@ class Session {
 
     // No range beside values it does not belong to.
     int range_marks = 0;
-    for (const ControlId label : ids_.range) range_marks += model_.Text(label) == kFailed;
+    for (const ControlId label : kRange) range_marks += model_.Text(label) == kFailed;
     FUZZ_CHECK(range_marks == 0 || range_marks == 4,
                context() + std::to_string(range_marks) + " of the range's four labels failed");
-    FUZZ_CHECK(model_.Text(ids_.label_strom) != "I=-?-" || range_marks == 4,
+    FUZZ_CHECK(model_.Text(controls::kLabelStrom) != "I=-?-" || range_marks == 4,
                context() + "a range beside a failed mode");
     FUZZ_CHECK(!range_changed || range_marks == 4 || (state.Tolerance >= 0 && state.Tolerance < 1),
                context() + "a range for a tolerance of " + fuzz::Describe(state.Tolerance));
 
     // A pair chosen in mode 2: both resistors shown in their edits, and its
     // current, as the search computes it, inside the window.
-    const std::string& label_r1 = model_.Text(label_r1_);
-    const std::string& label_r2 = model_.Text(label_r2_);
+    const std::string& label_r1 = model_.Text(controls::kLabelR1);
+    const std::string& label_r2 = model_.Text(controls::kLabelR2);
     if (mode == 2 && resistor_label_changed && label_r1 != kFailed && label_r2 != kFailed) {
       const double milliamps =
           divider::detail::PlainPairArithmetic::Milliamps(state.U1, state.R1, state.R2);
-      FUZZ_CHECK(model_.Text(edit_r1_) == label_r1 && model_.Text(edit_r2_) == label_r2 &&
+      FUZZ_CHECK(model_.Text(controls::kEditR1) == label_r1 &&
+                     model_.Text(controls::kEditR2) == label_r2 &&
                      label_r1 == notation::ResistanceToText(state.R1) &&
                      label_r2 == notation::ResistanceToText(state.R2) &&
                      !(milliamps > state.SearchCurrentMax) && !(milliamps < state.SearchCurrentMin),
@@ -320,7 +300,7 @@ class Session {
     const auto& remembered = solver.LastPairSearch();
     if (mode != 2 || solver.Recalculations() == recalculations_ ||
         solver.PairSearches() != pair_searches_ || !remembered ||
-        model_.Text(label_r1_) == kFailed) {
+        model_.Text(controls::kLabelR1) == kFailed) {
       return;
     }
     const divider::DividerState& state = solver.State();
@@ -343,20 +323,10 @@ class Session {
                    (state.SearchAscending ? ", ascending" : ", descending"));
   }
 
-  static const Controls& Ids(const FormModel& model) {
-    static const Controls ids(model);
-    return ids;
-  }
-
   fuzz::FuzzInput& input_;
   divider::DividerForm& form_;
   FormModel& model_;
   notation::DecimalSeparator separator_;
-  const Controls& ids_;
-  ControlId label_r1_;
-  ControlId label_r2_;
-  ControlId edit_r1_;
-  ControlId edit_r2_;
   std::vector<fuzz::Change> changes_;
   // The solver's counts before the event.
   int recalculations_ = 0;

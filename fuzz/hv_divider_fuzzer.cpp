@@ -29,6 +29,7 @@
 #include "fuzz/form_fuzzing.h"
 #include "fuzz/fuzz_support.h"
 #include "hvdivider/hv_divider_form.h"
+#include "hvdivider/hv_form_design.h"
 #include "notation/errors.h"
 #include "notation/resistor_notation.h"
 #include "notation/standard_series.h"
@@ -39,22 +40,24 @@ using formmodel::ControlId;
 using formmodel::FormModel;
 using hvdivider::HvRecalculation;
 
+namespace controls = hvdivider::controls;
+
 // Events of one input; a computation over E192 costs a tenth of a
 // millisecond under the sanitizers. Four, as in the divider target: six
 // reached no further edge in three minutes, at 57 % of the executions.
 constexpr int kMaxEvents = 4;
 
-constexpr std::array<std::string_view, 5> kEdits = {"EditU1", "EditU2", "EditUmax", "EditPmax",
-                                                    "EditRlast"};
-constexpr std::array<std::string_view, 4> kNumberFields = {"EditU1", "EditU2", "EditUmax",
-                                                           "EditPmax"};
+constexpr std::array<ControlId, 5> kEdits = {controls::kEditU1, controls::kEditU2,
+                                             controls::kEditUmax, controls::kEditPmax,
+                                             controls::kEditRlast};
 
 constexpr std::u32string_view kKeys = U"0123456789,.,.kKmMrR eE-+\b\x7f\u00B5\u066B";
 
 // The result labels in the order of writing.
-constexpr std::array<std::string_view, 8> kResults = {
-    "LabelR1",  "LabelR2",         "LabelStrom",  "LabelU2ist",
-    "LabelR2V", "LabelAbweichung", "LabelR1Watt", "LabelR2Watt"};
+constexpr std::array<ControlId, 8> kResults = {controls::kLabelR1,     controls::kLabelR2,
+                                               controls::kLabelStrom,  controls::kLabelU2ist,
+                                               controls::kLabelR2V,    controls::kLabelAbweichung,
+                                               controls::kLabelR1Watt, controls::kLabelR2Watt};
 
 const char* StatusName(HvRecalculation status) {
   constexpr const char* kNames[] = {"Solved", "NoCandidate", "Failed", "Unreadable"};
@@ -85,22 +88,21 @@ class Session {
         case 2:
         case 3:
         case 4: {
-          const ControlId edit = IdOf(kEdits[input_.Byte() % kEdits.size()]);
+          const ControlId edit = kEdits[input_.Byte() % kEdits.size()];
           description = fuzz::EditEvent(input_, model_, edit, kKeys);
           break;
         }
         case 5: {
           const int series = input_.IntInRange(0, notation::kStandardSeriesCount - 1);
           description = "series " + std::to_string(series);
-          model_.ChooseItem(IdOf("RadioGroupE"), series);
+          model_.ChooseItem(controls::kRadioGroupE, series);
           break;
         }
         default: {
           const bool up = input_.Bool();
           description = up ? "up SpinButtonR2" : "down SpinButtonR2";
-          stepped_text = Text("EditRlast");
-          const ControlId spin_button = IdOf("SpinButtonR2");
-          up ? model_.ClickUp(spin_button) : model_.ClickDown(spin_button);
+          stepped_text = Text(controls::kEditRlast);
+          up ? model_.ClickUp(controls::kSpinButtonR2) : model_.ClickDown(controls::kSpinButtonR2);
           break;
         }
       }
@@ -109,26 +111,10 @@ class Session {
   }
 
  private:
-  // The control of a name; names are literals, looked up once per process
-  // (a lookup by name walks the form's controls; every form has the same
-  // design, hence the same ids).
-  // Literals are told apart by their address first: comparing their texts
-  // goes through the sanitizer's memcmp, at every check of every event.
-  ControlId IdOf(std::string_view name) const {
-    static std::vector<std::pair<std::string_view, ControlId>> ids;
-    for (const auto& [known, id] : ids) {
-      if (known.data() == name.data() && known.size() == name.size()) return id;
-    }
-    for (const auto& [known, id] : ids) {
-      if (known == name) return ids.emplace_back(name, id).second;
-    }
-    return ids.emplace_back(name, model_.Id(name)).second;
-  }
+  const std::string& Text(ControlId control) const { return model_.Text(control); }
+  std::string Name(ControlId control) const { return std::string(model_.DesignOf(control).name); }
 
-  const std::string& Text(std::string_view name) const { return model_.Text(IdOf(name)); }
-
-  bool Changed(std::string_view name) const {
-    const ControlId control = IdOf(name);
+  bool Changed(ControlId control) const {
     for (const fuzz::Change& change : changes_) {
       if (change.control == control && (change.aspects & formmodel::kTextAspect) != 0) return true;
     }
@@ -137,14 +123,14 @@ class Session {
 
   // The status the five fields decide before any computation, if they do.
   std::optional<HvRecalculation> StatusOfTheFields() const {
-    for (const std::string_view field : kNumberFields) {
+    for (const ControlId field : controls::kNumberEdits) {
       const std::optional<notation::Extended> value =
           notation::TryTextToReal(Text(field), separator_);
       if (!value) return HvRecalculation::Unreadable;
       if (std::isinf(static_cast<double>(*value))) return HvRecalculation::Failed;
     }
     try {
-      notation::TextToResistance(Text("EditRlast"), separator_);
+      notation::TextToResistance(Text(controls::kEditRlast), separator_);
     } catch (const notation::ConversionError&) {
       return HvRecalculation::Unreadable;
     } catch (const notation::MathError&) {
@@ -155,7 +141,7 @@ class Session {
 
   // Whether a computation reaches the load: the four number fields read.
   bool NumberFieldsRead() const {
-    for (const std::string_view field : kNumberFields) {
+    for (const ControlId field : controls::kNumberEdits) {
       const std::optional<notation::Extended> value =
           notation::TryTextToReal(Text(field), separator_);
       if (!value || std::isinf(static_cast<double>(*value))) return false;
@@ -186,22 +172,22 @@ class Session {
     // The load in force: a computation that got as far reads it.
     if (ran == 1 && NumberFieldsRead()) {
       try {
-        const double read = notation::TextToResistance(Text("EditRlast"), separator_);
-        FUZZ_CHECK(form_.LoadResistance() == read, context() + "load " +
-                                                       fuzz::Describe(form_.LoadResistance()) +
-                                                       " for " + fuzz::Quoted(Text("EditRlast")));
+        const double read = notation::TextToResistance(Text(controls::kEditRlast), separator_);
+        FUZZ_CHECK(form_.LoadResistance() == read,
+                   context() + "load " + fuzz::Describe(form_.LoadResistance()) + " for " +
+                       fuzz::Quoted(Text(controls::kEditRlast)));
       } catch (const notation::Error&) {
         FUZZ_CHECK(form_.LoadResistance() == load, context() + "an unreadable load replaced");
       }
     } else {
       FUZZ_CHECK(form_.LoadResistance() == load, context() + "the load changed");
     }
-    FUZZ_CHECK(static_cast<int>(model_.Items(IdOf("ListBoxR1")).size()) == form_.Table().count,
+    FUZZ_CHECK(static_cast<int>(model_.Items(controls::kListBoxR1).size()) == form_.Table().count,
                context() + "the list does not show the table");
 
     if (ran == 0) {
-      for (const std::string_view label : kResults) {
-        FUZZ_CHECK(!Changed(label), context() + std::string(label) + " changed");
+      for (const ControlId label : kResults) {
+        FUZZ_CHECK(!Changed(label), context() + Name(label) + " changed");
       }
       return;
     }
@@ -213,9 +199,9 @@ class Session {
     if (status == HvRecalculation::Solved) {
       CheckSolution(context);
     } else {
-      for (const std::string_view label : kResults) {
-        FUZZ_CHECK(Text(label) == (label == "LabelStrom" ? "I=-?-" : "-?-"),
-                   context() + std::string(label) + " " + fuzz::Quoted(Text(label)) +
+      for (const ControlId label : kResults) {
+        FUZZ_CHECK(Text(label) == (label == controls::kLabelStrom ? "I=-?-" : "-?-"),
+                   context() + Name(label) + " " + fuzz::Quoted(Text(label)) +
                        " beside fields that give no design");
       }
     }
@@ -230,10 +216,10 @@ class Session {
         return false;
       }
     };
-    const std::string& r1 = Text("LabelR1");
+    const std::string& r1 = Text(controls::kLabelR1);
     FUZZ_CHECK(resistor(r1), context() + "LabelR1 " + fuzz::Quoted(r1));
     // "68K(10 Stück)": a table entry and a chain of at least one.
-    const std::string& r2 = Text("LabelR2");
+    const std::string& r2 = Text(controls::kLabelR2);
     constexpr std::string_view kChainEnd = " Stück)";
     const std::size_t open = r2.find('(');
     bool chain = open != std::string::npos && r2.ends_with(kChainEnd) &&
@@ -245,19 +231,19 @@ class Session {
               std::stoll(count) <= 2147483647;
     }
     FUZZ_CHECK(chain, context() + "LabelR2 " + fuzz::Quoted(r2));
-    const std::string& current = Text("LabelStrom");
+    const std::string& current = Text(controls::kLabelStrom);
     FUZZ_CHECK(current.starts_with("I=") && fuzz::ReadUnitText(std::string_view(current).substr(2),
                                                                fuzz::kCurrentUnits, separator_),
                context() + "LabelStrom " + fuzz::Quoted(current));
-    for (const std::string_view label : {"LabelU2ist", "LabelR2V"}) {
+    for (const ControlId label : {controls::kLabelU2ist, controls::kLabelR2V}) {
       FUZZ_CHECK(fuzz::ReadUnitText(Text(label), fuzz::kVoltageUnits, separator_),
-                 context() + std::string(label) + " " + fuzz::Quoted(Text(label)));
+                 context() + Name(label) + " " + fuzz::Quoted(Text(label)));
     }
-    for (const std::string_view label : {"LabelR1Watt", "LabelR2Watt"}) {
+    for (const ControlId label : {controls::kLabelR1Watt, controls::kLabelR2Watt}) {
       FUZZ_CHECK(fuzz::ReadUnitText(Text(label), fuzz::kPowerUnits, separator_),
-                 context() + std::string(label) + " " + fuzz::Quoted(Text(label)));
+                 context() + Name(label) + " " + fuzz::Quoted(Text(label)));
     }
-    const std::string& deviation = Text("LabelAbweichung");
+    const std::string& deviation = Text(controls::kLabelAbweichung);
     constexpr std::string_view kDeviation = "Abweichung: ";
     FUZZ_CHECK(deviation.starts_with(kDeviation) && deviation.ends_with("%") &&
                    notation::TryTextToReal(

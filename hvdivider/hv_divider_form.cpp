@@ -26,30 +26,15 @@ constexpr std::string_view kUnknown = notation::kFailureMark;
 HvDividerForm::HvDividerForm(notation::DecimalSeparator separator)
     : model_(VeraridiDesign(), separator), separator_(separator), tables_(kFirstExponent) {
   formmodel::FormModel& m = model_;
-  EditU1_ = m.Id("EditU1");
-  EditU2_ = m.Id("EditU2");
-  EditUmax_ = m.Id("EditUmax");
-  EditPmax_ = m.Id("EditPmax");
-  EditRlast_ = m.Id("EditRlast");
-  RadioGroupE_ = m.Id("RadioGroupE");
-  ListBoxR1_ = m.Id("ListBoxR1");
-  LabelR1_ = m.Id("LabelR1");
-  LabelR2_ = m.Id("LabelR2");
-  LabelStrom_ = m.Id("LabelStrom");
-  LabelU2ist_ = m.Id("LabelU2ist");
-  LabelR2V_ = m.Id("LabelR2V");
-  LabelAbweichung_ = m.Id("LabelAbweichung");
-  LabelR1Watt_ = m.Id("LabelR1Watt");
-  LabelR2Watt_ = m.Id("LabelR2Watt");
 
-  for (const formmodel::ControlId edit : {EditU1_, EditU2_, EditUmax_, EditPmax_}) {
+  for (const formmodel::ControlId edit :
+       {controls::kEditU1, controls::kEditU2, controls::kEditUmax, controls::kEditPmax}) {
     m.OnChange(edit, [this] { EditUmaxChange(); });
   }
-  m.OnChange(EditRlast_, [this] { EditRlastChange(); });
-  m.OnClick(RadioGroupE_, [this] { RadioGroupEClick(); });
-  const formmodel::ControlId spin = m.Id("SpinButtonR2");
-  m.OnUpClick(spin, [this] { SpinButtonR2UpClick(); });
-  m.OnDownClick(spin, [this] { SpinButtonR2DownClick(); });
+  m.OnChange(controls::kEditRlast, [this] { EditRlastChange(); });
+  m.OnClick(controls::kRadioGroupE, [this] { RadioGroupEClick(); });
+  m.OnUpClick(controls::kSpinButtonR2, [this] { SpinButtonR2UpClick(); });
+  m.OnDownClick(controls::kSpinButtonR2, [this] { SpinButtonR2DownClick(); });
 }
 
 const std::string& HvDividerForm::Text(std::string_view control) const {
@@ -82,7 +67,7 @@ void HvDividerForm::EditUmaxChange() { RecalculateHv(); }
 void HvDividerForm::EditRlastChange() { RecalculateHv(); }
 
 void HvDividerForm::RadioGroupEClick() {
-  ShowStandardValues(model_.ItemIndex(RadioGroupE_));
+  ShowStandardValues(model_.ItemIndex(controls::kRadioGroupE));
   RecalculateHv();
 }
 
@@ -91,21 +76,22 @@ void HvDividerForm::SpinButtonR2UpClick() { StepLoad(true); }
 void HvDividerForm::SpinButtonR2DownClick() { StepLoad(false); }
 
 void HvDividerForm::StepLoad(bool up) {
-  const std::string& text = model_.Text(EditRlast_);
-  model_.SetText(EditRlast_, up ? notation::NextStandardValueUp(table_, text, separator_)
-                                : notation::NextStandardValueDown(table_, text, separator_));
+  const std::string& text = model_.Text(controls::kEditRlast);
+  model_.SetText(controls::kEditRlast,
+                 up ? notation::NextStandardValueUp(table_, text, separator_)
+                    : notation::NextStandardValueDown(table_, text, separator_));
 }
 
 void HvDividerForm::ShowStandardValues(int series_index) {
   notation::StandardValueList list = tables_.Build(table_, series_index);
-  model_.SetItems(ListBoxR1_, std::move(list.texts), list.selected_index);
+  model_.SetItems(controls::kListBoxR1, std::move(list.texts), list.selected_index);
 }
 
 void HvDividerForm::RecalculateHv() {
   ++recalculations_;
   // Read in the order U1, U2, Umax, Pmax; each is stored as a double, so a
   // number beyond the double range fails there, before the next is read.
-  const formmodel::ControlId fields[] = {EditU1_, EditU2_, EditUmax_, EditPmax_};
+  constexpr auto& fields = controls::kNumberEdits;
   double values[std::size(fields)] = {};
   for (std::size_t i = 0; i < std::size(fields); ++i) {
     const std::optional<notation::Extended> value =
@@ -126,7 +112,7 @@ void HvDividerForm::RecalculateHv() {
   // The load is read like the other fields: a design for a load the field
   // does not hold would be no design for what the window shows.
   try {
-    load_resistance_ = notation::TextToResistance(model_.Text(EditRlast_), separator_);
+    load_resistance_ = notation::TextToResistance(model_.Text(controls::kEditRlast), separator_);
   } catch (const notation::ConversionError&) {
     last_status_ = HvRecalculation::Unreadable;
     ShowFailure();
@@ -154,28 +140,31 @@ void HvDividerForm::RecalculateHv() {
 }
 
 void HvDividerForm::ShowSolution(const HvDividerResult& result) {
-  model_.SetText(LabelR1_, notation::ResistanceToText(result.R1));
-  model_.SetText(LabelR2_, notation::ResistanceToText(result.R2) + "(" +
-                               std::to_string(result.ChainCount) + " Stück)");
-  model_.SetText(LabelStrom_, notation::CurrentToText(result.I, separator_));
-  model_.SetText(LabelU2ist_, notation::VoltageToText(result.Uout, separator_));
-  model_.SetText(LabelR2V_, notation::VoltageToText(result.chain_resistor_voltage, separator_));
-  model_.SetText(LabelAbweichung_, notation::DeviationToText(result.deviation, separator_));
-  model_.SetText(LabelR1Watt_, notation::PowerToText(result.power_r1, separator_));
-  model_.SetText(LabelR2Watt_, notation::PowerToText(result.power_chain_resistor, separator_));
+  model_.SetText(controls::kLabelR1, notation::ResistanceToText(result.R1));
+  model_.SetText(controls::kLabelR2, notation::ResistanceToText(result.R2) + "(" +
+                                         std::to_string(result.ChainCount) + " Stück)");
+  model_.SetText(controls::kLabelStrom, notation::CurrentToText(result.I, separator_));
+  model_.SetText(controls::kLabelU2ist, notation::VoltageToText(result.Uout, separator_));
+  model_.SetText(controls::kLabelR2V,
+                 notation::VoltageToText(result.chain_resistor_voltage, separator_));
+  model_.SetText(controls::kLabelAbweichung,
+                 notation::DeviationToText(result.deviation, separator_));
+  model_.SetText(controls::kLabelR1Watt, notation::PowerToText(result.power_r1, separator_));
+  model_.SetText(controls::kLabelR2Watt,
+                 notation::PowerToText(result.power_chain_resistor, separator_));
 }
 
 void HvDividerForm::ShowFailure() {
   // Every result: a figure of an earlier design would stand beside fields
   // that do not give it.
-  model_.SetText(LabelU2ist_, kUnknown);
-  model_.SetText(LabelStrom_, notation::CurrentFailureText());
-  model_.SetText(LabelAbweichung_, kUnknown);
-  model_.SetText(LabelR1_, kUnknown);
-  model_.SetText(LabelR2_, kUnknown);
-  model_.SetText(LabelR2V_, kUnknown);
-  model_.SetText(LabelR1Watt_, kUnknown);
-  model_.SetText(LabelR2Watt_, kUnknown);
+  model_.SetText(controls::kLabelU2ist, kUnknown);
+  model_.SetText(controls::kLabelStrom, notation::CurrentFailureText());
+  model_.SetText(controls::kLabelAbweichung, kUnknown);
+  model_.SetText(controls::kLabelR1, kUnknown);
+  model_.SetText(controls::kLabelR2, kUnknown);
+  model_.SetText(controls::kLabelR2V, kUnknown);
+  model_.SetText(controls::kLabelR1Watt, kUnknown);
+  model_.SetText(controls::kLabelR2Watt, kUnknown);
 }
 
 }  // namespace hvdivider

@@ -98,11 +98,6 @@ class HvDividerForm {
 
   formmodel::FormModel model_;
   notation::DecimalSeparator separator_;
-  // The controls the handlers read and write.
-  formmodel::ControlId EditU1_, EditU2_, EditUmax_, EditPmax_, EditRlast_;
-  formmodel::ControlId RadioGroupE_, ListBoxR1_;
-  formmodel::ControlId LabelR1_, LabelR2_, LabelStrom_, LabelU2ist_, LabelR2V_, LabelAbweichung_,
-      LabelR1Watt_, LabelR2Watt_;
   notation::StandardValueTable table_;
   notation::StandardValueTables tables_;
   double load_resistance_ = kInitialLoadResistance;

@@ -4,9 +4,7 @@
 
 namespace testing_support {
 
-void ModelGoldenDriver::ClickSeries(int series_index) {
-  model_.ChooseItem(model_.Id("RadioGroupE"), series_index);
-}
+void ModelGoldenDriver::ClickSeries(int series_index) { model_.ChooseItem(series_, series_index); }
 
 void ModelGoldenDriver::Click(std::string_view radio_button) {
   model_.Click(model_.Id(radio_button));

@@ -34,10 +34,12 @@ class GoldenDriver {
   virtual std::string ErrorBoxTexts() const = 0;
 };
 
-// The form model's events, as the window raises them.
+// The form model's events, as the window raises them; `series` is the tool's
+// RadioGroupE.
 class ModelGoldenDriver final : public GoldenDriver {
  public:
-  explicit ModelGoldenDriver(formmodel::FormModel& model) : model_(model) {}
+  ModelGoldenDriver(formmodel::FormModel& model, formmodel::ControlId series)
+      : model_(model), series_(series) {}
 
   void ClickSeries(int series_index) override;
   void Click(std::string_view radio_button) override;
@@ -48,6 +50,7 @@ class ModelGoldenDriver final : public GoldenDriver {
 
  private:
   formmodel::FormModel& model_;
+  formmodel::ControlId series_;
 };
 
 // An action "<name>=<text>" that types the text into an edit.

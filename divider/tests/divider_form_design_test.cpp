@@ -25,6 +25,10 @@ const formmodel::ControlDesign& Control(std::string_view name) {
   throw std::invalid_argument(std::string(name));
 }
 
+std::string_view NameOf(formmodel::ControlId control) {
+  return DoruvovovavorarDesign().controls[static_cast<std::size_t>(control)].name;
+}
+
 TEST(DoruvovovavorarDesign, TheDesignIsSound) {
   EXPECT_EQ(formmodel::DesignProblems(DoruvovovavorarDesign()), std::vector<std::string>{});
 }
@@ -75,7 +79,7 @@ TEST(DoruvovovavorarDesign, DesignTextsUseTheLocalesSeparator) {
 TEST(ModeLayout, ShowsEitherTheEditOrTheResult) {
   const auto visible = [](std::string_view control, int mode) {
     for (const ModeLayoutRow& row : ModeLayoutTable()) {
-      if (row.control == control) return row.visible[static_cast<std::size_t>(mode - 1)];
+      if (NameOf(row.control) == control) return row.visible[static_cast<std::size_t>(mode - 1)];
     }
     ADD_FAILURE() << control << " is not in the layout";
     return false;
@@ -106,10 +110,9 @@ TEST(ModeLayout, ShowsEitherTheEditOrTheResult) {
 }
 
 TEST(ModeLayout, NamesControlsOfTheDesignOnce) {
-  std::set<std::string_view> names;
+  std::set<formmodel::ControlId> controls;
   for (const ModeLayoutRow& row : ModeLayoutTable()) {
-    EXPECT_NO_THROW(Control(row.control)) << row.control;
-    EXPECT_TRUE(names.insert(row.control).second) << row.control << " twice";
+    EXPECT_TRUE(controls.insert(row.control).second) << NameOf(row.control) << " twice";
   }
   // LabelU2ist stands where it stands in mode 2 until the first layout.
   EXPECT_EQ(Control("LabelU2ist").top, LabelU2istTop(2));

@@ -23,7 +23,7 @@ void ReplayEveryCase(const std::string& file) {
   for (const GoldenRow& row : rows) {
     SCOPED_TRACE(row.Describe());
     test::Divider divider{notation::DecimalSeparator(testing_support::GoldenSeparator(row))};
-    testing_support::ModelGoldenDriver driver(divider.Model());
+    testing_support::ModelGoldenDriver driver(divider.Model(), controls::kRadioGroupE);
     if (!testing_support::ReplayGoldenCase(driver, test::kGoldenTool, row)) ++mismatches;
   }
   EXPECT_EQ(mismatches, 0) << "of " << rows.size() << " cases";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "divider/divider_form.h"
+#include "divider/divider_form_design.h"
 #include "divider/tests/golden_replay.h"
 #include "formmodel/form_model.h"
 #include "notation/number_text.h"
@@ -97,7 +98,7 @@ class Divider {
 // Runs actions as the reference cases write them, one after the other:
 //   RunActions(divider, "mode=2;U1=10;down;imax=1,23")
 inline void RunActions(Divider& divider, std::string_view actions) {
-  testing_support::ModelGoldenDriver driver(divider.Model());
+  testing_support::ModelGoldenDriver driver(divider.Model(), controls::kRadioGroupE);
   testing_support::RunGoldenActions(driver, kGoldenTool, actions);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -59,6 +60,19 @@ TEST(FormModel, StartsWithTheDesign) {
   EXPECT_EQ(f.model.ItemIndex(f.Id("Series")), 1);
   EXPECT_EQ(f.model.ClientHeight(), 100);
   EXPECT_THROW(f.model.Id("Nothing"), notation::ContractError);
+}
+
+// A core's ids are places in the one table it was compiled against: a model
+// built from another table, or from a part of it, refuses them.
+TEST(FormModel, RequireControlsAcceptsOnlyTheTableTheModelWasBuiltFrom) {
+  Fixture f;
+  EXPECT_NO_THROW(f.model.RequireControls(kControls));
+  constexpr ControlDesign kOther[] = {{.name = "EditA"}, {.name = "EditB"}};
+  for (const std::span<const ControlDesign> other :
+       {std::span<const ControlDesign>(kOther),
+        std::span<const ControlDesign>(kControls).first(2)}) {
+    EXPECT_THROW(f.model.RequireControls(other), notation::ContractError) << other.size();
+  }
 }
 
 TEST(FormModel, AChangedEditTextRaisesItsHandlerNestedInTheWriter) {

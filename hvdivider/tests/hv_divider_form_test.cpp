@@ -296,7 +296,7 @@ void ReplayReferenceCases(const std::string& file, std::size_t at_least) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.Describe());
     Window window{DecimalSeparator(testing_support::GoldenSeparator(row))};
-    testing_support::ModelGoldenDriver driver(window.Model());
+    testing_support::ModelGoldenDriver driver(window.Model(), controls::kRadioGroupE);
     const bool matches = testing_support::ReplayGoldenCase(driver, test::kGoldenTool, row);
     const std::string status = StatusName(window.Form().LastStatus());
     EXPECT_EQ(status, row["status"]);

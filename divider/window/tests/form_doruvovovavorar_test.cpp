@@ -372,8 +372,10 @@ TEST_F(DividerWindow, EachModeHasItsLayout) {
   for (const int mode : {2, 3, 4, 5, 1}) {
     ClickMode(mode);
     for (const ModeLayoutRow& row : ModeLayoutTable()) {
-      EXPECT_EQ(Widget(row.control)->isVisible(), row.visible[static_cast<std::size_t>(mode - 1)])
-          << row.control << " in mode " << mode;
+      const std::string_view name =
+          DoruvovovavorarDesign().controls[static_cast<std::size_t>(row.control)].name;
+      EXPECT_EQ(Widget(name)->isVisible(), row.visible[static_cast<std::size_t>(mode - 1)])
+          << name << " in mode " << mode;
     }
     EXPECT_EQ(Label("LabelU2ist")->y(), LabelU2istTop(mode)) << "mode " << mode;
     EXPECT_EQ(Label("LabelU2ist")->x(), 272) << "mode " << mode;
