@@ -26,9 +26,7 @@ constexpr std::string_view kUnknown = notation::kFailureMark;
 HvDividerForm::HvDividerForm(notation::DecimalSeparator separator)
     : model_(VeraridiDesign(), separator), separator_(separator), tables_(kFirstExponent) {
   formmodel::FormModel& m = model_;
-
-  for (const formmodel::ControlId edit :
-       {controls::kEditU1, controls::kEditU2, controls::kEditUmax, controls::kEditPmax}) {
+  for (const formmodel::ControlId edit : controls::kNumberEdits) {
     m.OnChange(edit, [this] { EditUmaxChange(); });
   }
   m.OnChange(controls::kEditRlast, [this] { EditRlastChange(); });
