@@ -9,6 +9,12 @@
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
                 fonts-liberation qt6-translations-l10n)
 
+# Listening to the tools as a blind user does (the screen reader tests of
+# ./test, scripts/screen_reader_session.sh): the screen reader Orca on a
+# virtual X server with a window manager, a D-Bus session and the
+# accessibility bus; xdotool types the keys.
+SCREEN_READER_PACKAGES=(orca at-spi2-core dbus-x11 xvfb xauth openbox xdotool)
+
 # Checking the formatting of the sources (./test).
 FORMAT_PACKAGES=(clang-format)
 
