@@ -1,0 +1,77 @@
+// How readable the calculator is under a light and a dark desktop: every label
+// against what lies behind it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QColor>
+#include <QTest>
+#include <QWindow>
+
+#include "calculator/window/form_rechner.h"
+#include "testing/contrast.h"
+
+namespace calculator {
+namespace {
+
+using testing_support::Contrast;
+
+// The contrasts of a fresh window after typing `keys`, then, where asked,
+// Enter, Shift+F2 and '?': a value stored, the memory panel and the help shown.
+std::vector<Contrast> ContrastsAfter(std::string_view state, std::string_view keys, bool reveal) {
+  TFormRechner window(notation::DecimalSeparator(U','));
+  window.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QWindow* keyboard = window.windowHandle();
+  for (const char key : keys) QTest::keyClick(keyboard, key);
+  if (reveal) {
+    QTest::keyClick(keyboard, Qt::Key_Return);
+    QTest::keyClick(keyboard, Qt::Key_F2, Qt::ShiftModifier);
+    QTest::keyClick(keyboard, '?');
+    EXPECT_TRUE(window.Widget("PanelMemory")->isVisible());
+    EXPECT_TRUE(window.Widget("LabelVersion")->isVisible());
+  }
+  return testing_support::Contrasts(window, state);
+}
+
+QColor FrontOf(const std::vector<Contrast>& table, std::string_view name) {
+  for (const Contrast& row : table) {
+    if (row.name == name) return row.front;
+  }
+  ADD_FAILURE() << "no row for " << name;
+  return {};
+}
+
+class FormRechnerContrast : public testing::TestWithParam<testing_support::Desktop> {};
+
+// The design fixes the colours behind every text but the memory panel's
+// (white, yellow, light grey): its "system text colour" there is black on any
+// desktop; the panel's caption follows the desktop, as the panel does.
+TEST_P(FormRechnerContrast, EveryLabelReadsAgainstWhatLiesBehindIt) {
+  const testing_support::DesktopPalette desktop(GetParam());
+  std::vector<Contrast> table = ContrastsAfter("Start", "", false);
+  // The help's captions and the memory panel shown, a value stored.
+  const std::vector<Contrast> revealed = ContrastsAfter("Hilfe+Speicher", "100n*2,5", true);
+  table.insert(table.end(), revealed.begin(), revealed.end());
+
+  constexpr testing_support::LowerFloor kLower[] = {
+      {"LabelHilfe", 2.5,
+       "the design's grey hint \"? für Hilfe\" (A0A0A0) on white, 2.6 : 1, while the help is "
+       "hidden; black when it is shown"},
+  };
+  EXPECT_EQ(testing_support::ContrastsBelowTheirFloor(table, kLower), std::vector<std::string>{})
+      << testing_support::ContrastTable(table);
+  EXPECT_EQ(FrontOf(table, "LabelInput"), QColor(Qt::black));
+  EXPECT_EQ(FrontOf(table, "LabelAlles"), QColor(Qt::black));
+  RecordProperty("contrasts", testing_support::ContrastTable(table));
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, FormRechnerContrast,
+                         testing::ValuesIn(testing_support::kDesktops),
+                         testing_support::DesktopName);
+
+}  // namespace
+}  // namespace calculator
