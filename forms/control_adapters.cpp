@@ -130,8 +130,9 @@ void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::ui
   }
   if (aspects & formmodel::kFontColorAspect) {
     const formmodel::Color color = TextColor(host, control);
-    label->SetFontColor(IsSet(color) ? ToQColor(color)
-                                     : label->parentWidget()->palette().color(QPalette::WindowText));
+    label->SetFontColor(IsSet(color)
+                            ? ToQColor(color)
+                            : label->parentWidget()->palette().color(QPalette::WindowText));
   }
 }
 

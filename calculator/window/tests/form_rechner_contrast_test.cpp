@@ -45,6 +45,17 @@ QColor FrontOf(const std::vector<Contrast>& table, std::string_view name) {
   return {};
 }
 
+// The measure itself, on WCAG's own figures.
+TEST(ContrastRatio, IsWcagsMeasure) {
+  using testing_support::ContrastRatio;
+  EXPECT_DOUBLE_EQ(ContrastRatio(Qt::black, Qt::white), 21.0);
+  EXPECT_DOUBLE_EQ(ContrastRatio(Qt::white, Qt::black), 21.0);
+  EXPECT_DOUBLE_EQ(ContrastRatio(Qt::yellow, Qt::yellow), 1.0);
+  EXPECT_NEAR(ContrastRatio(Qt::red, Qt::white), 4.0, 0.005);
+  // The grey that just meets AA for text on white.
+  EXPECT_NEAR(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.005);
+}
+
 class FormRechnerContrast : public testing::TestWithParam<testing_support::Desktop> {};
 
 // The design fixes the colours behind every text but the memory panel's
