@@ -129,10 +129,14 @@ std::vector<Contrast> Contrasts(const QWidget& window, std::string_view state) {
   return table;
 }
 
-std::vector<std::string> ContrastsBelowTheirFloor(const std::vector<Contrast>& table,
-                                                  std::span<const LowerFloor> lower) {
+void ContrastTable::Measure(const QWidget& window, std::string_view state) {
+  std::vector<Contrast> rows = Contrasts(window, state);
+  rows_.insert(rows_.end(), rows.begin(), rows.end());
+}
+
+std::vector<std::string> ContrastTable::BelowTheirFloor(std::span<const LowerFloor> lower) const {
   std::vector<std::string> below;
-  for (const Contrast& row : table) {
+  for (const Contrast& row : rows_) {
     double floor = row.drawing ? 3.0 : 4.5;
     for (const LowerFloor& named : lower) {
       if (named.name == row.name) floor = named.floor;
@@ -147,9 +151,9 @@ std::vector<std::string> ContrastsBelowTheirFloor(const std::vector<Contrast>& t
   return below;
 }
 
-std::string ContrastTable(const std::vector<Contrast>& table) {
+std::string ContrastTable::Text() const {
   std::string text;
-  for (const Contrast& row : table) {
+  for (const Contrast& row : rows_) {
     char line[200];
     std::snprintf(line, sizeof line, "%-18s %-14s %s on %s  %5.2f\n", row.name.c_str(),
                   row.state.c_str(), row.front.name().toStdString().c_str(),
@@ -157,6 +161,11 @@ std::string ContrastTable(const std::vector<Contrast>& table) {
     text += line;
   }
   return text;
+}
+
+void ExpectFloorsMet(const ContrastTable& table, std::span<const LowerFloor> lower) {
+  EXPECT_EQ(table.BelowTheirFloor(lower), std::vector<std::string>{}) << table.Text();
+  testing::Test::RecordProperty("contrasts", table.Text());
 }
 
 }  // namespace testing_support

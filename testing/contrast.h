@@ -84,13 +84,41 @@ struct LowerFloor {
   std::string_view reason;
 };
 
-// The rows of `table` below their floor: 4.5, 3 for a drawing, or that of
-// `lower` for the controls it names. One line each:
-// "LabelInput (Start): 1.07 < 4.5".
-std::vector<std::string> ContrastsBelowTheirFloor(const std::vector<Contrast>& table,
-                                                  std::span<const LowerFloor> lower);
+// The floors the classic designs' own colours need: their red on white
+// (4.0 : 1), their red on the desktop's face colour (3.5 : 1 on a light
+// desktop, 3.2 : 1 on a dark one), their silver marks (the maker's address,
+// the version), which stand back on purpose (1.6 : 1 on a light face colour).
+constexpr LowerFloor RedOnWhite(std::string_view name) {
+  return {name, 3.9, "the design's red on white"};
+}
+constexpr LowerFloor RedOnFace(std::string_view name) {
+  return {name, 3.0, "the design's red on the desktop's face colour"};
+}
+constexpr LowerFloor SilverMark(std::string_view name) {
+  return {name, 1.5, "the design's silver mark, standing back on purpose"};
+}
 
-// The table as text, one row a line: name, state, colours, ratio.
-std::string ContrastTable(const std::vector<Contrast>& table);
+// The contrasts of a window in the states a test brings it to.
+class ContrastTable {
+ public:
+  // Adds the rows of `window` as it is now (Contrasts), under `state`.
+  void Measure(const QWidget& window, std::string_view state);
+  const std::vector<Contrast>& Rows() const { return rows_; }
+
+  // The rows below their floor: 4.5, 3 for a drawing, or that of `lower`
+  // for the controls it names. One line each: "LabelInput (Start): 1.06 < 4.5".
+  std::vector<std::string> BelowTheirFloor(std::span<const LowerFloor> lower) const;
+
+  // One row a line: name, state, colours, ratio.
+  std::string Text() const;
+
+ private:
+  std::vector<Contrast> rows_;
+};
+
+// Expects every row of `table` at its floor (BelowTheirFloor empty; a failure
+// shows the whole table) and records the table as the test's property
+// "contrasts", which the XML report (--gtest_output=xml) holds.
+void ExpectFloorsMet(const ContrastTable& table, std::span<const LowerFloor> lower);
 
 }  // namespace testing_support

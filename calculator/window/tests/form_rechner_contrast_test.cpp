@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <QColor>
 #include <QTest>
@@ -17,11 +16,10 @@
 namespace calculator {
 namespace {
 
-using testing_support::Contrast;
-
-// The contrasts of a fresh window after typing `keys`, then, where asked,
-// Enter, Shift+F2 and '?': a value stored, the memory panel and the help shown.
-std::vector<Contrast> ContrastsAfter(std::string_view state, std::string_view keys, bool reveal) {
+// Measures a fresh window after typing `keys`, then, where asked, Enter,
+// Shift+F2 and '?': a value stored, the memory panel and the help shown.
+void MeasureAfter(testing_support::ContrastTable& table, std::string_view state,
+                  std::string_view keys, bool reveal) {
   TFormRechner window(notation::DecimalSeparator(U','));
   window.show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -34,11 +32,11 @@ std::vector<Contrast> ContrastsAfter(std::string_view state, std::string_view ke
     EXPECT_TRUE(window.Widget("PanelMemory")->isVisible());
     EXPECT_TRUE(window.Widget("LabelVersion")->isVisible());
   }
-  return testing_support::Contrasts(window, state);
+  table.Measure(window, state);
 }
 
-QColor FrontOf(const std::vector<Contrast>& table, std::string_view name) {
-  for (const Contrast& row : table) {
+QColor FrontOf(const testing_support::ContrastTable& table, std::string_view name) {
+  for (const testing_support::Contrast& row : table.Rows()) {
     if (row.name == name) return row.front;
   }
   ADD_FAILURE() << "no row for " << name;
@@ -63,21 +61,15 @@ class FormRechnerContrast : public testing::TestWithParam<testing_support::Deskt
 // desktop; the panel's caption follows the desktop, as the panel does.
 TEST_P(FormRechnerContrast, EveryLabelReadsAgainstWhatLiesBehindIt) {
   const testing_support::DesktopPalette desktop(GetParam());
-  std::vector<Contrast> table = ContrastsAfter("Start", "", false);
-  // The help's captions and the memory panel shown, a value stored.
-  const std::vector<Contrast> revealed = ContrastsAfter("Hilfe+Speicher", "100n*2,5", true);
-  table.insert(table.end(), revealed.begin(), revealed.end());
-
-  constexpr testing_support::LowerFloor kLower[] = {
-      {"LabelHilfe", 2.5,
-       "the design's grey hint \"? für Hilfe\" (A0A0A0) on white, 2.6 : 1, while the help is "
-       "hidden; black when it is shown"},
-  };
-  EXPECT_EQ(testing_support::ContrastsBelowTheirFloor(table, kLower), std::vector<std::string>{})
-      << testing_support::ContrastTable(table);
+  testing_support::ContrastTable table;
+  MeasureAfter(table, "Start", "", false);
+  MeasureAfter(table, "Hilfe+Speicher", "100n*2,5", true);
+  // The design's grey hint "? für Hilfe" (A0A0A0) on white, 2.6 : 1, while
+  // the help is hidden; black when it is shown.
+  constexpr testing_support::LowerFloor kLower[] = {{"LabelHilfe", 2.5, "the design's grey hint"}};
+  testing_support::ExpectFloorsMet(table, kLower);
   EXPECT_EQ(FrontOf(table, "LabelInput"), QColor(Qt::black));
   EXPECT_EQ(FrontOf(table, "LabelAlles"), QColor(Qt::black));
-  RecordProperty("contrasts", testing_support::ContrastTable(table));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, FormRechnerContrast,

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -15,8 +13,6 @@
 
 namespace divider {
 namespace {
-
-using testing_support::Contrast;
 
 class DividerContrast : public testing::TestWithParam<testing_support::Desktop> {};
 
@@ -29,32 +25,29 @@ TEST_P(DividerContrast, EveryLabelAndTheCircuitReadAgainstWhatLiesBehindThem) {
   TFormDoruvovovavorar window(notation::DecimalSeparator(U','));
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  std::vector<Contrast> table = testing_support::Contrasts(window, "Start");
+  testing_support::ContrastTable table;
+  table.Measure(window, "Start");
   QTest::mouseClick(window.WidgetAs<QRadioButton>("RadioButton2"), Qt::LeftButton);
-  const std::vector<Contrast> sought = testing_support::Contrasts(window, "U1, U2");
+  table.Measure(window, "U1, U2");
   auto* u1 = window.WidgetAs<QLineEdit>("EditU1");
   u1->selectAll();
   QTest::keyClick(u1, Qt::Key_Backspace);
-  const std::vector<Contrast> failed = testing_support::Contrasts(window, "Fehler");
-  table.insert(table.end(), sought.begin(), sought.end());
-  table.insert(table.end(), failed.begin(), failed.end());
+  EXPECT_EQ(window.WidgetAs<QLabel>("LabelStrom")->text(), "I=-?-");
+  table.Measure(window, "Fehler");
 
-  constexpr std::string_view kRedOnWhite = "the design's red on white: 4.0 : 1";
-  constexpr std::string_view kRedOnFace =
-      "the design's red on the face colour: 3.5 : 1 on a light desktop, 3.2 : 1 on a dark one";
-  constexpr std::string_view kSilver =
-      "the maker's address and the version mark, silver on purpose: 1.6 : 1 on a light "
-      "desktop's face colour, 7.0 : 1 on a dark one";
-  constexpr testing_support::LowerFloor kLower[] = {
-      {"LabelStrom", 3.9, kRedOnWhite}, {"LabelU2ist", 3.9, kRedOnWhite},
-      {"LabelU1ist", 3.9, kRedOnWhite}, {"LabelU2min", 3.9, kRedOnWhite},
-      {"LabelU2max", 3.9, kRedOnWhite}, {"LabelU2Delta", 3.9, kRedOnWhite},
-      {"LabelR1", 3.0, kRedOnFace},     {"LabelR2", 3.0, kRedOnFace},
-      {"Label18", 1.5, kSilver},        {"Label19", 1.5, kSilver},
-  };
-  EXPECT_EQ(testing_support::ContrastsBelowTheirFloor(table, kLower), std::vector<std::string>{})
-      << testing_support::ContrastTable(table);
-  RecordProperty("contrasts", testing_support::ContrastTable(table));
+  using testing_support::RedOnFace;
+  using testing_support::RedOnWhite;
+  const testing_support::LowerFloor lower[] = {RedOnWhite("LabelStrom"),
+                                               RedOnWhite("LabelU2ist"),
+                                               RedOnWhite("LabelU1ist"),
+                                               RedOnWhite("LabelU2min"),
+                                               RedOnWhite("LabelU2max"),
+                                               RedOnWhite("LabelU2Delta"),
+                                               RedOnFace("LabelR1"),
+                                               RedOnFace("LabelR2"),
+                                               testing_support::SilverMark("Label18"),
+                                               testing_support::SilverMark("Label19")};
+  testing_support::ExpectFloorsMet(table, lower);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, DividerContrast, testing::ValuesIn(testing_support::kDesktops),
