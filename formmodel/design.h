@@ -19,12 +19,18 @@ using ControlId = int;
 // the divider windows. One value for all three tools.
 inline constexpr std::string_view kMakerWebAddress = "www.example.org";
 
-// A colour as 0xRRGGBB, or one of the two markers below.
+// A colour as 0xRRGGBB, or one of the three markers below.
 using Color = std::uint32_t;
-// The toolkit's own colour for the control (black text, no background, ...).
+// The toolkit's own colour for the control (the desktop's text colour, no
+// background, ...). A text in it on a background the design fixes is drawn
+// black (formmodel/design_colors.h).
 inline constexpr Color kDefaultColor = 0xFF000000u;
 // The desktop's colour of button faces: the background of dialogs and panels.
 inline constexpr Color kButtonFace = 0xFE000000u;
+// The desktop's colour of text on its button faces (black on a light desktop):
+// for lines drawn on the desktop's colour, which a dark theme would hide if
+// they stayed black.
+inline constexpr Color kWindowText = 0xFD000000u;
 
 // The classic named colours of the window designs.
 inline constexpr Color kBlack = 0x000000;

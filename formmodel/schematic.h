@@ -7,7 +7,9 @@
 // The symbols of a circuit drawing, alike in the windows that draw one.
 namespace formmodel::schematic {
 
-// A piece of wire: a black filled rectangle.
+// A piece of wire: a filled rectangle, black on a light desktop. It lies on
+// the desktop's colour: in the desktop's text colour, it stays visible under a
+// dark theme too.
 constexpr ControlDesign Wire(std::string_view name, int left, int top, int width, int height) {
   return {.name = name,
           .kind = Kind::kRectangle,
@@ -15,7 +17,8 @@ constexpr ControlDesign Wire(std::string_view name, int left, int top, int width
           .top = top,
           .width = width,
           .height = height,
-          .background = kBlack};
+          .background = kWindowText,
+          .pen_color = kWindowText};
 }
 
 // A resistor, 25 x 65: white with a black outline 3 pixels wide.

@@ -46,6 +46,8 @@ QFont Font(const QString& family, int pixel_size) {
 
 QColor ButtonFaceColor() { return QGuiApplication::palette().color(QPalette::Button); }
 
+QColor WindowTextColor() { return QGuiApplication::palette().color(QPalette::WindowText); }
+
 QTranslator* InstallQtTranslations(const QLocale& locale) {
   auto* translator = new QTranslator(QCoreApplication::instance());
   // qtbase holds the widgets' texts: menus, standard buttons, dialogs.

@@ -35,6 +35,8 @@ QFont Font(const QString& family, int pixel_size);
 
 // The desktop's colour of button faces, the background of dialogs and panels.
 QColor ButtonFaceColor();
+// The desktop's colour of text on button faces: black on a light desktop.
+QColor WindowTextColor();
 
 // Shows Qt's own texts (an edit's context menu, the buttons of the error box)
 // in the language of `locale`: loads Qt's translations from the Qt

@@ -8,8 +8,10 @@
 #include <QColor>
 #include <QFont>
 #include <QLineEdit>
+#include <QPalette>
 #include <QStringList>
 
+#include "formmodel/design_colors.h"
 #include "forms/application.h"
 #include "forms/containers.h"
 #include "forms/edit.h"
@@ -103,6 +105,14 @@ QString Spoken(const ControlHost& host, ControlId control) {
   return ToQString(host.Model().SpokenText(control));
 }
 
+// The colour of the label's text (formmodel::TextColorOn): the model's font
+// colour, black where the desktop's would stand on a background the design
+// fixes; kDefaultColor for the desktop's text colour.
+formmodel::Color TextColor(const ControlHost& host, ControlId control) {
+  return formmodel::TextColorOn(host.Model().FontColor(control),
+                                formmodel::BackgroundBehind(host.Model().Design(), control));
+}
+
 QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
   const ControlDesign& design = DesignOf(host, control);
   auto* label = new Label(parent, TextOf(host, control));
@@ -111,7 +121,10 @@ QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
                                                                : Label::Alignment::kLeft);
   label->SetAutoSize(design.auto_size);
   label->SetBounds(design.left, design.top, design.width, design.height);
-  if (IsSet(design.font_color)) label->SetFontColor(ToQColor(design.font_color));
+  // Otherwise it inherits the desktop's text colour.
+  if (const formmodel::Color color = TextColor(host, control); IsSet(color)) {
+    label->SetFontColor(ToQColor(color));
+  }
   if (IsSet(design.background)) label->SetBackgroundColor(ToQColor(design.background));
   label->SetText(TextOf(host, control), Spoken(host, control));
   label->SetReadElsewhere(!design.read_with.empty());
@@ -137,8 +150,10 @@ void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::ui
     static_cast<Label*>(host.Widget(read))->SetText(TextOf(host, read), Spoken(host, read));
   }
   if (aspects & formmodel::kFontColorAspect) {
-    const formmodel::Color color = host.Model().FontColor(control);
-    label->SetFontColor(IsSet(color) ? ToQColor(color) : QColor(Qt::black));
+    const formmodel::Color color = TextColor(host, control);
+    label->SetFontColor(IsSet(color)
+                            ? ToQColor(color)
+                            : label->parentWidget()->palette().color(QPalette::WindowText));
   }
 }
 
@@ -334,6 +349,7 @@ const ControlAdapter& AdapterOf(Kind kind) {
 
 QColor ToQColor(formmodel::Color color) {
   if (color == formmodel::kButtonFace) return ButtonFaceColor();
+  if (color == formmodel::kWindowText) return WindowTextColor();
   return QColor::fromRgb(static_cast<QRgb>(color));
 }
 

@@ -52,7 +52,8 @@ struct ControlAdapter {
 
 const ControlAdapter& AdapterOf(formmodel::Kind kind);
 
-// The design's colours (kButtonFace: the desktop's) and fonts as Qt's.
+// The design's colours (kButtonFace, kWindowText: the desktop's) and fonts as
+// Qt's.
 QColor ToQColor(formmodel::Color color);
 QFont ToQFont(const formmodel::Font& design);
 

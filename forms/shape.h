@@ -21,6 +21,11 @@ class Shape : public QWidget {
   void SetPenColor(const QColor& color);
   void SetPenWidth(int width);
 
+  Kind ShapeKind() const { return kind_; }
+  QColor BrushColor() const { return brush_; }
+  QColor PenColor() const { return pen_; }
+  int PenWidth() const { return pen_width_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QColor>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPolygon>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -39,7 +41,7 @@ void SpinArrow::paintEvent(QPaintEvent* /*event*/) {
 
   // The focus frame runs around both halves, inside their bevels: each half
   // draws its part of the one frame, clipped to itself. The triangle goes
-  // over it, so that a style that tints the framed area leaves it black.
+  // over it, so that a style that tints the framed area leaves it whole.
   const QWidget* spin = parentWidget();
   if (spin != nullptr && spin->hasFocus()) {
     QStyleOptionFocusRect frame;
@@ -60,6 +62,8 @@ void SpinArrow::paintEvent(QPaintEvent* /*event*/) {
   painter.scale(1 / scale, 1 / scale);
   painter.setRenderHint(QPainter::Antialiasing, false);
   const SpinGlyph glyph = SpinGlyphFor(scale);
+  // Black on a light desktop; a dark theme's button faces need its light text.
+  const QColor color = isEnabled() ? palette().color(QPalette::ButtonText) : QColor(Qt::gray);
   const int rows = static_cast<int>(glyph.row_widths.size());
   const int shift = isDown() ? std::max(1, static_cast<int>(std::lround(scale))) : 0;
   const int device_width = static_cast<int>(std::lround(width() * scale));
@@ -69,8 +73,7 @@ void SpinArrow::paintEvent(QPaintEvent* /*event*/) {
   for (int row = 0; row < rows; ++row) {
     const int row_width =
         glyph.row_widths[static_cast<std::size_t>(points_up_ ? row : rows - 1 - row)];
-    painter.fillRect(left + (glyph.width - row_width) / 2, top + row, row_width, 1,
-                     isEnabled() ? Qt::black : Qt::gray);
+    painter.fillRect(left + (glyph.width - row_width) / 2, top + row, row_width, 1, color);
   }
 }
 

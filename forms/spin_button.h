@@ -21,9 +21,10 @@ struct SpinGlyph {
 };
 SpinGlyph SpinGlyphFor(qreal scale);
 
-// One half of a spin button: a push button face with a black triangle of
-// 9 x 6 pixels pointing up or down, drawn in the screen's own pixels at every
-// scale (SpinGlyphFor).
+// One half of a spin button: a push button face with a triangle of 9 x 6
+// pixels pointing up or down in the desktop's button text colour (black on a
+// light desktop), drawn in the screen's own pixels at every scale
+// (SpinGlyphFor).
 class SpinArrow : public QAbstractButton {
  public:
   SpinArrow(QWidget* parent, bool points_up);

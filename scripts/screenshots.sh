@@ -9,7 +9,9 @@ cd "$(dirname "$0")/.."
 
 if [ -z "${SCREENSHOTS_ON_XVFB:-}" ]; then
   source scripts/packages.sh
-  ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-utils imagemagick openbox
+  # qt6-gtk-platformtheme: the pictures under GTK's dark theme.
+  ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-utils imagemagick openbox \
+    qt6-gtk-platformtheme
   configure_build build -DCMAKE_BUILD_TYPE=Release -DBUILD_WINDOWS=ON
   cmake --build build --target wemblor doruvovovavorar veraridi
   exec env SCREENSHOTS_ON_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
@@ -25,12 +27,15 @@ wm_pid=$!
 trap '[ -z "$tool_pid" ] || kill "$tool_pid" 2>/dev/null || true; kill "$wm_pid" 2>/dev/null || true' EXIT
 sleep 1
 
-# start <program> <title regex>: starts the tool and waits for its window.
+# start <program> <title regex> [variable=value...]: starts the tool with
+# those variables set and waits for its window.
 start() {
+  local program=$1 title=$2
+  shift 2
   # Qt takes the decimal separator from the locale's name alone.
-  env LC_ALL=de_DE.UTF-8 "build/bin/$1" &
+  env LC_ALL=de_DE.UTF-8 "$@" "build/bin/$program" &
   tool_pid=$!
-  window=$(xdotool search --sync --onlyvisible --name "$2" | head -1)
+  window=$(xdotool search --sync --onlyvisible --name "$title" | head -1)
   xdotool windowfocus --sync "$window"
 }
 
@@ -132,4 +137,26 @@ xdotool mousemove --window "$window" 320 330 click 1 key ctrl+a ctrl+c
 xdotool click 3
 shot_with_popup docs/veraridi-context-menu.png
 xdotool key Escape
+stop
+
+# Under a dark desktop theme, as GNOME's dark style gives it: Qt's GTK 3
+# platform theme with GTK's dark Adwaita. The calculator keeps the design's
+# colours, the dividers' frames follow the theme.
+dark=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
+start wemblor '^Wemblor ' "${dark[@]}"
+xdotool type --delay 30 '4k7|10k'
+xdotool key Return key shift+F1
+xdotool type --delay 30 '100n*2,5'
+xdotool key Return key shift+F2
+xdotool type '?'
+shot docs/wemblor-dark.png
+close_with_alt_f4
+
+start doruvovovavorar '^Doruvovovavorar$' "${dark[@]}"
+xdotool mousemove --window "$window" 390 104 click 1
+shot docs/doruvovovavorar-dark.png
+stop
+
+start veraridi '^Doruvovovavorar HV$' "${dark[@]}"
+shot docs/veraridi-dark.png
 stop

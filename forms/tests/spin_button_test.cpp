@@ -8,12 +8,14 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
 
 #include "forms/edit.h"
 #include "forms/error_box.h"
+#include "testing/contrast.h"
 #include "testing/error_box_recorder.h"
 #include "testing/shown_window.h"
 
@@ -128,6 +130,32 @@ TEST_F(SpinButtonTest, ArrowsShowBlackTrianglesOf9By6) {
     EXPECT_EQ(black.size(), QSize(9, 6));
     // The base is at the bottom of the up arrow and at the top of the down one.
     EXPECT_EQ(widest_row, arrow == spin_.UpArrow() ? black.bottom() : black.top());
+  }
+}
+
+// On a dark desktop the triangles take its button text colour, which its
+// button faces carry: black ones would vanish there.
+TEST(SpinButtonColours, OnADarkDesktopTheTrianglesAreInItsButtonTextColour) {
+  const testing_support::DesktopPalette dark(testing_support::DarkDesktopPalette());
+  QWidget window;
+  window.resize(100, 100);
+  SpinButton spin(&window);
+  spin.setGeometry(10, 10, 20, 41);
+  window.show();
+  const QColor text = spin.palette().color(QPalette::ButtonText);
+  ASSERT_EQ(text, testing_support::DarkDesktopPalette().color(QPalette::ButtonText));
+  for (QAbstractButton* arrow : {spin.UpArrow(), spin.DownArrow()}) {
+    const QImage image = arrow->grab().toImage();
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) == text) drawn |= QRect(x, y, 1, 1);
+      }
+    }
+    EXPECT_EQ(drawn.size(), QSize(9, 6));
+    // The face beside the triangle.
+    const QColor face = image.pixelColor(drawn.left() - 3, drawn.center().y());
+    EXPECT_GE(testing_support::ContrastRatio(text, face), 4.5) << face.name().toStdString();
   }
 }
 
