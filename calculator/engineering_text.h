@@ -1,0 +1,85 @@
+#pragma once
+
+// The calculator's value in the notation engineers type: a mantissa from 1 to
+// below 1000 and the suffix letter that the calculator reads (250n for
+// 2,5e-7). The window shows it under the display; Strg+Umschalt+C copies it.
+
+#include <string>
+#include <string_view>
+
+#include "notation/checked_math.h"
+#include "notation/number_text.h"
+
+namespace calculator {
+
+// A suffix letter that scales by a power of ten a multiple of three, as the
+// engineering text writes it, and the word a listener hears for it (the key
+// legend names the letters by the same words).
+struct EngineeringPrefix {
+  char letter;
+  int exponent;
+  std::string_view word;
+};
+
+inline constexpr EngineeringPrefix kEngineeringPrefixes[] = {
+    {'p', -12, "Pico"}, {'n', -9, "Nano"}, {'u', -6, "Mikro"}, {'m', -3, "Milli"},
+    {'k', 3, "Kilo"},   {'M', 6, "Mega"},  {'G', 9, "Giga"},   {'T', 12, "Tera"},
+};
+
+// The word of a prefix letter of kEngineeringPrefixes, found while compiling:
+// PrefixWord('k') == "Kilo".
+consteval std::string_view PrefixWord(char letter) {
+  for (const EngineeringPrefix& prefix : kEngineeringPrefixes) {
+    if (prefix.letter == letter) return prefix.word;
+  }
+  throw "no prefix of that letter";
+}
+
+// The value that a display text reads as (TextToNumber), in engineering
+// notation: its 16 significant digits as NumberToText writes them (rounded,
+// trailing zeros cut), as a mantissa with 1 <= |m| < 1000 and the decimal
+// separator, then the letter p n u m k M G T of its power of ten; no letter
+// for 1 <= |x| < 1000 and for 0. Beyond 1p to below 1000T the mantissa is
+// followed by "e" and an exponent that is a multiple of three. A mantissa
+// that rounds up to 1000 moves to the next letter. The empty text for a text
+// that reads as no value: "ERROR" and every text TextToNumber refuses (also
+// for a scaling beyond the range), and the empty text, which the calculator
+// holds as no entry. A text that is no number at all reads as 0 in the
+// calculator ("abc", "1,2,3") and is written "0". Never throws.
+//   EngineeringText("2,5e-7", ',') == "250n"
+//   EngineeringText("3197,278911564626", ',') == "3,197278911564626k"
+//   EngineeringText("4k7", ',') == "4,7k"      EngineeringText("1e6", ',') == "1M"
+//   EngineeringText("-0,012", ',') == "-12m"   EngineeringText("42", ',') == "42"
+//   EngineeringText("1e-13", ',') == "100e-15" EngineeringText("1,5e15", ',') == "1,5e15"
+//   EngineeringText("999,99999999999999n", ',') == "1u"
+//   EngineeringText("2.5e-7", '.') == "250n"   EngineeringText("ERROR", ',') == ""
+//
+// Reading the text back: TextToNumber of the engineering text and of the
+// display's text agree in the 16 digits the calculator shows (NumberToText
+// writes both alike) and lie at most two units in the last place of the
+// extended value apart. They are the same value where both are plain numbers
+// without a letter, as results are beyond 1000T and below 1000 (250e-15 reads
+// as 2,5e-13 does), and wherever the one multiplication by the letter's factor
+// that TextToNumber does lands on the display's value, for about seven in
+// ten results; 250n reads one unit below 2,5e-7, as 250 times the factor of n
+// (10^-9 rounded) is not the nearest value to 2,5e-7.
+std::string EngineeringText(std::string_view display_text, notation::DecimalSeparator separator);
+
+// The same for a display text whose value the caller has read already:
+// `value` is TextToNumber(display_text), finite. A long entry is not read a
+// second time.
+//   EngineeringText("4k7", 4700, ',') == "4,7k"
+std::string EngineeringText(std::string_view display_text, notation::Extended value,
+                            notation::DecimalSeparator separator);
+
+// An engineering text as a listener grasps it fastest: the letter as its word,
+// an exponent as "mal 10 hoch"; the empty text stays empty. `separator` is the
+// one the text was written with.
+//   SpokenEngineeringText("250n", ',') == "250 Nano"
+//   SpokenEngineeringText("-3,3k", ',') == "-3,3 Kilo"
+//   SpokenEngineeringText("100e-15", ',') == "100 mal 10 hoch -15"
+//   SpokenEngineeringText("42", ',') == "42"
+std::string SpokenEngineeringText(std::string_view engineering_text,
+                                  notation::DecimalSeparator separator);
+
+}  // namespace calculator
