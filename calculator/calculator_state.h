@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,7 +58,9 @@ class CalculatorState {
   // Handles a key going down by the table of calculator/special_keys.h: the
   // power key pushes the entry's value with ^ (the display follows with the
   // next typed key); F1..F9 store the display or recall a slot; Ctrl+C copies
-  // the entry, Ctrl+V pastes into it; Alt+F4 asks the window to close. A
+  // the entry, Ctrl+Shift+C the display's value in engineering notation
+  // (EngineeringDisplayText), Ctrl+V pastes into the entry; Alt+F4 asks the
+  // window to close. A
   // handled key is set to 0 and true is returned; any other key is left for
   // the typed-character handling.
   // Throws the errors of the commands, which no one catches here: a
@@ -78,6 +81,11 @@ class CalculatorState {
 
   // What the entry line shows: EntryText, or "ERROR" after a failure.
   const std::string& DisplayText() const { return display_text_; }
+  // The value DisplayText reads as, in engineering notation ("250n" for
+  // "2,5e-7"; calculator/engineering_text.h); empty for "ERROR". A display
+  // the calculator read itself, such as a long entry being typed, is not
+  // read again.
+  std::string EngineeringDisplayText() const;
   // "ERROR" is up: a computation failed and no Escape has cleared it yet.
   bool ErrorShown() const { return error_shown_; }
   // Everything typed, as typed: "4k7*2=".
@@ -133,6 +141,9 @@ class CalculatorState {
   void ClearAll();
   void ArrangeHelp() const;
 
+  // Reads EntryText, which the display shows, into CurrentValue: a recalled
+  // or pasted text. Throws what TextToNumber throws, CurrentValue unchanged.
+  void ReadShownEntry();
   void PushPowerFromEntry();
   void StoreToMemory(int n);
   void RecallFromMemory(int n);
@@ -142,9 +153,15 @@ class CalculatorState {
   PendingStack pending_;
   Extended current_value_ = 0;
   std::string entry_text_ = "0";
+  // CurrentValue is what EntryText reads as: the entry was read, not written
+  // from a result's exact value.
+  bool entry_read_ = true;
   bool entry_done_ = true;
   bool error_shown_ = false;
   std::string display_text_ = "0";
+  // What DisplayText reads as, where the calculator read that very text;
+  // nullopt where it did not.
+  std::optional<Extended> display_value_ = Extended{0};
   std::string tape_text_;
   bool help_shown_ = false;
   CalculatorMemory memory_;

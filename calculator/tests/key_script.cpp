@@ -57,11 +57,12 @@ ScriptEvent ParseToken(std::string_view token) {
     event.key_down = kVkPower;
     return event;
   }
-  if (token == "C-c" || token == "C-v") {
+  if (token == "C-c" || token == "C-v" || token == "C-S-c") {
     // The control character follows its key-down.
-    event.key_down = token == "C-c" ? kVkC : kVkV;
+    event.key_down = token == "C-v" ? kVkV : kVkC;
     event.modifiers.ctrl = true;
-    event.typed = token == "C-c" ? 3 : 22;
+    event.modifiers.shift = token == "C-S-c";
+    event.typed = token == "C-v" ? 22 : 3;
     return event;
   }
   if (const char32_t ch = SingleCharacter(token); ch != 0) {

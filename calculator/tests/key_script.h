@@ -54,6 +54,7 @@ struct ScriptEvent {
 //   VK220                  the power key (key-down only, a dead key)
 //   Fn S-Fn C-Fn A-Fn      F1..F9 key-down, with Shift, Ctrl or Alt
 //   C-c C-v                key-down C or V with Ctrl, then the control character
+//   C-S-c                  the same for C with Ctrl and Shift
 //   CLIP=text              puts text on the clipboard (\s blank, \\ \t \n \r)
 //   NOCLIP                 the clipboard holds no text
 // Throws std::invalid_argument for another token.
