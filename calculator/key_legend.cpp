@@ -1,17 +1,20 @@
 #include "calculator/key_legend.h"
 
+#include "calculator/engineering_text.h"
+
 namespace calculator {
 
 namespace {
 
+// The letters by the words a listener hears for them in the engineering line.
 constexpr LegendRow kUnitRows[] = {
-    {"Mega", {{{"M", true}}}},
-    {"Kilo", {{{"k"}, {"K", true}}}},
+    {PrefixWord('M'), {{{"M", true}}}},
+    {PrefixWord('k'), {{{"k"}, {"K", true}}}},
     {"Komma", {{{"r"}, {"R", true}, {","}, {"."}}}},
-    {"Milli", {{{"m"}}}},
-    {"Mikro", {{{"u"}}}},
-    {"Nano", {{{"n"}}}},
-    {"Pico", {{{"p"}}}},
+    {PrefixWord('m'), {{{"m"}}}},
+    {PrefixWord('u'), {{{"u"}}}},
+    {PrefixWord('n'), {{{"n"}}}},
+    {PrefixWord('p'), {{{"p"}}}},
     {"*10", {{{"e"}}}, "x"},
 };
 
@@ -54,6 +57,8 @@ constexpr LegendRow kEditingRows[] = {
     {"Erinnern", {{{"F1..F9"}}}},
     {"Speicher löschen", {{{"\\"}}}},
     {"Zwischenablage", {{{"Strg-c Strg-v"}}}},
+    // The engineering line: Strg with Shift and C.
+    {"Technisch kopieren", {{{"Strg-c", true}}}},
     {"Hilfe ein/ausblenden", {{{"? ß"}}}},
 };
 

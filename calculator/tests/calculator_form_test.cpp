@@ -446,14 +446,15 @@ TEST(KeyLegend, DescriptionListsEveryRowWithItsKeys) {
       text.starts_with("Mega: M (Umschalt); Kilo: k, K (Umschalt); Komma: r, R "
                        "(Umschalt), ,, .; "))
       << text;
-  for (const char* part : {"*10 hoch x: e. Quadrat: q;", "e hoch x: E (Umschalt);",
-                           "Modulo (auch reelle Zahlen): %;", "(rechnet im Bogenmaß).",
-                           "Merken (Speicher): F1..F9 (Umschalt);", "Hilfe ein/ausblenden: ? ß."}) {
+  for (const char* part :
+       {"*10 hoch x: e. Quadrat: q;", "e hoch x: E (Umschalt);", "Modulo (auch reelle Zahlen): %;",
+        "(rechnet im Bogenmaß).", "Merken (Speicher): F1..F9 (Umschalt);",
+        "Technisch kopieren: Strg-c (Umschalt);", "Hilfe ein/ausblenden: ? ß."}) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
   std::size_t rows = 0;
   for (const LegendBox& box : KeyLegend()) rows += box.rows.size();
-  EXPECT_EQ(rows, 42u);
+  EXPECT_EQ(rows, 43u);
   EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), ':')), rows);
   // Line by line: every row, then a box's note.
   const std::vector<std::string> lines = KeyLegendLines();
