@@ -39,7 +39,7 @@ consteval std::string_view PrefixWord(char letter) {
 // notation: its 16 significant digits as NumberToText writes them (rounded,
 // trailing zeros cut), as a mantissa with 1 <= |m| < 1000 and the decimal
 // separator, then the letter p n u m k M G T of its power of ten; no letter
-// for 1 <= |x| < 1000 and for 0. Beyond 1p to below 1000T the mantissa is
+// for 1 <= |x| < 1000 and for 0. Below 1p and from 1000T on, the mantissa is
 // followed by "e" and an exponent that is a multiple of three. A mantissa
 // that rounds up to 1000 moves to the next letter. The empty text for a text
 // that reads as no value: "ERROR" and every text TextToNumber refuses (also
@@ -56,13 +56,16 @@ consteval std::string_view PrefixWord(char letter) {
 //
 // Reading the text back: TextToNumber of the engineering text and of the
 // display's text agree in the 16 digits the calculator shows (NumberToText
-// writes both alike) and lie at most two units in the last place of the
-// extended value apart. They are the same value where both are plain numbers
-// without a letter, as results are beyond 1000T and below 1000 (250e-15 reads
-// as 2,5e-13 does), and wherever the one multiplication by the letter's factor
-// that TextToNumber does lands on the display's value, for about seven in
-// ten results; 250n reads one unit below 2,5e-7, as 250 times the factor of n
-// (10^-9 rounded) is not the nearest value to 2,5e-7.
+// writes both alike). For a display of at most 16 significant digits, as
+// every result is, they lie at most two units in the last place of the
+// extended value apart, and they are the very same value where neither text
+// has a suffix letter (from 1 to below 1000, below 1p and from 1000T on:
+// "250e-15" reads as "2,5e-13" does) and wherever TextToNumber's one
+// multiplication by the letter's factor lands on the display's value: for
+// about three in four results. 250n reads one unit below 2,5e-7: 250 times the
+// factor of n (10^-9 rounded) is not the value nearest to 2,5e-7, and no
+// text with a letter and the digits 25 reads as that one. A typed entry of
+// more digits is rounded to 16, as a result of it would be.
 std::string EngineeringText(std::string_view display_text, notation::DecimalSeparator separator);
 
 // The same for a display text whose value the caller has read already:

@@ -85,6 +85,7 @@ TEST(EngineeringText, WritesTheValueWithItsLetter) {
       {",", "0"},
       {"0,000", "0"},
       {" 4k7\n", "4,7k"},
+      {"110,11011011011011011", "110,1101101101101"},  // 16 digits of 20
       // No value: nothing.
       {"", ""},
       {"ERROR", ""},
