@@ -349,4 +349,28 @@ BENCHMARK(BM_Type100000ExpressionKeys)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The same 100 000 keys through the window's core, which writes every line
+// the window shows after each key: the difference to BM_Type100000ExpressionKeys
+// is what the window's core adds per key.
+void BM_Type100000ExpressionKeysIntoForm(benchmark::State& state) {
+  constexpr int kKeys = 100'000;
+  constexpr std::u32string_view kPattern = U"12,5*4k7+3/2\r";
+  ClipboardWithText platform("");
+  for (auto _ : state) {
+    state.PauseTiming();
+    calculator::CalculatorForm form(DecimalSeparator(U','), platform);
+    form.Model().Run([&form] { form.FormCreate(); });
+    state.ResumeTiming();
+    for (int i = 0; i < kKeys; ++i) {
+      TypeIntoForm(form, kPattern[static_cast<std::size_t>(i) % kPattern.size()]);
+    }
+    if (form.Calculator().TapeText().size() < kKeys) state.SkipWithError("keys lost");
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKeys);
+}
+BENCHMARK(BM_Type100000ExpressionKeysIntoForm)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 }  // namespace

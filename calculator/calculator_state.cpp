@@ -19,7 +19,7 @@ void CalculatorState::Reset() {
   ClearAll();
   // assign, not = "0": g++ 12 warns falsely (-Wrestrict).
   display_text_.assign(1, '0');
-  display_value_ = 0;
+  WriteEngineering(current_value_);
   help_shown_ = false;
 }
 
@@ -167,15 +167,16 @@ void CalculatorState::ShowResult(Extended value) {
 
 void CalculatorState::ShowError() {
   display_text_ = "ERROR";
-  display_value_.reset();
+  engineering_text_.clear();
   error_shown_ = true;
 }
 
 void CalculatorState::RefreshDisplay() {
-  if (error_shown_) return;
+  // The engineering text always belongs to the display shown: an unchanged
+  // display keeps it.
+  if (error_shown_ || display_text_ == entry_text_) return;
   display_text_ = entry_text_;
-  display_value_.reset();
-  if (entry_read_) display_value_ = current_value_;
+  WriteEngineering(entry_read_ ? std::optional<Extended>(current_value_) : std::nullopt);
 }
 
 void CalculatorState::ClearAll() {
@@ -190,9 +191,8 @@ void CalculatorState::ClearAll() {
 
 void CalculatorState::ArrangeHelp() const { arrange_help_(); }
 
-std::string CalculatorState::EngineeringDisplayText() const {
-  if (display_value_) return EngineeringText(display_text_, *display_value_, separator_);
-  return EngineeringText(display_text_, separator_);
+void CalculatorState::WriteEngineering(std::optional<Extended> value) {
+  WriteEngineeringText(engineering_text_, display_text_, value, separator_);
 }
 
 // --- Key-down commands -------------------------------------------------------------
@@ -283,10 +283,11 @@ void CalculatorState::StoreToMemory(int n) {
 
 void CalculatorState::ReadShownEntry() {
   entry_read_ = false;
-  display_value_.reset();
+  // The text is shown already; until it reads, it shows no value.
+  engineering_text_.clear();
   current_value_ = TextToNumber(entry_text_, separator_);
   entry_read_ = true;
-  display_value_ = current_value_;
+  WriteEngineering(current_value_);
 }
 
 void CalculatorState::RecallFromMemory(int n) {

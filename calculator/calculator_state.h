@@ -82,10 +82,10 @@ class CalculatorState {
   // What the entry line shows: EntryText, or "ERROR" after a failure.
   const std::string& DisplayText() const { return display_text_; }
   // The value DisplayText reads as, in engineering notation ("250n" for
-  // "2,5e-7"; calculator/engineering_text.h); empty for "ERROR". A display
-  // the calculator read itself, such as a long entry being typed, is not
-  // read again.
-  std::string EngineeringDisplayText() const;
+  // "2,5e-7"; calculator/engineering_text.h), written with the display; empty
+  // for "ERROR". A display the calculator read itself, such as a long entry
+  // being typed, is not read again for it.
+  const std::string& EngineeringDisplayText() const { return engineering_text_; }
   // "ERROR" is up: a computation failed and no Escape has cleared it yet.
   bool ErrorShown() const { return error_shown_; }
   // Everything typed, as typed: "4k7*2=".
@@ -136,6 +136,9 @@ class CalculatorState {
   void ShowError();
   // DisplayText := EntryText unless "ERROR" is shown.
   void RefreshDisplay();
+  // Writes the engineering text of DisplayText, whose value is `value` where
+  // the calculator read it already.
+  void WriteEngineering(std::optional<Extended> value);
   // Reads EntryText; false, with "ERROR" shown, when it cannot be read.
   bool ReadEntry(Extended& value);
   void ClearAll();
@@ -159,9 +162,9 @@ class CalculatorState {
   bool entry_done_ = true;
   bool error_shown_ = false;
   std::string display_text_ = "0";
-  // What DisplayText reads as, where the calculator read that very text;
-  // nullopt where it did not.
-  std::optional<Extended> display_value_ = Extended{0};
+  // What DisplayText reads as, in engineering notation; written wherever
+  // DisplayText is.
+  std::string engineering_text_ = "0";
   std::string tape_text_;
   bool help_shown_ = false;
   CalculatorMemory memory_;

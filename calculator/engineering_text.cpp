@@ -36,22 +36,29 @@ void AppendExponent(std::string& text, int exponent) {
 }  // namespace
 
 std::string EngineeringText(std::string_view display_text, notation::DecimalSeparator separator) {
-  std::optional<Extended> value;
-  try {
-    value = TryTextToNumber(display_text, separator);
-  } catch (const notation::OverflowError&) {
-    // A number whose letter scales it beyond the range reads as no value.
-  }
-  return value ? EngineeringText(display_text, *value, separator) : std::string();
+  std::string text;
+  WriteEngineeringText(text, display_text, std::nullopt, separator);
+  return text;
 }
 
-std::string EngineeringText(std::string_view display_text, Extended value,
-                            notation::DecimalSeparator separator) {
+void WriteEngineeringText(std::string& text, std::string_view display_text,
+                          std::optional<Extended> value, notation::DecimalSeparator separator) {
+  text.clear();
   // The calculator holds an empty display as no entry at all.
-  if (display_text.empty()) return {};
-  const notation::DecimalExpansion e = notation::RoundedDigits(value, kResultDigits);
-  if (e.count == 0) return "0";
-  std::string text;
+  if (display_text.empty()) return;
+  if (!value) {
+    try {
+      value = TryTextToNumber(display_text, separator);
+    } catch (const notation::OverflowError&) {
+      // A number whose letter scales it beyond the range reads as no value.
+    }
+    if (!value) return;
+  }
+  const notation::DecimalExpansion e = notation::RoundedDigits(*value, kResultDigits);
+  if (e.count == 0) {
+    text += '0';
+    return;
+  }
   if (e.negative) text += '-';
   // |value| = d1,d2d3... x 10^power, written as a mantissa of one to three
   // whole digits times 10^group.
@@ -63,14 +70,13 @@ std::string EngineeringText(std::string_view display_text, Extended value,
     text += separator.Text();
     text.append(e.digits + whole_digits, e.digits + e.count);
   }
-  if (group == 0) return text;
+  if (group == 0) return;
   if (const EngineeringPrefix* prefix = PrefixWithExponent(group)) {
     text += prefix->letter;
   } else {
     text += 'e';
     AppendExponent(text, group);
   }
-  return text;
 }
 
 std::string SpokenEngineeringText(std::string_view engineering_text,

@@ -4,6 +4,7 @@
 // below 1000 and the suffix letter that the calculator reads (250n for
 // 2,5e-7). The window shows it under the display; Strg+Umschalt+C copies it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,12 +69,14 @@ consteval std::string_view PrefixWord(char letter) {
 // more digits is rounded to 16, as a result of it would be.
 std::string EngineeringText(std::string_view display_text, notation::DecimalSeparator separator);
 
-// The same for a display text whose value the caller has read already:
-// `value` is TextToNumber(display_text), finite. A long entry is not read a
-// second time.
-//   EngineeringText("4k7", 4700, ',') == "4,7k"
-std::string EngineeringText(std::string_view display_text, notation::Extended value,
-                            notation::DecimalSeparator separator);
+// The same, written into `text` (its old content replaced, its capacity
+// kept), for the calculator, which writes it with the display after every
+// key. `value`, where given, is TextToNumber(display_text), read already
+// (finite): a long entry is not read a second time.
+//   WriteEngineeringText(text, "4k7", 4700, ',') makes text "4,7k"
+void WriteEngineeringText(std::string& text, std::string_view display_text,
+                          std::optional<notation::Extended> value,
+                          notation::DecimalSeparator separator);
 
 // An engineering text as a listener grasps it fastest: the letter as its word,
 // an exponent as "mal 10 hoch"; the empty text stays empty. `separator` is the

@@ -385,8 +385,8 @@ class Session {
     checked_engineering_ = engineering;
     const notation::DecimalSeparator separator = model_.Separator();
     const std::optional<calculator::Extended> shown = ReadOrNothing(display, separator);
-    const std::string expected =
-        shown ? calculator::EngineeringText(display, *shown, separator) : std::string();
+    std::string expected;
+    if (shown) calculator::WriteEngineeringText(expected, display, shown, separator);
     FUZZ_CHECK(engineering == expected, Context() + " LabelTechnisch " + Quoted(engineering));
     FUZZ_CHECK(engineering.empty() == (display.empty() || !shown),
                Context() + " LabelTechnisch " + Quoted(engineering));

@@ -105,10 +105,20 @@ TEST(EngineeringText, WritesTheValueWithItsLetter) {
   }
 }
 
-TEST(EngineeringText, TakesAValueReadAlready) {
-  EXPECT_EQ(EngineeringText("4k7", 4700, kComma), "4,7k");
-  EXPECT_EQ(EngineeringText("2.5e-7", TextToNumber("2.5e-7", kPoint), kPoint), "250n");
-  EXPECT_EQ(EngineeringText("", 0, kComma), "");
+TEST(WriteEngineeringText, TakesAValueReadAlreadyAndKeepsTheCapacity) {
+  std::string text = "a text longer than any engineering text";
+  const std::size_t capacity = text.capacity();
+  WriteEngineeringText(text, "4k7", 4700, kComma);
+  EXPECT_EQ(text, "4,7k");
+  WriteEngineeringText(text, "2.5e-7", TextToNumber("2.5e-7", kPoint), kPoint);
+  EXPECT_EQ(text, "250n");
+  WriteEngineeringText(text, "1e6", std::nullopt, kComma);
+  EXPECT_EQ(text, "1M");
+  WriteEngineeringText(text, "ERROR", std::nullopt, kComma);
+  EXPECT_EQ(text, "");
+  WriteEngineeringText(text, "", 0, kComma);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(text.capacity(), capacity);
 }
 
 TEST(EngineeringText, PrefixWordsAreTheLegends) {
