@@ -96,12 +96,14 @@ inline constexpr ControlDesign kControls[] = {
     {.name = "LabelTechnisch",
      .left = kEngineeringLineLeft,
      .top = 60,
-     .width = 454 - kEngineeringLineLeft,
+     .width = 136 + 318 - kEngineeringLineLeft,  // to LabelInput's right edge
      .height = 13,
      .text = "LabelTechnisch",
      .accessible_name = "Technisch",
      .accessible_description = "der aktuelle Wert mit Vorsatz (p, n, u, m, k, M, G, T); "
                                "Strg+Umschalt+C kopiert ihn",
+     // Black on the window's white, whatever the desktop's text colour.
+     .font_color = formmodel::kBlack,
      .align = Align::kRight,
      .auto_size = false},
     {.name = "ImageLegende",
