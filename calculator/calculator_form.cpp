@@ -23,10 +23,11 @@ constexpr std::size_t kShownCharacters = 400;
 constexpr formmodel::Color kHelpHiddenGrey = 0xA0A0A0;
 
 // What a screen reader is told besides the numbers.
-constexpr std::string_view kErrorSpoken = "Fehler";
 constexpr std::string_view kLegendShownSpoken = "Tastenübersicht eingeblendet";
 constexpr std::string_view kLegendHiddenSpoken = "Tastenübersicht ausgeblendet";
 constexpr std::string_view kMemoryClearedSpoken = "Speicher gelöscht";
+constexpr std::string_view kHelpSpoken = "Hilfe mit Fragezeichen";
+constexpr std::string_view kHideHelpSpoken = "Hilfe ausblenden mit Fragezeichen";
 
 // The legend beside the text lines and the panel, for screens too low for it
 // below them: this far right of the tape's end and from the top, and as much
@@ -87,6 +88,7 @@ CalculatorForm::CalculatorForm(notation::DecimalSeparator separator, CalculatorP
     : model_(WemblorDesign(), separator), calculator_(separator), platform_(platform) {
   model_.OnFormKeyDown([this](formmodel::KeyDown& key) { FormKeyDown(key); });
   model_.OnFormKeyPress([this](char32_t& key) { FormKeyPress(key); });
+  model_.OnFormActivate([this] { FormActivate(); });
   calculator_.OnArrangeHelp([this] { ArrangeHelp(); });
 }
 
@@ -109,6 +111,13 @@ void CalculatorForm::FormCreate() {
   model_.SetItems(controls::kListBoxMemory, {});
   ArrangeHelp();
   ShowState();
+}
+
+void CalculatorForm::FormActivate() {
+  std::string said = model_.SpokenText(controls::kLabelInput);
+  said += ", ";
+  said += calculator_.HelpShown() ? kHideHelpSpoken : kHelpSpoken;
+  model_.Announce(std::move(said));
 }
 
 void CalculatorForm::FormKeyDown(formmodel::KeyDown& key) {
@@ -146,6 +155,10 @@ void CalculatorForm::FormKeyPress(char32_t& key) {
   AnnounceChanges(before, finished);
 }
 
+std::string CalculatorForm::Spoken(std::string_view shown) const {
+  return formmodel::SpokenResult({}, shown, model_.Design().failure);
+}
+
 CalculatorForm::Heard CalculatorForm::Hear() const {
   // The display as LabelInput shows it: a pasted text of megabytes is not
   // copied on every key.
@@ -171,7 +184,7 @@ void CalculatorForm::AnnounceChanges(const Heard& before, bool finished) {
       // The line stored: the first that is new or differs.
       for (const std::string& line : memory) {
         if (std::find(before.memory.begin(), before.memory.end(), line) == before.memory.end()) {
-          say(ShownStart(line));
+          say(Spoken(ShownStart(line)));
           break;
         }
       }
@@ -184,8 +197,9 @@ void CalculatorForm::AnnounceChanges(const Heard& before, bool finished) {
     // The value with its prefix as a word ("250 Nano" for 2,5e-7); a
     // display that reads as no value as it stands.
     const std::string& engineering = model_.Text(controls::kLabelTechnisch);
-    const std::string value =
-        engineering.empty() ? display : SpokenEngineeringText(engineering, model_.Separator());
+    const std::string value = engineering.empty()
+                                  ? Spoken(display)
+                                  : SpokenEngineeringText(engineering, model_.Separator());
     if (said.empty() && !finished) {
       model_.Announce(value, Urgency::kWhenIdle);
       return;

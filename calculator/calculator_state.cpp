@@ -166,7 +166,7 @@ void CalculatorState::ShowResult(Extended value) {
 }
 
 void CalculatorState::ShowError() {
-  display_text_ = "ERROR";
+  display_text_ = kErrorText;
   engineering_text_.clear();
   error_shown_ = true;
 }

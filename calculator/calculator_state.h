@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,11 @@ namespace calculator {
 
 using notation::DecimalSeparator;
 using notation::Extended;
+
+// What the display shows once a computation failed, and what a listener
+// hears for it.
+inline constexpr std::string_view kErrorText = "ERROR";
+inline constexpr std::string_view kErrorSpoken = "Fehler";
 
 class CalculatorState {
  public:

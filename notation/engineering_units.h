@@ -29,8 +29,10 @@ std::string VoltageToText(double volts, DecimalSeparator separator);
 //   PowerToText(0.1464708, ',') == "146,5mW"  PowerToText(1e6, ',') == "1000KW"
 std::string PowerToText(double watts, DecimalSeparator separator);
 
-// What a divider tool shows in place of a result it could not compute.
+// What a divider tool shows in place of a result it could not compute, and
+// what a listener hears for it.
 inline constexpr std::string_view kFailureMark = "-?-";
+inline constexpr std::string_view kFailureSpoken = "keine L\u00F6sung";
 
 // The current label's failure text: "I=" and the failure mark, "I=-?-".
 std::string CurrentFailureText();
