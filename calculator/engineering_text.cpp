@@ -1,9 +1,12 @@
 #include "calculator/engineering_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <optional>
 
 #include "calculator/number_notation.h"
+#include "formmodel/spoken.h"
 #include "notation/decimal_expansion.h"
 #include "notation/errors.h"
 
@@ -14,13 +17,6 @@ namespace {
 const EngineeringPrefix* PrefixWithExponent(int exponent) {
   for (const EngineeringPrefix& prefix : kEngineeringPrefixes) {
     if (prefix.exponent == exponent) return &prefix;
-  }
-  return nullptr;
-}
-
-const EngineeringPrefix* PrefixWithLetter(char letter) {
-  for (const EngineeringPrefix& prefix : kEngineeringPrefixes) {
-    if (prefix.letter == letter) return &prefix;
   }
   return nullptr;
 }
@@ -98,12 +94,14 @@ std::string SpokenEngineeringText(std::string_view engineering_text,
   const std::string_view mantissa = engineering_text.substr(0, end);
   const std::string_view rest = engineering_text.substr(end);
   std::string spoken(mantissa);
-  if (rest.size() == 1) {
-    if (const EngineeringPrefix* prefix = PrefixWithLetter(rest.front())) {
-      spoken += ' ';
-      spoken += prefix->word;
-      return spoken;
-    }
+  const bool letter = std::any_of(std::begin(kEngineeringPrefixes), std::end(kEngineeringPrefixes),
+                                  [rest](const EngineeringPrefix& prefix) {
+                                    return rest == std::string_view(&prefix.letter, 1);
+                                  });
+  if (letter) {
+    spoken += ' ';
+    spoken += formmodel::PrefixSpoken(rest);
+    return spoken;
   }
   if (rest.starts_with('e')) {
     spoken += " mal 10 hoch ";

@@ -13,28 +13,16 @@
 
 namespace calculator {
 
-// A suffix letter that scales by a power of ten a multiple of three, as the
-// engineering text writes it, and the word a listener hears for it (the key
-// legend names the letters by the same words).
+// The suffix letters that scale by a power of ten a multiple of three, as
+// the engineering text writes them.
 struct EngineeringPrefix {
   char letter;
   int exponent;
-  std::string_view word;
 };
 
 inline constexpr EngineeringPrefix kEngineeringPrefixes[] = {
-    {'p', -12, "Pico"}, {'n', -9, "Nano"}, {'u', -6, "Mikro"}, {'m', -3, "Milli"},
-    {'k', 3, "Kilo"},   {'M', 6, "Mega"},  {'G', 9, "Giga"},   {'T', 12, "Tera"},
+    {'p', -12}, {'n', -9}, {'u', -6}, {'m', -3}, {'k', 3}, {'M', 6}, {'G', 9}, {'T', 12},
 };
-
-// The word of a prefix letter of kEngineeringPrefixes, found while compiling:
-// PrefixWord('k') == "Kilo".
-consteval std::string_view PrefixWord(char letter) {
-  for (const EngineeringPrefix& prefix : kEngineeringPrefixes) {
-    if (prefix.letter == letter) return prefix.word;
-  }
-  throw "no prefix of that letter";
-}
 
 // The value that a display text reads as (TextToNumber), in engineering
 // notation: its 16 significant digits as NumberToText writes them (rounded,
@@ -78,9 +66,10 @@ void WriteEngineeringText(std::string& text, std::string_view display_text,
                           std::optional<notation::Extended> value,
                           notation::DecimalSeparator separator);
 
-// An engineering text as a listener grasps it fastest: the letter as its word,
-// an exponent as "mal 10 hoch"; the empty text stays empty. `separator` is the
-// one the text was written with.
+// An engineering text as a listener grasps it fastest: the letter as the word
+// every tool says for it (formmodel::PrefixSpoken), an exponent as "mal 10
+// hoch"; the empty text stays empty. `separator` is the one the text was
+// written with.
 //   SpokenEngineeringText("250n", ',') == "250 Nano"
 //   SpokenEngineeringText("-3,3k", ',') == "-3,3 Kilo"
 //   SpokenEngineeringText("100e-15", ',') == "100 mal 10 hoch -15"

@@ -1,20 +1,17 @@
 #include "calculator/key_legend.h"
 
-#include "calculator/engineering_text.h"
-
 namespace calculator {
 
 namespace {
 
-// The letters by the words a listener hears for them in the engineering line.
 constexpr LegendRow kUnitRows[] = {
-    {PrefixWord('M'), {{{"M", true}}}},
-    {PrefixWord('k'), {{{"k"}, {"K", true}}}},
+    {"Mega", {{{"M", true}}}},
+    {"Kilo", {{{"k"}, {"K", true}}}},
     {"Komma", {{{"r"}, {"R", true}, {","}, {"."}}}},
-    {PrefixWord('m'), {{{"m"}}}},
-    {PrefixWord('u'), {{{"u"}}}},
-    {PrefixWord('n'), {{{"n"}}}},
-    {PrefixWord('p'), {{{"p"}}}},
+    {"Milli", {{{"m"}}}},
+    {"Mikro", {{{"u"}}}},
+    {"Nano", {{{"n"}}}},
+    {"Pico", {{{"p"}}}},
     {"*10", {{{"e"}}}, "x"},
 };
 

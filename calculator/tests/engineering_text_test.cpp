@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calculator/number_notation.h"
+#include "formmodel/spoken.h"
 #include "notation/iec60063.h"
 #include "testing/random_inputs.h"
 
@@ -121,15 +122,15 @@ TEST(WriteEngineeringText, TakesAValueReadAlreadyAndKeepsTheCapacity) {
   EXPECT_EQ(text.capacity(), capacity);
 }
 
-TEST(EngineeringText, PrefixWordsAreTheLegends) {
-  static_assert(PrefixWord('k') == "Kilo");
-  static_assert(PrefixWord('u') == "Mikro");
-  // Every letter is one the calculator reads, with the factor of its exponent.
+// Every letter is one the calculator reads, with the factor of its exponent,
+// and one a listener hears as a word.
+TEST(EngineeringText, EveryLetterReadsAndIsSaid) {
   for (const EngineeringPrefix& prefix : kEngineeringPrefixes) {
     const std::string one = std::string("1") + prefix.letter;
     EXPECT_EQ(NumberToText(TextToNumber(one, kComma), kComma),
               NumberToText(std::pow(10.0L, prefix.exponent), kComma))
         << prefix.letter;
+    EXPECT_NE(formmodel::PrefixSpoken(std::string_view(&prefix.letter, 1)), "") << prefix.letter;
   }
 }
 
@@ -138,7 +139,7 @@ TEST(SpokenEngineeringText, SaysTheLetterAsAWord) {
       {"250n", "250 Nano"},
       {"-3,3k", "-3,3 Kilo"},
       {"3,197278911564626k", "3,197278911564626 Kilo"},
-      {"1p", "1 Pico"},
+      {"1p", "1 Piko"},
       {"2,2u", "2,2 Mikro"},
       {"-12m", "-12 Milli"},
       {"4,7M", "4,7 Mega"},
