@@ -9,13 +9,14 @@
 // - the number being typed or the last result, as a value (CurrentValue) and
 //   as text (EntryText), and whether that text is finished (the next digit
 //   starts a new one);
-// - DisplayText, the entry or "ERROR" once a computation failed, until Escape;
+// - DisplayText, the entry or "ERROR" once a computation failed, until Escape,
+//   and with it its value in engineering notation (EngineeringDisplayText);
 // - TapeText, everything typed;
 // - the nine memory slots (calculator/calculator_memory.h) and the help flag.
 //
-// After each key event the window shows DisplayText and TapeText; the
-// calculator calls the layout notification (ArrangeHelp) right after the help
-// or the memory panel was shown or hidden.
+// After each key event the window shows DisplayText, EngineeringDisplayText
+// and TapeText; the calculator calls the layout notification (ArrangeHelp)
+// right after the help or the memory panel was shown or hidden.
 
 #include <cstdint>
 #include <functional>
