@@ -223,6 +223,20 @@ std::span<const LayoutCase> LayoutCases() {
   return kCases;
 }
 
+std::span<const EngineeringLineCase> EngineeringLineCases() {
+  static constexpr EngineeringLineCase kCases[] = {
+      {"1 0 0 n * 2 , 5 CR", "2,5e-7", "250n"},
+      {"ESC 4 k 7 | 1 0 k CR", "3197,278911564626", "3,197278911564626k"},
+      {"ESC 1 / ( 2 * # * 5 0 * 1 0 0 n ) CR", "31830,98861837907", "31,83098861837907k"},
+      {"ESC 4 k 7", "4k7", "4,7k"},
+      {"ESC 1 e 6", "1e6", "1M"},
+      {"_", "-1000000", "-1M"},
+      {"/ 0 CR", "ERROR", ""},
+      {"ESC 1 BS", "", ""},
+  };
+  return kCases;
+}
+
 void ExpectKeyCases(std::initializer_list<KeyCase> cases, char32_t separator) {
   for (const KeyCase& c : cases) {
     const DecimalSeparator sep(separator);

@@ -107,4 +107,13 @@ struct LayoutCase {
 };
 std::span<const LayoutCase> LayoutCases();
 
+// Keys played one case after the other on one window, and what LabelInput
+// and the engineering line LabelTechnisch show after each.
+struct EngineeringLineCase {
+  const char* keys;
+  const char* input;
+  const char* engineering;
+};
+std::span<const EngineeringLineCase> EngineeringLineCases();
+
 }  // namespace calculator::test_support

@@ -391,17 +391,7 @@ TEST_F(FormRechnerTest, TheEngineeringLineShowsTheValueWithItsLetter) {
   EXPECT_FALSE(line.AutoSize());
   EXPECT_EQ(line.geometry().right(), input.geometry().right());
   EXPECT_EQ(line.geometry().top(), input.geometry().bottom() + 1);
-  const struct {
-    const char* keys;
-    const char* input;
-    const char* engineering;
-  } cases[] = {
-      {"1 0 0 n * 2 , 5 CR", "2,5e-7", "250n"},
-      {"ESC 4 k 7 | 1 0 k CR", "3197,278911564626", "3,197278911564626k"},
-      {"ESC 4 k 7", "4k7", "4,7k"},
-      {"/ 0 CR", "ERROR", ""},
-  };
-  for (const auto& c : cases) {
+  for (const test_support::EngineeringLineCase& c : test_support::EngineeringLineCases()) {
     Keys(c.keys);
     EXPECT_EQ(Input(), c.input) << c.keys;
     EXPECT_EQ(Text(form_, "LabelTechnisch"), c.engineering) << c.keys;
