@@ -3,9 +3,13 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "calculator/calculator_state.h"
+#include "calculator/engineering_text.h"
+#include "calculator/number_notation.h"
 
 // Counts the allocations of this program, to show that typing allocates
 // nothing per key beyond the growth of the tape and entry texts.
@@ -56,5 +60,29 @@ void BM_TypeKeysMixedExpression(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TypeKeysMixedExpression)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The engineering line of one key, as the calculator writes it with the
+// display after every key: a result's text read and written with its letter,
+// or an entry whose value the calculator read already.
+void BM_EngineeringText(benchmark::State& state, std::string_view display, bool value_known) {
+  const calculator::DecimalSeparator separator(U',');
+  const std::optional<calculator::Extended> known = calculator::TextToNumber(display, separator);
+  std::string text;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(display.data());
+    calculator::WriteEngineeringText(text, display, value_known ? known : std::nullopt, separator);
+    benchmark::DoNotOptimize(text.data());
+  }
+  if (text.empty()) state.SkipWithError("no engineering text");
+}
+BENCHMARK_CAPTURE(BM_EngineeringText, result, std::string_view("3197,278911564626"), false)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_EngineeringText, small_result, std::string_view("2,5e-7"), false)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_EngineeringText, entry_read_already, std::string_view("4k7"), true)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Huge input into the calculator: a paste of 10 MB from the clipboard, keys
 // typed into a long entry that reads or fails to read, and 100 000 typed
-// digits in one entry. All must stay responsive; the costs grow linearly with
-// the size of the entry text.
+// digits in one entry, into the calculator alone and through the window's
+// core with all of its lines. All must stay responsive; the costs grow
+// linearly with the size of the entry text.
 
 #include <benchmark/benchmark.h>
 
@@ -11,8 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "calculator/calculator_design.h"
+#include "calculator/calculator_form.h"
 #include "calculator/calculator_state.h"
 #include "calculator/special_keys.h"
+#include "formmodel/form_model.h"
 #include "notation/errors.h"
 
 namespace {
@@ -274,6 +278,58 @@ BENCHMARK(BM_Type100000Digits)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+// What the window does for one typed key, without the widgets: the key down,
+// the character, then it takes the controls' changes and the announcement.
+void TypeIntoForm(calculator::CalculatorForm& form, char32_t key) {
+  formmodel::FormModel& model = form.Model();
+  formmodel::KeyDown down{.key = static_cast<std::uint16_t>(key >= U'0' && key <= U'9' ? key : 0)};
+  model.FormKeyDown(down);
+  if (!down.consumed) model.FormKeyPress(key);
+  model.TakeChanges([](formmodel::ControlId, std::uint16_t) {});
+  benchmark::DoNotOptimize(model.TakeAnnouncement());
+}
+
+// The digits typed by BM_Type100000DigitsIntoForm: the same as
+// BM_Type100000Digits, which passes the extended range after about 4 900
+// digits and shows "ERROR" from there on; or "1," and digits, a number that
+// every key reads again in full.
+enum class LongEntry { kDigits, kFraction };
+
+// 100 000 keys typed into one entry through the window's core, which writes
+// every line the window shows after each key.
+void BM_Type100000DigitsIntoForm(benchmark::State& state, LongEntry kind) {
+  constexpr int kKeys = 100'000;
+  ClipboardWithText platform("");
+  for (auto _ : state) {
+    state.PauseTiming();
+    calculator::CalculatorForm form(DecimalSeparator(U','), platform);
+    form.Model().Run([&form] { form.FormCreate(); });
+    state.ResumeTiming();
+    int typed = 0;
+    if (kind == LongEntry::kFraction) {
+      TypeIntoForm(form, U'1');
+      TypeIntoForm(form, U',');
+      typed = 2;
+    }
+    for (; typed < kKeys; ++typed) {
+      TypeIntoForm(form, U'0' + static_cast<char32_t>(typed % 10));
+    }
+    if (form.Calculator().EntryText().size() != kKeys) state.SkipWithError("keys lost");
+    const bool error = form.Text("LabelInput") == "ERROR";
+    if (error != (kind == LongEntry::kDigits)) state.SkipWithError("unexpected display");
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKeys);
+}
+BENCHMARK_CAPTURE(BM_Type100000DigitsIntoForm, digits, LongEntry::kDigits)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Type100000DigitsIntoForm, fraction, LongEntry::kFraction)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 // 100 000 keys of ordinary expressions (numbers of a few digits, operators,
 // Enter): the entry stays short, the tape grows to 100 000 characters.
 void BM_Type100000ExpressionKeys(benchmark::State& state) {
@@ -289,6 +345,30 @@ void BM_Type100000ExpressionKeys(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKeys);
 }
 BENCHMARK(BM_Type100000ExpressionKeys)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same 100 000 keys through the window's core, which writes every line
+// the window shows after each key: the difference to BM_Type100000ExpressionKeys
+// is what the window's core adds per key.
+void BM_Type100000ExpressionKeysIntoForm(benchmark::State& state) {
+  constexpr int kKeys = 100'000;
+  constexpr std::u32string_view kPattern = U"12,5*4k7+3/2\r";
+  ClipboardWithText platform("");
+  for (auto _ : state) {
+    state.PauseTiming();
+    calculator::CalculatorForm form(DecimalSeparator(U','), platform);
+    form.Model().Run([&form] { form.FormCreate(); });
+    state.ResumeTiming();
+    for (int i = 0; i < kKeys; ++i) {
+      TypeIntoForm(form, kPattern[static_cast<std::size_t>(i) % kPattern.size()]);
+    }
+    if (form.Calculator().TapeText().size() < kKeys) state.SkipWithError("keys lost");
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKeys);
+}
+BENCHMARK(BM_Type100000ExpressionKeysIntoForm)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

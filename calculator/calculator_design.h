@@ -40,6 +40,9 @@ using formmodel::Kind;
 
 using formmodel::kClassicFont;
 inline constexpr formmodel::Color kTapeGrey = 0xF0F0F0;
+// The engineering line starts right of the memory panel (16 + 273), which
+// reaches up to its band.
+inline constexpr int kEngineeringLineLeft = 296;
 
 // A caption of the window font in blue on white, shown with the help, that
 // names the line beside it (`label_for`).
@@ -84,6 +87,23 @@ inline constexpr ControlDesign kControls[] = {
      .accessible_name = "Gesamteingabe",
      .font = Font{.family = "Courier New", .pixels = 11},
      .background = kTapeGrey,
+     .align = Align::kRight,
+     .auto_size = false},
+    // The value of LabelInput in engineering notation (250n under 2,5e-7):
+    // right-aligned under it, right of the memory panel, in the band that the
+    // window shows of its top even without the panel. CalculatorForm writes
+    // it with the display.
+    {.name = "LabelTechnisch",
+     .left = kEngineeringLineLeft,
+     .top = 60,
+     .width = 136 + 318 - kEngineeringLineLeft,  // to LabelInput's right edge
+     .height = 13,
+     .text = "LabelTechnisch",
+     .accessible_name = "Technisch",
+     .accessible_description = "der aktuelle Wert mit Vorsatz (p, n, u, m, k, M, G, T); "
+                               "Strg+Umschalt+C kopiert ihn",
+     // Black on the window's white, whatever the desktop's text colour.
+     .font_color = formmodel::kBlack,
      .align = Align::kRight,
      .auto_size = false},
     {.name = "ImageLegende",
@@ -146,6 +166,7 @@ using formmodel::ControlIn;
 
 inline constexpr ControlId kLabelInput = ControlIn(kWemblorControls, "LabelInput");
 inline constexpr ControlId kLabelAlles = ControlIn(kWemblorControls, "LabelAlles");
+inline constexpr ControlId kLabelTechnisch = ControlIn(kWemblorControls, "LabelTechnisch");
 inline constexpr ControlId kImageLegende = ControlIn(kWemblorControls, "ImageLegende");
 inline constexpr ControlId kLabelHilfe = ControlIn(kWemblorControls, "LabelHilfe");
 inline constexpr ControlId kLabelE1 = ControlIn(kWemblorControls, "LabelE1");

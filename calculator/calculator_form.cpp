@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calculator/calculator_design.h"
+#include "calculator/engineering_text.h"
 #include "notation/utf8.h"
 
 namespace calculator {
@@ -193,11 +194,17 @@ void CalculatorForm::AnnounceChanges(const Heard& before, bool finished) {
   if (calculator_.ErrorShown()) {
     if (!before.error) say(kErrorSpoken);
   } else if (display != before.display || (finished && said.empty())) {
+    // The value with its prefix as a word ("250 Nano" for 2,5e-7); a
+    // display that reads as no value as it stands.
+    const std::string& engineering = model_.Text(controls::kLabelTechnisch);
+    const std::string value = engineering.empty()
+                                  ? Spoken(display)
+                                  : SpokenEngineeringText(engineering, model_.Separator());
     if (said.empty() && !finished) {
-      model_.Announce(Spoken(display), Urgency::kWhenIdle);
+      model_.Announce(value, Urgency::kWhenIdle);
       return;
     }
-    say(Spoken(display));
+    say(value);
   }
   if (!said.empty()) model_.Announce(std::move(said), Urgency::kNow);
 }
@@ -243,6 +250,7 @@ void CalculatorForm::ArrangeHelp() {
 
 void CalculatorForm::ShowState() {
   model_.SetText(controls::kLabelInput, ShownEnd(calculator_.DisplayText()));
+  model_.SetText(controls::kLabelTechnisch, calculator_.EngineeringDisplayText());
   model_.SetText(controls::kLabelAlles, ShownEnd(calculator_.TapeText()));
   // The list is written only when its lines change: the window rebuilds it.
   const std::vector<std::string>& lines = calculator_.MemoryList();

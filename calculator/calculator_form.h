@@ -4,9 +4,10 @@
 // formmodel::FormModel built from WemblorDesign) and the calculator behind
 // them. Every key of the window or of ListBoxMemory goes to the calculator
 // first as a key-down (FormKeyDown), then as the character it types
-// (FormKeyPress); after each of the two the entry, the tape and the memory
-// list are written into LabelInput, LabelAlles and ListBoxMemory, also when
-// the calculator failed halfway. The calculator asks for ArrangeHelp when the
+// (FormKeyPress); after each of the two the entry, its value in engineering
+// notation, the tape and the memory list are written into LabelInput,
+// LabelTechnisch, LabelAlles and ListBoxMemory, also when the calculator
+// failed halfway. The calculator asks for ArrangeHelp when the
 // help or the memory panel is shown or hidden.
 
 #include <string>
@@ -95,7 +96,8 @@ class CalculatorForm {
  private:
   // Writes the ends of DisplayText and TapeText into LabelInput and LabelAlles
   // and the starts of the memory lines into ListBoxMemory, each as
-  // OneLineText.
+  // OneLineText, and the display's value in engineering notation into
+  // LabelTechnisch.
   void ShowState();
 
   // What a listener hears of a key: the calculator as it was before the key.
@@ -109,9 +111,11 @@ class CalculatorForm {
   // A text of the window as a listener hears it: "Fehler" for "ERROR".
   std::string Spoken(std::string_view shown) const;
   // Announces what the key changed: "Fehler" when ERROR comes up, the legend
-  // or the memory shown or hidden, a stored memory line, and the display: at
-  // once after a key that finishes a computation or a key-down command
-  // (`finished`), once the user pauses after any other key.
+  // or the memory shown or hidden, a stored memory line, and the display's
+  // value as SpokenEngineeringText says it ("250 Nano"; the display itself
+  // where it reads as no value): at once after a key that finishes a
+  // computation or a key-down command (`finished`), once the user pauses
+  // after any other key.
   void AnnounceChanges(const Heard& before, bool finished);
 
   formmodel::FormModel model_;

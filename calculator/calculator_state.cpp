@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "calculator/engineering_text.h"
 #include "calculator/number_notation.h"
 #include "notation/errors.h"
 #include "notation/large_text.h"
@@ -18,6 +19,7 @@ void CalculatorState::Reset() {
   ClearAll();
   // assign, not = "0": g++ 12 warns falsely (-Wrestrict).
   display_text_.assign(1, '0');
+  WriteEngineering(current_value_);
   help_shown_ = false;
 }
 
@@ -35,7 +37,9 @@ void CalculatorState::TypeKey(char32_t ch) {
     // conversion error, the entry shortened and the tape and value as before.
     if (!entry_text_.empty() && !entry_done_) {
       notation::RemoveLastCharacter(entry_text_);
+      entry_read_ = false;
       current_value_ = TextToNumber(entry_text_, separator_);
+      entry_read_ = true;
       notation::RemoveLastCharacter(tape_text_);
     }
   } else {
@@ -61,21 +65,23 @@ void CalculatorState::RunTypedKey(const TypedKey& typed) {
         entry_text_.clear();
       }
       entry_text_ += static_cast<char>(typed.key);
-      ReadEntry(current_value_);
+      entry_read_ = ReadEntry(current_value_);
       return;
     case TypedAction::kExtendEntry:
       // Also after a finished value: a result of 4,7 followed by k reads as 4700.
       notation::AppendUtf8(entry_text_, typed.key);
       entry_done_ = false;
-      ReadEntry(current_value_);
+      entry_read_ = ReadEntry(current_value_);
       return;
     case TypedAction::kExponent:
       entry_text_ += 'e';
+      entry_read_ = false;
       return;
     case TypedAction::kMinus:
       if (!has_entry) return;
       if (entry_text_.back() == 'e') {
         entry_text_ += '-';  // the exponent's sign
+        entry_read_ = false;
       } else {
         Show(pending_.Push(current_value_, '-'));
         entry_done_ = true;
@@ -156,27 +162,38 @@ void CalculatorState::ShowResult(Extended value) {
   current_value_ = value;
   // Written in place: the entry keeps the capacity it has grown to.
   NumberToText(entry_text_, value, separator_);
+  entry_read_ = false;
 }
 
 void CalculatorState::ShowError() {
   display_text_ = kErrorText;
+  engineering_text_.clear();
   error_shown_ = true;
 }
 
 void CalculatorState::RefreshDisplay() {
-  if (!error_shown_) display_text_ = entry_text_;
+  // The engineering text always belongs to the display shown: an unchanged
+  // display keeps it.
+  if (error_shown_ || display_text_ == entry_text_) return;
+  display_text_ = entry_text_;
+  WriteEngineering(entry_read_ ? std::optional<Extended>(current_value_) : std::nullopt);
 }
 
 void CalculatorState::ClearAll() {
   pending_.Clear();
   entry_text_.assign(1, '0');  // not = "0": g++ 12 warns falsely (-Wrestrict)
   current_value_ = 0;
+  entry_read_ = true;
   tape_text_.clear();
   error_shown_ = false;
   entry_done_ = true;
 }
 
 void CalculatorState::ArrangeHelp() const { arrange_help_(); }
+
+void CalculatorState::WriteEngineering(std::optional<Extended> value) {
+  WriteEngineeringText(engineering_text_, display_text_, value, separator_);
+}
 
 // --- Key-down commands -------------------------------------------------------------
 
@@ -199,6 +216,10 @@ bool CalculatorState::KeyDown(std::uint16_t& key, KeyModifiers modifiers,
     case KeyDownAction::kCopy:
       // The entry, not "ERROR"; also when empty.
       platform.SetClipboardText(entry_text_);
+      break;
+    case KeyDownAction::kCopyEngineering:
+      // Empty for "ERROR", as an empty entry is copied.
+      platform.SetClipboardText(EngineeringDisplayText());
       break;
     case KeyDownAction::kPaste:
       PasteEntryFromClipboard(platform);
@@ -246,7 +267,7 @@ void CalculatorState::PasteEntryFromClipboard(CalculatorPlatform& platform) {
   notation::ReserveText(tape_text_, tape_text_.size() + entry_text_.size());
   tape_text_ += entry_text_;
   // EntryDone stays: after an operator the next digit starts a new number.
-  current_value_ = TextToNumber(entry_text_, separator_);
+  ReadShownEntry();
 }
 
 // --- Memory ------------------------------------------------------------------------
@@ -260,6 +281,15 @@ void CalculatorState::StoreToMemory(int n) {
   tape_text_ += ' ';
 }
 
+void CalculatorState::ReadShownEntry() {
+  entry_read_ = false;
+  // The text is shown already; until it reads, it shows no value.
+  engineering_text_.clear();
+  current_value_ = TextToNumber(entry_text_, separator_);
+  entry_read_ = true;
+  WriteEngineering(current_value_);
+}
+
 void CalculatorState::RecallFromMemory(int n) {
   const std::string& text = memory_.Text(n);
   if (text.empty()) return;
@@ -271,7 +301,7 @@ void CalculatorState::RecallFromMemory(int n) {
   entry_done_ = false;
   notation::ReserveText(tape_text_, tape_text_.size() + entry_text_.size());
   tape_text_ += entry_text_;
-  current_value_ = TextToNumber(entry_text_, separator_);
+  ReadShownEntry();
 }
 
 void CalculatorState::ClearMemory() {

@@ -9,16 +9,18 @@
 // - the number being typed or the last result, as a value (CurrentValue) and
 //   as text (EntryText), and whether that text is finished (the next digit
 //   starts a new one);
-// - DisplayText, the entry or "ERROR" once a computation failed, until Escape;
+// - DisplayText, the entry or "ERROR" once a computation failed, until Escape,
+//   and with it its value in engineering notation (EngineeringDisplayText);
 // - TapeText, everything typed;
 // - the nine memory slots (calculator/calculator_memory.h) and the help flag.
 //
-// After each key event the window shows DisplayText and TapeText; the
-// calculator calls the layout notification (ArrangeHelp) right after the help
-// or the memory panel was shown or hidden.
+// After each key event the window shows DisplayText, EngineeringDisplayText
+// and TapeText; the calculator calls the layout notification (ArrangeHelp)
+// right after the help or the memory panel was shown or hidden.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,7 +65,9 @@ class CalculatorState {
   // Handles a key going down by the table of calculator/special_keys.h: the
   // power key pushes the entry's value with ^ (the display follows with the
   // next typed key); F1..F9 store the display or recall a slot; Ctrl+C copies
-  // the entry, Ctrl+V pastes into it; Alt+F4 asks the window to close. A
+  // the entry, Ctrl+Shift+C the display's value in engineering notation
+  // (EngineeringDisplayText), Ctrl+V pastes into the entry; Alt+F4 asks the
+  // window to close. A
   // handled key is set to 0 and true is returned; any other key is left for
   // the typed-character handling.
   // Throws the errors of the commands, which no one catches here: a
@@ -84,6 +88,11 @@ class CalculatorState {
 
   // What the entry line shows: EntryText, or "ERROR" after a failure.
   const std::string& DisplayText() const { return display_text_; }
+  // The value DisplayText reads as, in engineering notation ("250n" for
+  // "2,5e-7"; calculator/engineering_text.h), written with the display; empty
+  // for "ERROR". A display the calculator read itself, such as a long entry
+  // being typed, is not read again for it.
+  const std::string& EngineeringDisplayText() const { return engineering_text_; }
   // "ERROR" is up: a computation failed and no Escape has cleared it yet.
   bool ErrorShown() const { return error_shown_; }
   // Everything typed, as typed: "4k7*2=".
@@ -134,11 +143,17 @@ class CalculatorState {
   void ShowError();
   // DisplayText := EntryText unless "ERROR" is shown.
   void RefreshDisplay();
+  // Writes the engineering text of DisplayText, whose value is `value` where
+  // the calculator read it already.
+  void WriteEngineering(std::optional<Extended> value);
   // Reads EntryText; false, with "ERROR" shown, when it cannot be read.
   bool ReadEntry(Extended& value);
   void ClearAll();
   void ArrangeHelp() const;
 
+  // Reads EntryText, which the display shows, into CurrentValue: a recalled
+  // or pasted text. Throws what TextToNumber throws, CurrentValue unchanged.
+  void ReadShownEntry();
   void PushPowerFromEntry();
   void StoreToMemory(int n);
   void RecallFromMemory(int n);
@@ -148,9 +163,15 @@ class CalculatorState {
   PendingStack pending_;
   Extended current_value_ = 0;
   std::string entry_text_ = "0";
+  // CurrentValue is what EntryText reads as: the entry was read, not written
+  // from a result's exact value.
+  bool entry_read_ = true;
   bool entry_done_ = true;
   bool error_shown_ = false;
   std::string display_text_ = "0";
+  // What DisplayText reads as, in engineering notation; written wherever
+  // DisplayText is.
+  std::string engineering_text_ = "0";
   std::string tape_text_;
   bool help_shown_ = false;
   CalculatorMemory memory_;

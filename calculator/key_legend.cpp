@@ -54,6 +54,8 @@ constexpr LegendRow kEditingRows[] = {
     {"Erinnern", {{{"F1..F9"}}}},
     {"Speicher löschen", {{{"\\"}}}},
     {"Zwischenablage", {{{"Strg-c Strg-v"}}}},
+    // The engineering line: Strg with Shift and C.
+    {"Technisch kopieren", {{{"Strg-c", true}}}},
     {"Hilfe ein/ausblenden", {{{"? ß"}}}},
 };
 

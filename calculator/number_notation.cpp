@@ -120,7 +120,7 @@ std::optional<Extended> TryTextToNumber(std::string_view text, DecimalSeparator 
 }
 
 void NumberToText(std::string& text, Extended value, DecimalSeparator separator) {
-  notation::RealToText(text, value, notation::FloatStyle::kGeneral, 16, 0, separator);
+  notation::RealToText(text, value, notation::FloatStyle::kGeneral, kResultDigits, 0, separator);
   const std::size_t e = text.find('E');
   if (e != std::string::npos) text[e] = 'e';
 }

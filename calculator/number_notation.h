@@ -38,6 +38,9 @@ std::optional<Extended> TryTextToNumber(std::string_view text, DecimalSeparator 
 // Throws ConversionError when either part cannot be read.
 Extended SplitAtLetter(std::string_view text, std::size_t position, DecimalSeparator separator);
 
+// The significant digits of a result as the calculator writes it.
+inline constexpr int kResultDigits = 16;
+
 // Writes a result with 16 significant digits and a lower-case exponent letter,
 // in a form TextToNumber reads back: 1/3 -> "0,3333333333333333",
 // 1e16 -> "1e16", 0,00001 -> "1e-5". Never fails.

@@ -14,7 +14,7 @@ KeyDownCommand KeyDownCommandOf(std::uint16_t key, KeyModifiers modifiers) {
         modifiers.shift || modifiers.ctrl ? KeyDownAction::kStore : KeyDownAction::kRecall;
     command.slot = key - kVkF1 + 1;
   } else if (key == kVkC && modifiers.ctrl) {
-    command.action = KeyDownAction::kCopy;
+    command.action = modifiers.shift ? KeyDownAction::kCopyEngineering : KeyDownAction::kCopy;
   } else if (key == kVkV && modifiers.ctrl) {
     command.action = KeyDownAction::kPaste;
   }

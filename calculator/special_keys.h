@@ -61,12 +61,13 @@ class ClipboardError : public notation::Error {
 };
 
 enum class KeyDownAction : std::uint8_t {
-  kNone,    // not a command: the key is left to the typed-character handling
-  kPower,   // key 220: pushes the entry's value with ^
-  kStore,   // F1..F9 with Shift or Ctrl: the display into slot `slot`
-  kRecall,  // F1..F9 without them (Alt is not looked at): slot `slot` into the entry
-  kCopy,    // Ctrl+C: the entry onto the clipboard
-  kPaste,   // Ctrl+V: the clipboard's text into the entry
+  kNone,             // not a command: the key is left to the typed-character handling
+  kPower,            // key 220: pushes the entry's value with ^
+  kStore,            // F1..F9 with Shift or Ctrl: the display into slot `slot`
+  kRecall,           // F1..F9 without them (Alt is not looked at): slot `slot` into the entry
+  kCopy,             // Ctrl+C: the entry onto the clipboard
+  kCopyEngineering,  // Ctrl+Shift+C: the display's value in engineering notation
+  kPaste,            // Ctrl+V: the clipboard's text into the entry
 };
 
 struct KeyDownCommand {
@@ -82,6 +83,7 @@ struct KeyDownCommand {
 //   {113 (F2), shift}  -> {kStore, slot 2}
 //   {115 (F4), alt}    -> {close, kRecall, slot 4}
 //   {67 (C)}           -> {kNone}: Ctrl is not held
+//   {67 (C), ctrl, shift} -> {kCopyEngineering}
 KeyDownCommand KeyDownCommandOf(std::uint16_t key, KeyModifiers modifiers);
 
 }  // namespace calculator

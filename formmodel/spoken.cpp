@@ -28,18 +28,20 @@ struct Word {
   std::string_view spoken;
 };
 
-// The units of the engineering display, and their prefixes (the display
-// writes kilo as K).
+// The units of the engineering display, and the prefixes of every tool's
+// numbers (the display writes kilo as K, the calculator micro as u).
 constexpr std::array<Word, 3> kUnits = {{{"V", "volt"}, {"A", "ampere"}, {"W", "watt"}}};
-constexpr std::array<Word, 9> kPrefixes = {{{"f", "Femto"},
-                                            {"p", "Piko"},
-                                            {"n", "Nano"},
-                                            {"\u00B5", "Mikro"},
-                                            {"m", "Milli"},
-                                            {"K", "Kilo"},
-                                            {"k", "Kilo"},
-                                            {"M", "Mega"},
-                                            {"G", "Giga"}}};
+constexpr std::array<Word, 11> kPrefixes = {{{"f", "Femto"},
+                                             {"p", "Piko"},
+                                             {"n", "Nano"},
+                                             {"\u00B5", "Mikro"},
+                                             {"u", "Mikro"},
+                                             {"m", "Milli"},
+                                             {"K", "Kilo"},
+                                             {"k", "Kilo"},
+                                             {"M", "Mega"},
+                                             {"G", "Giga"},
+                                             {"T", "Tera"}}};
 
 }  // namespace
 
@@ -100,6 +102,13 @@ std::string SpokenQuantity(std::string_view shown) {
     return spoken;
   }
   return std::string(shown);
+}
+
+std::string_view PrefixSpoken(std::string_view prefix) {
+  for (const Word& candidate : kPrefixes) {
+    if (candidate.shown == prefix) return candidate.spoken;
+  }
+  return {};
 }
 
 std::string ChangesSpoken(std::span<const Heard> said, std::span<const Heard> now,

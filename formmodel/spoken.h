@@ -44,6 +44,11 @@ std::string FieldName(const ControlDesign& design);
 //   "1,666667mA" -> "1,666667 Milliampere"   "13,5µW" -> "13,5 Mikrowatt"
 std::string SpokenQuantity(std::string_view shown);
 
+// The word a listener hears for a unit prefix as the tools write it; "" for
+// a text that is none.
+//   "m" -> "Milli"   "\u00B5" and "u" -> "Mikro"   "K" and "k" -> "Kilo"   "x" -> ""
+std::string_view PrefixSpoken(std::string_view prefix);
+
 // One thing a listener is told of after an action, as FormModel's
 // announcements compare it.
 struct Heard {

@@ -11,6 +11,8 @@
 #include "calculator/calculator_design.h"
 #include "calculator/calculator_form.h"
 #include "calculator/calculator_state.h"
+#include "calculator/engineering_text.h"
+#include "calculator/number_notation.h"
 #include "calculator/special_keys.h"
 #include "formmodel/form_model.h"
 #include "fuzz/form_fuzzing.h"
@@ -205,6 +207,10 @@ class Session {
         .key = virtual_key, .shift = modifiers.shift, .alt = modifiers.alt, .ctrl = modifiers.ctrl};
     model_.FormKeyDown(down);
     FUZZ_CHECK(Boxes().size() <= 1, Context() + ": more than one error box");
+    if (down.consumed && virtual_key == calculator::kVkC && modifiers.ctrl && modifiers.shift) {
+      FUZZ_CHECK(platform_.clipboard == model_.Text(controls::kLabelTechnisch),
+                 Context() + ": Ctrl+Shift+C copied " + Quoted(platform_.clipboard.value_or("")));
+    }
     ObserveError();  // the power key's reduction can fail
     CheckState(previous_count);
     if (typed == 0) return;
@@ -355,6 +361,7 @@ class Session {
               one_line(items[i]),
           Context() + " ListBoxMemory line " + Quoted(items[i]));
     }
+    CheckEngineeringLine();
     const bool help = state_.HelpShown();
     const bool panel = state_.MemoryPanelShown();
     FUZZ_CHECK(model_.Visible(controls::kImageLegende) == help &&
@@ -368,6 +375,39 @@ class Session {
                Context() + " LabelHilfe " + Quoted(hint));
   }
 
+  // LabelTechnisch against the display's text read anew, whatever the
+  // calculator kept of it; only when the two changed since the last look.
+  void CheckEngineeringLine() {
+    const std::string& display = state_.DisplayText();
+    const std::string& engineering = model_.Text(controls::kLabelTechnisch);
+    if (display == checked_display_ && engineering == checked_engineering_) return;
+    checked_display_ = display;
+    checked_engineering_ = engineering;
+    const notation::DecimalSeparator separator = model_.Separator();
+    const std::optional<calculator::Extended> shown = ReadOrNothing(display, separator);
+    std::string expected;
+    if (shown) calculator::WriteEngineeringText(expected, display, shown, separator);
+    FUZZ_CHECK(engineering == expected, Context() + " LabelTechnisch " + Quoted(engineering));
+    FUZZ_CHECK(engineering.empty() == (display.empty() || !shown),
+               Context() + " LabelTechnisch " + Quoted(engineering));
+    if (engineering.empty()) return;
+    const std::optional<calculator::Extended> read = ReadOrNothing(engineering, separator);
+    FUZZ_CHECK(read && (*read == *shown || calculator::NumberToText(*read, separator) ==
+                                               calculator::NumberToText(*shown, separator)),
+               Context() + " LabelTechnisch " + Quoted(engineering) + " reads back as " +
+                   (read ? Describe(*read) : std::string("nothing")));
+  }
+
+  // TextToNumber's value, nothing where it fails.
+  static std::optional<calculator::Extended> ReadOrNothing(std::string_view text,
+                                                           notation::DecimalSeparator separator) {
+    try {
+      return calculator::TryTextToNumber(text, separator);
+    } catch (const notation::OverflowError&) {
+      return std::nullopt;
+    }
+  }
+
   FuzzInput& input_;
   CalculatorForm& form_;
   formmodel::FormModel& model_;
@@ -379,6 +419,9 @@ class Session {
   ErrorUp error_up_ = ErrorUp::kNo;
   int typed_ = 0;
   Event event_;
+  // The display and the engineering line CheckEngineeringLine saw last.
+  std::string checked_display_ = "\n";
+  std::string checked_engineering_;
   std::vector<Change> changes_;
   std::vector<std::string> boxes_;
 };

@@ -19,6 +19,10 @@
 //    shown only with the memory panel;
 //  - LabelInput and LabelAlles show the last 400 characters of the display
 //    and the tape, ListBoxMemory the first 400 of each memory line;
+//  - LabelTechnisch shows the display's value in engineering notation as the
+//    display's text, read anew, gives it: empty exactly where that text reads
+//    as no value, else a text that reads back to the display's value in the
+//    16 digits the calculator writes; Ctrl+Shift+C puts it on the clipboard;
 //  - the layout follows the help and the memory panel: the legend and the
 //    panel visible with them, the outer height 102, 283, 720 or 881, and the
 //    help hint's text.

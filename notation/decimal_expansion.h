@@ -1,6 +1,7 @@
 #pragma once
 
-// The decimal digits behind RealToText, shared with its tests.
+// The decimal digits behind RealToText, shared with its tests and with
+// layouts of numbers other than RealToText's own.
 
 #include "notation/checked_math.h"
 
@@ -29,3 +30,19 @@ DecimalExpansion Expand(Extended value);
 DecimalExpansion ExpandByLibrary(Extended value);
 
 }  // namespace notation::detail
+
+namespace notation {
+
+using detail::DecimalExpansion;
+
+// RealToText's rounding without its layout: the digits it writes for `value`
+// in general style with `precision` significant digits (clamped to 2..18),
+// rounded half up from the 18-digit expansion, trailing zeros dropped; next
+// to the largest extended value cut rather than rounded beyond the range.
+// Zero and subnormal values have no digits and a positive sign.
+// Throws ContractError for infinity and NaN, which have no digits.
+//   RoundedDigits(2.5e-7L, 16)              -> "25", exponent -6
+//   RoundedDigits(-999.99999999999999L, 16) -> "1", exponent 4, negative
+DecimalExpansion RoundedDigits(Extended value, int precision);
+
+}  // namespace notation

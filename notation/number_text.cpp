@@ -226,6 +226,14 @@ void StepDown(DecimalExpansion& e, int keep) {
   while (e.count > 0 && e.digits[e.count - 1] == '0') --e.count;
 }
 
+// RoundTo, except that rounding up next to the largest value, which would
+// step beyond the range into a text that no reading accepts, cuts instead:
+// every text written from the digits reads again.
+void RoundWithinRange(DecimalExpansion& e, int keep) {
+  RoundTo(e, keep);
+  if (e.exponent >= kTopExponent && BeyondRange(e)) StepDown(e, keep);
+}
+
 void AppendDigits(std::string& text, const DecimalExpansion& e, int from, int to) {
   for (int i = from; i < to; ++i) text += i < e.count ? e.digits[i] : '0';
 }
@@ -501,11 +509,7 @@ void RealToText(std::string& text, Extended value, FloatStyle style, int precisi
   DecimalExpansion e = Expand(value);
   const int keep =
       style == FloatStyle::kGeneral ? precision : std::min(precision, e.exponent + decimals);
-  RoundTo(e, keep);
-  // Rounding up next to the largest value can step beyond the range, into a
-  // text that no reading accepts: that value is cut instead, so that every
-  // text written here reads again.
-  if (e.exponent >= kTopExponent && BeyondRange(e)) StepDown(e, keep);
+  RoundWithinRange(e, keep);
   if (style == FloatStyle::kFixed && e.exponent > precision) {
     RealToText(text, value, FloatStyle::kGeneral, precision, decimals, separator);
   } else if (style == FloatStyle::kGeneral) {
@@ -513,6 +517,13 @@ void RealToText(std::string& text, Extended value, FloatStyle style, int precisi
   } else {
     LayoutFixed(text, e, decimals, separator);
   }
+}
+
+DecimalExpansion RoundedDigits(Extended value, int precision) {
+  if (!std::isfinite(value)) throw ContractError("RoundedDigits of infinity or NaN");
+  DecimalExpansion e = Expand(value);
+  RoundWithinRange(e, std::clamp(precision, 2, 18));
+  return e;
 }
 
 std::string RealToText(Extended value, FloatStyle style, int precision, int decimals,

@@ -75,6 +75,13 @@ xdotool key Return
 shot docs/wemblor.png
 close_with_alt_f4
 
+# The engineering line under the result: 100n times 2,5 is 250n.
+start wemblor '^Wemblor '
+xdotool type --delay 30 '100n*2,5'
+xdotool key Return
+shot docs/wemblor-engineering.png
+close_with_alt_f4
+
 # With the memory panel and the key legend.
 start wemblor '^Wemblor '
 xdotool type --delay 30 '4k7|10k'

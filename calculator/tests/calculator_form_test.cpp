@@ -82,14 +82,16 @@ TEST(CalculatorForm, DesignOfTheWindow) {
   // Creation order is stacking order: each control lies over the ones before.
   std::vector<std::string_view> names;
   for (const formmodel::ControlDesign& control : design.controls) names.push_back(control.name);
-  EXPECT_EQ(names, (std::vector<std::string_view>{
-                       "LabelInput", "LabelAlles", "ImageLegende", "LabelHilfe", "LabelE1",
-                       "LabelE2", "LabelVersion", "PanelMemory", "Label2", "ListBoxMemory"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string_view>{
+                "LabelInput", "LabelAlles", "LabelTechnisch", "ImageLegende", "LabelHilfe",
+                "LabelE1", "LabelE2", "LabelVersion", "PanelMemory", "Label2", "ListBoxMemory"}));
 }
 
 TEST(CalculatorForm, StartUp) {
   const Window window;
   EXPECT_EQ(window.Text("LabelInput"), "0");
+  EXPECT_EQ(window.Text("LabelTechnisch"), "0");
   EXPECT_EQ(window.Text("LabelAlles"), "");
   EXPECT_EQ(window.Text("LabelHilfe"), "? für Hilfe");
   EXPECT_EQ(window.FontColor("LabelHilfe"), kGrey);
@@ -230,7 +232,8 @@ TEST(CalculatorForm, KeysReachTheLabelsAndTheList) {
 }
 
 // What a listener hears: the value after Enter and each command at once, the
-// entry while typing once the user pauses, "Fehler" for ERROR, the memory line
+// entry while typing once the user pauses, each with its prefix as a word, or
+// as it stands where it reads as no value; "Fehler" for ERROR, the memory line
 // stored, the legend and the memory panel coming and going.
 TEST(CalculatorForm, AnnouncesResultsAtOnceAndTypingAfterAPause) {
   Window window;
@@ -240,13 +243,21 @@ TEST(CalculatorForm, AnnouncesResultsAtOnceAndTypingAfterAPause) {
   };
   const Case cases[] = {
       {"4", "after a pause: 4"},
-      {"k 7 | 1 0 k", "after a pause: 10k"},
-      {"CR", "now: 3197,278911564626"},
+      {"k 7 | 1 0 k", "after a pause: 10 Kilo"},
+      {"CR", "now: 3,197278911564626 Kilo"},
       {"S-F1", "now: F1: 3197,278911564626"},
       {"ESC", "after a pause: 0"},
-      {"F1", "now: 3197,278911564626"},
-      {"/ 0 CR", "now: Fehler"},
+      {"F1", "now: 3,197278911564626 Kilo"},
+      {"ESC 1 0 0 n * 2 , 5 CR", "now: 250 Nano"},
+      {"C-S-c", "now: 250 Nano"},
+      {"* 1 e 1 2 CR", "now: 250 Kilo"},
+      {"* 1 e 1 2 CR", "now: 250 mal 10 hoch 15"},
+      {"ESC 4 2 CR", "now: 42"},
+      {"S-F2 / 0 CR", "now: Fehler"},
       {"1", ""},  // ERROR stays up: nothing new
+      {"ESC F2", "now: 42"},
+      {"CLIP=k5 C-v", "now: k5"},  // no value: the display itself
+      {"/ 0 CR", "now: Fehler"},
       {"?", "now: Tastenübersicht eingeblendet"},
       {"BSL", "now: Speicher gelöscht"},
       {"?", "now: Tastenübersicht ausgeblendet"},
@@ -257,11 +268,28 @@ TEST(CalculatorForm, AnnouncesResultsAtOnceAndTypingAfterAPause) {
   }
 }
 
+// LabelTechnisch shows the display's value with its letter after every key,
+// nothing for ERROR; Ctrl+Shift+C copies it.
+TEST(CalculatorForm, TheEngineeringLineFollowsTheDisplay) {
+  Window window;
+  for (const test_support::EngineeringLineCase& c : test_support::EngineeringLineCases()) {
+    window.Keys(c.keys);
+    EXPECT_EQ(window.Text("LabelInput"), c.input) << c.keys;
+    EXPECT_EQ(window.Text("LabelTechnisch"), c.engineering) << c.keys;
+  }
+  window.Keys("ESC 1 0 0 n * 2 , 5 CR C-S-c");
+  EXPECT_EQ(window.Platform().clipboard, "250n");
+  EXPECT_EQ(window.Text("LabelAlles"), "100n*2,5=");
+  window.Keys("C-c");
+  EXPECT_EQ(window.Platform().clipboard, "2,5e-7");
+}
+
 TEST(CalculatorForm, OnlyTheKeyDownCommandsAreConsumed) {
   Window window;
   EXPECT_TRUE(window.KeyDown(kVkF1, {.shift = true}));
   EXPECT_TRUE(window.KeyDown(kVkF1));
   EXPECT_TRUE(window.KeyDown(kVkC, {.ctrl = true}));
+  EXPECT_TRUE(window.KeyDown(kVkC, {.shift = true, .ctrl = true}));
   EXPECT_TRUE(window.KeyDown(kVkPower));
   EXPECT_FALSE(window.KeyDown(kVkC));
   EXPECT_FALSE(window.KeyDown(65, {.ctrl = true}));
@@ -404,14 +432,15 @@ TEST(KeyLegend, DescriptionListsEveryRowWithItsKeys) {
       text.starts_with("Mega: M (Umschalt); Kilo: k, K (Umschalt); Komma: r, R "
                        "(Umschalt), ,, .; "))
       << text;
-  for (const char* part : {"*10 hoch x: e. Quadrat: q;", "e hoch x: E (Umschalt);",
-                           "Modulo (auch reelle Zahlen): %;", "(rechnet im Bogenmaß).",
-                           "Merken (Speicher): F1..F9 (Umschalt);", "Hilfe ein/ausblenden: ? ß."}) {
+  for (const char* part :
+       {"*10 hoch x: e. Quadrat: q;", "e hoch x: E (Umschalt);", "Modulo (auch reelle Zahlen): %;",
+        "(rechnet im Bogenmaß).", "Merken (Speicher): F1..F9 (Umschalt);",
+        "Technisch kopieren: Strg-c (Umschalt);", "Hilfe ein/ausblenden: ? ß."}) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
   std::size_t rows = 0;
   for (const LegendBox& box : KeyLegend()) rows += box.rows.size();
-  EXPECT_EQ(rows, 42u);
+  EXPECT_EQ(rows, 43u);
   EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), ':')), rows);
   // Line by line: every row, then a box's note.
   const std::vector<std::string> lines = KeyLegendLines();

@@ -57,11 +57,12 @@ ScriptEvent ParseToken(std::string_view token) {
     event.key_down = kVkPower;
     return event;
   }
-  if (token == "C-c" || token == "C-v") {
+  if (token == "C-c" || token == "C-v" || token == "C-S-c") {
     // The control character follows its key-down.
-    event.key_down = token == "C-c" ? kVkC : kVkV;
+    event.key_down = token == "C-v" ? kVkV : kVkC;
     event.modifiers.ctrl = true;
-    event.typed = token == "C-c" ? 3 : 22;
+    event.modifiers.shift = token == "C-S-c";
+    event.typed = token == "C-v" ? 22 : 3;
     return event;
   }
   if (const char32_t ch = SingleCharacter(token); ch != 0) {
@@ -218,6 +219,20 @@ std::span<const LayoutCase> LayoutCases() {
       {"5 S-F1", 283, -1, true},      {"5 S-F1 ?", 881, 253, true},
       {"? 5 S-F1", 881, 253, true},   {"? 5 S-F1 BSL", 720, 92, false},
       {"5 S-F1 BSL", 102, -1, false},
+  };
+  return kCases;
+}
+
+std::span<const EngineeringLineCase> EngineeringLineCases() {
+  static constexpr EngineeringLineCase kCases[] = {
+      {"1 0 0 n * 2 , 5 CR", "2,5e-7", "250n"},
+      {"ESC 4 k 7 | 1 0 k CR", "3197,278911564626", "3,197278911564626k"},
+      {"ESC 1 / ( 2 * # * 5 0 * 1 0 0 n ) CR", "31830,98861837907", "31,83098861837907k"},
+      {"ESC 4 k 7", "4k7", "4,7k"},
+      {"ESC 1 e 6", "1e6", "1M"},
+      {"_", "-1000000", "-1M"},
+      {"/ 0 CR", "ERROR", ""},
+      {"ESC 1 BS", "", ""},
   };
   return kCases;
 }

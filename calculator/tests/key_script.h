@@ -54,6 +54,7 @@ struct ScriptEvent {
 //   VK220                  the power key (key-down only, a dead key)
 //   Fn S-Fn C-Fn A-Fn      F1..F9 key-down, with Shift, Ctrl or Alt
 //   C-c C-v                key-down C or V with Ctrl, then the control character
+//   C-S-c                  the same for C with Ctrl and Shift
 //   CLIP=text              puts text on the clipboard (\s blank, \\ \t \n \r)
 //   NOCLIP                 the clipboard holds no text
 // Throws std::invalid_argument for another token.
@@ -105,5 +106,14 @@ struct LayoutCase {
   bool panel;
 };
 std::span<const LayoutCase> LayoutCases();
+
+// Keys played one case after the other on one window, and what LabelInput
+// and the engineering line LabelTechnisch show after each.
+struct EngineeringLineCase {
+  const char* keys;
+  const char* input;
+  const char* engineering;
+};
+std::span<const EngineeringLineCase> EngineeringLineCases();
 
 }  // namespace calculator::test_support

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calculator/calculator_state.h"
+#include "calculator/engineering_text.h"
 #include "calculator/number_notation.h"
 #include "calculator/tests/key_script.h"
 #include "testing/golden_tsv.h"
@@ -33,6 +34,7 @@ struct ScriptCase {
   const char* value = nullptr;   // CurrentValue as NumberToText writes it
   const char* stack = nullptr;
   const char* clipboard = nullptr;
+  const char* engineering = nullptr;  // EngineeringDisplayText
 };
 
 void ExpectScripts(std::initializer_list<ScriptCase> cases) {
@@ -61,6 +63,11 @@ void ExpectScripts(std::initializer_list<ScriptCase> cases) {
     if (c.clipboard) {
       EXPECT_EQ(platform.clipboard.value_or("(no text)"), c.clipboard);
     }
+    if (c.engineering) {
+      EXPECT_EQ(state.EngineeringDisplayText(), c.engineering);
+    }
+    // What the display reads as, whether the calculator read it itself or not.
+    EXPECT_EQ(state.EngineeringDisplayText(), EngineeringText(state.DisplayText(), kComma));
   }
 }
 
@@ -198,6 +205,65 @@ TEST(Clipboard, CopyAndPaste) {
   });
 }
 
+// Ctrl+Shift+C: the display's value with its letter, nothing on the tape,
+// the entry open as before; nothing for "ERROR" or an empty entry.
+TEST(Clipboard, CopiesTheEngineeringText) {
+  ExpectScripts({
+      {.script = "1 0 0 n * 2 , 5 CR C-S-c",
+       .display = "2,5e-7",
+       .tape = "100n*2,5=",
+       .clipboard = "250n",
+       .engineering = "250n"},
+      {.script = "4 k 7 | 1 0 k CR C-S-c",
+       .display = "3197,278911564626",
+       .clipboard = "3,197278911564626k"},
+      {.script = "4 k 7 C-S-c 1", .display = "4k71", .clipboard = "4,7k", .engineering = "4,71k"},
+      {.script = "5 / 0 CR C-S-c", .display = "ERROR", .clipboard = "", .engineering = ""},
+      {.script = "1 BS C-S-c", .display = "", .clipboard = "", .engineering = ""},
+      {.script = "CLIP=1e6 C-v C-S-c", .display = "1e6", .clipboard = "1M"},
+      // Ctrl+C still copies the entry.
+      {.script = "1 0 0 n * 2 , 5 CR C-c", .display = "2,5e-7", .clipboard = "2,5e-7"},
+  });
+  CalculatorState state(DecimalSeparator(U'.'));
+  FakePlatform platform;
+  EXPECT_EQ(PlayKeys(state, platform, "4 . 7 m C-S-c"), "");
+  EXPECT_EQ(platform.clipboard, "4.7m");
+  platform.locked = true;
+  EXPECT_EQ(PlayKeys(state, platform, "C-S-c"), "Zwischenablage kann nicht geöffnet werden.");
+  EXPECT_EQ(state.DisplayText(), "4.7m");
+}
+
+// The engineering text follows the display however it was written: typed,
+// a result, an exponent typed on, Backspace, recall and paste (read or not),
+// the power key (which leaves the display as it was), Escape.
+TEST(EngineeringDisplayText, FollowsTheDisplay) {
+  ExpectScripts({
+      {.script = "4 k 7", .display = "4k7", .engineering = "4,7k"},
+      {.script = "2 * 3 CR", .display = "6", .engineering = "6"},
+      {.script = "2 , 5 CR e", .display = "2,5e", .engineering = "2,5"},
+      {.script = "1 e 5 e", .display = "1e5e", .engineering = "0"},
+      {.script = "1 e -", .display = "1e-", .engineering = "1"},
+      {.script = "1 e - 6", .display = "1e-6", .engineering = "1u"},
+      {.script = "4 k 7 BS", .display = "4k", .engineering = "4k"},
+      // The shortened entry fails to read: the display stays as it was.
+      {.script = "1 CLIP=k55 C-v BS",
+       .display = "k55",
+       .errors = "'' ist kein gültiger Gleitkommawert. ## '' ist kein gültiger "
+                 "Gleitkommawert.",
+       .engineering = ""},
+      {.script = "1 CLIP=4k55 C-v BS", .display = "4k5", .engineering = "4,5k"},
+      {.script = "3 3 n S-F1 ESC F1", .display = "33n", .engineering = "33n"},
+      {.script = "5 / 0 CR S-F1 ESC F1",
+       .display = "ERROR",
+       .errors = "'E' ist kein gültiger Gleitkommawert.",
+       .engineering = ""},
+      {.script = "5 / 0 CR CLIP=2k2 C-v", .display = "2k2", .engineering = "2,2k"},
+      {.script = "2 VK220", .display = "2", .engineering = "2"},
+      {.script = "2 VK220 3 CR", .display = "8", .engineering = "8"},
+      {.script = "1 0 0 n * 2 ESC", .display = "0", .engineering = "0"},
+  });
+}
+
 TEST(Clipboard, PasteUsesTheLocaleSeparator) {
   CalculatorState state(DecimalSeparator(U'.'));
   FakePlatform platform;
@@ -229,7 +295,9 @@ TEST(KeyDown, ConsumesOnlyItsKeys) {
   };
   for (const Case& c :
        {Case{kVkC, {.ctrl = true}, KeyDownAction::kCopy},
-        Case{kVkC, {.shift = true, .alt = true, .ctrl = true}, KeyDownAction::kCopy},
+        Case{kVkC, {.alt = true, .ctrl = true}, KeyDownAction::kCopy},
+        Case{kVkC, {.shift = true, .ctrl = true}, KeyDownAction::kCopyEngineering},
+        Case{kVkC, {.shift = true, .alt = true, .ctrl = true}, KeyDownAction::kCopyEngineering},
         Case{kVkV, {.ctrl = true}, KeyDownAction::kPaste},
         Case{kVkPower, {}, KeyDownAction::kPower},
         Case{kVkPower, {.ctrl = true}, KeyDownAction::kPower},

@@ -39,7 +39,7 @@ constexpr int kFullWidth = kHelpLegendWidth - 2 * kMargin;
 constexpr int kPairHeight = 8 * kRowHeight + 2 * kPadding;
 constexpr int kMiddleTop = kMargin + kPairHeight + kGap;
 constexpr int kBottomTop = kMiddleTop + kPairHeight + kGap;
-constexpr int kBottomHeight = 12 * kRowHeight + 2 * kPadding;
+constexpr int kBottomHeight = 13 * kRowHeight + 2 * kPadding;
 constexpr int kFooterTop = kBottomTop + kBottomHeight;
 static_assert(kFooterTop + 30 <= kHelpLegendHeight, "the footer needs its line");
 

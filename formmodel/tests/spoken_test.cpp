@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace formmodel {
@@ -68,6 +69,16 @@ TEST(SpokenQuantity, SaysThePrefixAndUnitAsWords) {
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(SpokenQuantity(c.shown), c.spoken) << c.shown;
+}
+
+TEST(PrefixSpoken, NamesEachPrefixAsAWord) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"f", "Femto"}, {"p", "Piko"},  {"n", "Nano"}, {"\u00B5", "Mikro"},
+      {"u", "Mikro"}, {"m", "Milli"}, {"k", "Kilo"}, {"K", "Kilo"},
+      {"M", "Mega"},  {"G", "Giga"},  {"T", "Tera"}, {"x", ""},
+      {"mm", ""},     {"", ""},
+  };
+  for (const auto& [prefix, word] : cases) EXPECT_EQ(PrefixSpoken(prefix), word) << prefix;
 }
 
 // What a listener who heard `said` is told of `now`.

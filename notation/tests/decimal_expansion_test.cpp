@@ -5,7 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
+
+#include "notation/errors.h"
+#include "notation/number_text.h"
 
 #include "testing/random_inputs.h"
 
@@ -106,6 +110,46 @@ TEST(Expand, AgreesWithTheLibraryOnRandomValues) {
   }
   std::printf("%lld values, %lld mismatches\n", static_cast<long long>(inputs),
               static_cast<long long>(mismatches));
+}
+
+// RealToText's digits without its layout: rounded half up to the precision,
+// into the next decade, cut next to the largest value; none for zero.
+TEST(RoundedDigits, AreTheDigitsRealToTextWrites) {
+  const Extended kLargest = std::numeric_limits<Extended>::max();
+  const struct {
+    Extended value;
+    int precision;
+    const char* digits;
+  } kCases[] = {
+      {2.5e-7L, 16, "0.25e-6"},
+      {-999.99999999999999L, 16, "-0.1e4"},
+      {999.99999999999999L, 18, "0.99999999999999999e3"},
+      {2.0L / 3, 16, "0.6666666666666667e0"},
+      {1234.5L, 4, "0.1235e4"},  // half up
+      {1234.5L, 1, "0.12e4"},    // at least 2 digits
+      {1234.5L, 30, "0.12345e4"},
+      {0, 16, "0.e0"},
+      {-0.0L, 16, "0.e0"},
+      {4.9e-4940L, 16, "0.e0"},  // subnormal
+      {kLargest, 16, "0.1189731495357231e4933"},
+  };
+  const DecimalSeparator point(U'.');
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(static_cast<double>(c.value)) + " at " +
+                 std::to_string(c.precision));
+    EXPECT_EQ(Describe(RoundedDigits(c.value, c.precision)), c.digits);
+    // RealToText writes the same digits.
+    std::string written = RealToText(c.value, FloatStyle::kGeneral, c.precision, 0, point);
+    std::string digits;
+    for (const char ch : written.substr(0, written.find('E'))) {
+      if (ch >= '0' && ch <= '9' && !(digits.empty() && ch == '0')) digits += ch;
+    }
+    const DecimalExpansion e = RoundedDigits(c.value, c.precision);
+    EXPECT_EQ(std::string(e.digits, e.digits + e.count),
+              digits.substr(0, digits.find_last_not_of('0') + 1));
+  }
+  EXPECT_THROW(RoundedDigits(std::numeric_limits<Extended>::infinity(), 16), ContractError);
+  EXPECT_THROW(RoundedDigits(std::numeric_limits<Extended>::quiet_NaN(), 16), ContractError);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -295,6 +296,36 @@ TEST(FormRechnerScreens, EveryPartFitsTheScreenTheWindowIsOn) {
   }
 }
 
+// The scale the test runs at: 1, or WINDOW_TEST_SCALE where ctest runs the
+// layout tests again at 1.5 and 2 times (QT_SCALE_FACTOR, on screens with as
+// many more pixels, so that each offers the room it offers at 1 time).
+qreal ExpectedScale() {
+  const QByteArray scale = qgetenv("WINDOW_TEST_SCALE");
+  return scale.isEmpty() ? 1.0 : scale.toDouble();
+}
+
+// In each of the four layouts, at the scale of the run, the window lies on
+// its screen, no control leaves its parent or covers another, and the
+// engineering line holds its longest text: 16 digits, two signs and an
+// exponent of four digits.
+TEST(FormRechnerScale, EveryLayoutHoldsAndTheLongestValueFits) {
+  SetUpApplication();
+  for (const test_support::LayoutCase& c : test_support::LayoutCases()) {
+    SCOPED_TRACE(std::string("keys \"") + c.keys + "\" at " + std::to_string(ExpectedScale()));
+    const std::unique_ptr<TFormRechner> form = WindowOnScreen(
+        "Desktop", {40, 40}, std::string(c.keys) + " CLIP=-1,234567890123456e-4930 C-v");
+    EXPECT_EQ(form->devicePixelRatio(), ExpectedScale());
+    EXPECT_TRUE(ScreenNamed("Desktop")->availableGeometry().contains(form->frameGeometry()));
+    EXPECT_EQ(testing_support::ControlsOutsideTheirParent(*form), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::OverlappingControls(*form, {{"LabelAlles", "LabelE1"}}),
+              (std::vector<std::pair<std::string, std::string>>{}));
+    const forms::Label& line = *Label(*form, "LabelTechnisch");
+    EXPECT_EQ(line.text(), "-123,4567890123456e-4932");
+    EXPECT_LE(QFontMetrics(line.font()).horizontalAdvance(line.text()),
+              line.contentsRect().width());
+  }
+}
+
 // Moved from the desktop to the laptop with the help and the memory shown,
 // the window lays itself out for the laptop, and back.
 TEST(FormRechnerScreens, AnotherScreenLaysTheWindowOutAnew) {
@@ -347,6 +378,30 @@ TEST_F(FormRechnerTest, TypedKeysReachTheLabels) {
     EXPECT_EQ(Text(*shown, "LabelAlles"), c.tape);
     EXPECT_EQ(shown->Core().Calculator().DisplayText(), c.input);
   }
+}
+
+// The engineering line under the display: the display's value with its
+// letter, right-aligned under it; Strg+Umschalt+C copies it, Strg+C still
+// the entry.
+TEST_F(FormRechnerTest, TheEngineeringLineShowsTheValueWithItsLetter) {
+  const forms::Label& line = *Label(form_, "LabelTechnisch");
+  const QWidget& input = *Control(form_, "LabelInput");
+  EXPECT_EQ(line.text(), "0");
+  EXPECT_EQ(line.TextAlignment(), forms::Label::Alignment::kRight);
+  EXPECT_FALSE(line.AutoSize());
+  EXPECT_EQ(line.geometry().right(), input.geometry().right());
+  EXPECT_EQ(line.geometry().top(), input.geometry().bottom() + 1);
+  for (const test_support::EngineeringLineCase& c : test_support::EngineeringLineCases()) {
+    Keys(c.keys);
+    EXPECT_EQ(Input(), c.input) << c.keys;
+    EXPECT_EQ(Text(form_, "LabelTechnisch"), c.engineering) << c.keys;
+  }
+  Keys("ESC 1 0 0 n * 2 , 5 CR C-S-c");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "250n");
+  EXPECT_EQ(Tape(), "100n*2,5=");
+  Keys("C-c");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "2,5e-7");
+  EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
 TEST_F(FormRechnerTest, CaretWithoutDeadKeysIsThePowerKeyOnce) {
@@ -621,6 +676,7 @@ TEST_F(FormRechnerTest, AScreenReaderCanTellEveryLineApart) {
   const testing_support::AccessibleReading readings[] = {
       {"LabelInput", QAccessible::StaticText, "Aktueller Wert", "Aktueller Wert 9400"},
       {"LabelAlles", QAccessible::StaticText, "Gesamteingabe", "Gesamteingabe 4k7*2="},
+      {"LabelTechnisch", QAccessible::StaticText, "Technisch", "Technisch 9,4k"},
       {"ImageLegende", QAccessible::Graphic, "Tastenübersicht", nullptr},
       {"ListBoxMemory", QAccessible::List, "Speicher", nullptr},
   };
