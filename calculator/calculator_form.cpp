@@ -114,7 +114,9 @@ void CalculatorForm::FormCreate() {
 }
 
 void CalculatorForm::FormActivate() {
-  std::string said = model_.SpokenText(controls::kLabelInput);
+  std::string said(model_.DesignOf(controls::kLabelInput).accessible_name);
+  said += ' ';
+  said += SpokenValue();
   said += ", ";
   said += calculator_.HelpShown() ? kHideHelpSpoken : kHelpSpoken;
   model_.Announce(std::move(said));
@@ -153,6 +155,14 @@ void CalculatorForm::FormKeyPress(char32_t& key) {
   }
   ShowState();
   AnnounceChanges(before, finished);
+}
+
+std::string CalculatorForm::SpokenValue() const {
+  // The value with its prefix as a word ("250 Nano" for 2,5e-7); a display
+  // that reads as no value as it stands.
+  const std::string& engineering = model_.Text(controls::kLabelTechnisch);
+  if (engineering.empty()) return Spoken(model_.Text(controls::kLabelInput));
+  return SpokenEngineeringText(engineering, model_.Separator());
 }
 
 std::string CalculatorForm::Spoken(std::string_view shown) const {
@@ -194,12 +204,7 @@ void CalculatorForm::AnnounceChanges(const Heard& before, bool finished) {
   if (calculator_.ErrorShown()) {
     if (!before.error) say(kErrorSpoken);
   } else if (display != before.display || (finished && said.empty())) {
-    // The value with its prefix as a word ("250 Nano" for 2,5e-7); a
-    // display that reads as no value as it stands.
-    const std::string& engineering = model_.Text(controls::kLabelTechnisch);
-    const std::string value = engineering.empty()
-                                  ? Spoken(display)
-                                  : SpokenEngineeringText(engineering, model_.Separator());
+    const std::string value = SpokenValue();
     if (said.empty() && !finished) {
       model_.Announce(value, Urgency::kWhenIdle);
       return;

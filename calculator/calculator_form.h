@@ -110,6 +110,9 @@ class CalculatorForm {
   Heard Hear() const;
   // A text of the window as a listener hears it: "Fehler" for "ERROR".
   std::string Spoken(std::string_view shown) const;
+  // The display's value as a listener grasps it fastest, with its prefix as
+  // a word: "250 Nano", "3,197278911564626 Kilo"; "Fehler".
+  std::string SpokenValue() const;
   // Announces what the key changed: "Fehler" when ERROR comes up, the legend
   // or the memory shown or hidden, a stored memory line, and the display's
   // value as SpokenEngineeringText says it ("250 Nano"; the display itself

@@ -258,6 +258,7 @@ TEST(CalculatorForm, AnnouncesResultsAtOnceAndTypingAfterAPause) {
       {"ESC F2", "now: 42"},
       {"CLIP=k5 C-v", "now: k5"},  // no value: the display itself
       {"/ 0 CR", "now: Fehler"},
+      {"S-F4", "now: F4: Fehler"},  // the stored error in the word said for it
       {"?", "now: Tastenübersicht eingeblendet"},
       {"BSL", "now: Speicher gelöscht"},
       {"?", "now: Tastenübersicht ausgeblendet"},
@@ -266,6 +267,24 @@ TEST(CalculatorForm, AnnouncesResultsAtOnceAndTypingAfterAPause) {
     window.Keys(c.keys);
     EXPECT_EQ(testing_support::TakenAnnouncement(window.Form().Model()), c.said) << c.keys;
   }
+}
+
+// The window itself taking the focus (at start, back from an error box, Tab
+// out of the memory list): the value and where help is.
+TEST(CalculatorForm, TheWindowTakingTheFocusSaysTheValueAndWhereHelpIs) {
+  Window window;
+  formmodel::FormModel& model = window.Form().Model();
+  const auto activated = [&] {
+    model.Activate();
+    return testing_support::TakenAnnouncement(model);
+  };
+  EXPECT_EQ(activated(), "now: Aktueller Wert 0, Hilfe mit Fragezeichen");
+  window.Keys("4 k 7 CR");
+  testing_support::TakenAnnouncement(model);
+  EXPECT_EQ(activated(), "now: Aktueller Wert 4,7 Kilo, Hilfe mit Fragezeichen");
+  window.Keys("? / 0 CR");
+  testing_support::TakenAnnouncement(model);
+  EXPECT_EQ(activated(), "now: Aktueller Wert Fehler, Hilfe ausblenden mit Fragezeichen");
 }
 
 // LabelTechnisch shows the display's value with its letter after every key,
