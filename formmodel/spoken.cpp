@@ -2,9 +2,7 @@
 
 namespace formmodel {
 
-std::string SpokenValue(std::string_view shown) {
-  if (shown.find(notation::kFailureMark) != std::string_view::npos)
-    return std::string(kNoSolutionSpoken);
+std::string_view ShownValue(std::string_view shown) {
   // A symbol or caption: a word of ASCII letters right before "=" or ": ".
   std::size_t letters = 0;
   while (letters < shown.size() && ((shown[letters] >= 'A' && shown[letters] <= 'Z') ||
@@ -12,9 +10,15 @@ std::string SpokenValue(std::string_view shown) {
     ++letters;
   }
   const std::string_view rest = shown.substr(letters);
-  if (letters > 0 && rest.starts_with('=')) return std::string(rest.substr(1));
-  if (letters > 0 && rest.starts_with(": ")) return std::string(rest.substr(2));
-  return std::string(shown);
+  if (letters > 0 && rest.starts_with('=')) return rest.substr(1);
+  if (letters > 0 && rest.starts_with(": ")) return rest.substr(2);
+  return shown;
+}
+
+std::string SpokenValue(std::string_view shown) {
+  if (shown.find(notation::kFailureMark) != std::string_view::npos)
+    return std::string(kNoSolutionSpoken);
+  return std::string(ShownValue(shown));
 }
 
 std::string SpokenResult(std::string_view name, std::string_view shown) {

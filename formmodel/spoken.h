@@ -16,11 +16,15 @@ namespace formmodel {
 // What is said for the failure mark (notation::kFailureMark).
 inline constexpr std::string_view kNoSolutionSpoken = "keine Lösung";
 
-// The spoken value of a result label's text: "keine Lösung" for a text with
-// the failure mark; otherwise the text without a leading symbol or caption,
-// a word of letters followed by '=' or ": ".
+// The value a result label's text shows: the text without a leading symbol or
+// caption, a word of letters followed by '=' or ": ".
 //   "I=1,666667mA" -> "1,666667mA"    "Abweichung: 0,00%" -> "0,00%"
-//   "I=-?-" -> "keine Lösung"         "(2,00%)" -> "(2,00%)"   "=5" -> "=5"
+//   "I=-?-" -> "-?-"                  "(2,00%)" -> "(2,00%)"   "=5" -> "=5"
+std::string_view ShownValue(std::string_view shown);
+
+// The spoken value of a result label's text: "keine Lösung" for a text with
+// the failure mark; otherwise its ShownValue.
+//   "I=1,666667mA" -> "1,666667mA"    "I=-?-" -> "keine Lösung"
 std::string SpokenValue(std::string_view shown);
 
 // A named result as it is read: "<name> <spoken value>", the name alone
