@@ -20,21 +20,23 @@ using formmodel::Option;
 using formmodel::OptionSpec;
 using formmodel::UsageError;
 
-// The fields the options set: first those typed before the mode is clicked,
-// as the reference cases do, then the four quantities, typed after it; and
-// the series.
+// The fields the options set: those typed before the mode is clicked, as the
+// reference cases do, and the series, whose starts --help shows; then the
+// four quantities, typed after the click, which the modes overwrite where
+// they seek them.
 constexpr FieldOption kFields[] = {
     {{"--toleranz", {}, "PROZENT", "Toleranz der Widerstände in %"}, controls::kEditToleranz},
     {{"--imax", {}, "MA", "größter Strom der Suche in mA"}, controls::kEditStromMax},
     {{"--imin", {}, "MA", "kleinster Strom der Suche in mA"}, controls::kEditStromMin},
+    {formmodel::kSeriesOption, controls::kRadioGroupE},
     {{"--u1", {}, "VOLT", "Eingangsspannung U1 in V"}, controls::kEditU1},
     {{"--u2", {}, "VOLT", "Ausgangsspannung U2 in V"}, controls::kEditU2},
-    {{"--r1", {}, "WIDERSTAND", "unterer Widerstand R1 (4K7, 1M5, 220R)"}, controls::kEditR1},
+    {{"--r1", {}, "WIDERSTAND", "unterer Widerstand R1, wie 4K7 oder 220R"}, controls::kEditR1},
     {{"--r2", {}, "WIDERSTAND", "oberer Widerstand R2"}, controls::kEditR2},
-    {formmodel::kSeriesOption, controls::kRadioGroupE},
 };
 constexpr std::span<const FieldOption> kLimits = std::span(kFields).first(3);
-constexpr std::span<const FieldOption> kQuantities = std::span(kFields).subspan(3, 4);
+constexpr std::span<const FieldOption> kWithStart = std::span(kFields).first(4);
+constexpr std::span<const FieldOption> kQuantities = std::span(kFields).subspan(4);
 // The quantities as the modes' radio buttons name them ("U1, U2").
 constexpr std::string_view kQuantityNames[] = {"U1", "U2", "R1", "R2"};
 static_assert(std::size(kQuantityNames) == kQuantities.size());
@@ -43,14 +45,14 @@ constexpr OptionSpec kModeOption{
     "--modus", {}, "N", "Modus 1 bis 5 wie im Fenster, sonst aus den gegebenen Größen"};
 
 constexpr OptionSpec kOptions[] = {
-    kFields[3].option,
-    kFields[4].option,
-    kFields[5].option,
-    kFields[6].option,
+    kQuantities[0].option,
+    kQuantities[1].option,
+    kQuantities[2].option,
+    kQuantities[3].option,
     kModeOption,
-    kFields[1].option,
-    kFields[2].option,
-    kFields[0].option,
+    kLimits[1].option,
+    kLimits[2].option,
+    kLimits[0].option,
     formmodel::kSeriesOption,
     formmodel::kValuesOption,
     formmodel::kJsonOption,
@@ -74,7 +76,7 @@ constexpr formmodel::CommandLineProgram kProgram{
         "  doruvovovavorar --u1 5 --u2 2,5 --reihe E96\n"
         "  doruvovovavorar --u1 12 --u2 3,3 --werte lager.txt --json",
     .controls = kDoruvovovavorarControls,
-    .fields = kFields,
+    .fields = kWithStart,
 };
 
 constexpr std::string_view kNoPairMessage =

@@ -1,8 +1,9 @@
 #include "formmodel/command_line.h"
 
-#include <fstream>
+#include <cstdio>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 
 #include "formmodel/spoken.h"
@@ -138,6 +139,8 @@ bool Shows(const FormModel& model, ControlId control) {
 }
 
 }  // namespace
+
+std::string_view ProjectVersion() { return PROJECT_VERSION_TEXT; }
 
 Streams StandardStreams() { return {std::cin, std::cout, std::cerr}; }
 
@@ -295,7 +298,7 @@ int RunCommandLine(const CommandLineProgram& program, std::span<const std::strin
       return kExitSuccess;
     }
     if (Given(options, kVersionOption.name)) {
-      io.out << program.name << ' ' << PROJECT_VERSION_TEXT << '\n';
+      io.out << program.name << ' ' << ProjectVersion() << '\n';
       return kExitSuccess;
     }
     return body(options);
@@ -310,16 +313,25 @@ int RunCommandLine(const CommandLineProgram& program, std::span<const std::strin
 }
 
 std::string ReadSource(std::string_view path, std::istream& in) {
-  std::ostringstream text;
   if (path == "-") {
+    std::ostringstream text;
     text << in.rdbuf();
     return std::move(text).str();
   }
-  std::ifstream file{std::string(path), std::ios::binary};
-  // An empty file inserts nothing, which fails `text`, not `file`.
-  if (file) text << file.rdbuf();
-  if (!file || file.bad()) throw notation::Error(Quoted(path) + " kann nicht gelesen werden");
-  return std::move(text).str();
+  // The C library's stream: it reports the error of reading a folder, which
+  // an std::ifstream opens without complaint and reads as empty.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+      std::fopen(std::string(path).c_str(), "rb"), &std::fclose);
+  std::string text;
+  if (file) {
+    char buffer[65536];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, read);
+  }
+  if (!file || std::ferror(file.get())) {
+    throw notation::Error(Quoted(path) + " kann nicht gelesen werden");
+  }
+  return text;
 }
 
 std::optional<double> ResultValue(std::string_view shown, notation::DecimalSeparator separator) {

@@ -36,6 +36,9 @@ struct Streams {
   std::ostream& err;
 };
 
+// The version of the three programs, which --version prints: "1.5.0".
+std::string_view ProjectVersion();
+
 // Standard input, output and error.
 Streams StandardStreams();
 
@@ -103,7 +106,7 @@ inline constexpr OptionSpec kCommaOption{
 inline constexpr OptionSpec kSeriesOption{
     "--reihe", {}, "REIHE", "Normreihe E6, E12, E24, E48, E96 oder E192"};
 inline constexpr OptionSpec kValuesOption{
-    "--werte", {}, "DATEI", "nur die Werte der Datei (eine je Zeile; - liest sie von der Eingabe)"};
+    "--werte", {}, "DATEI", "nur die Werte der Datei, einer je Zeile (-: die Eingabe)"};
 inline constexpr OptionSpec kJsonOption{"--json", {}, {}, "die Ergebnisse als ein JSON-Objekt"};
 
 // The separator of the program's numbers: '.' after --punkt, ',' after

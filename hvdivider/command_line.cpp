@@ -21,7 +21,7 @@ constexpr FieldOption kFields[] = {
     {{"--u2", {}, "VOLT", "gewünschte Ausgangsspannung U2 in V"}, controls::kEditU2},
     {{"--umax", {}, "VOLT", "höchste Spannung je Kettenwiderstand in V"}, controls::kEditUmax},
     {{"--pmax", {}, "MW", "höchste Leistung je Kettenwiderstand in mW"}, controls::kEditPmax},
-    {{"--rl", {}, "WIDERSTAND", "Lastwiderstand RL (4K7, 1M5, 220R)"}, controls::kEditRlast},
+    {{"--rl", {}, "WIDERSTAND", "Lastwiderstand RL, wie 4K7 oder 220R"}, controls::kEditRlast},
     {formmodel::kSeriesOption, controls::kRadioGroupE},
 };
 constexpr std::span<const FieldOption> kTypedFields = std::span(kFields).first(5);
@@ -51,6 +51,11 @@ constexpr formmodel::CommandLineProgram kProgram{
     .fields = kFields,
 };
 
+// A field the window reads no number from: the number typed with the other
+// separator, most likely.
+constexpr std::string_view kUnreadableMessage =
+    "keine Lösung: ein Feld ist keine Zahl (Dezimaltrennzeichen: --punkt, --komma)";
+
 int Run(std::span<const Option> options, const formmodel::Streams& io,
         notation::DecimalSeparator locale_separator) {
   HvDividerForm form(formmodel::ChosenSeparator(options, locale_separator));
@@ -63,10 +68,20 @@ int Run(std::span<const Option> options, const formmodel::Streams& io,
   if (choice.values) model.Run([&form, &choice] { form.UseValues(*choice.values); });
   formmodel::TypeFields(model, kTypedFields, options);
 
-  const bool solved = form.LastStatus() == HvRecalculation::Solved;
-  return formmodel::ReportResults(
-      io, kProgram.name, model, kCommandLineResults, options, formmodel::ResultState::kCurrent,
-      solved ? std::nullopt : std::optional<std::string_view>(formmodel::kNoSolutionSpoken));
+  std::optional<std::string_view> failure;
+  switch (form.LastStatus()) {
+    case HvRecalculation::Solved:
+      break;
+    case HvRecalculation::Unreadable:
+      failure = kUnreadableMessage;
+      break;
+    case HvRecalculation::NoCandidate:
+    case HvRecalculation::Failed:
+      failure = formmodel::kNoSolutionSpoken;
+      break;
+  }
+  return formmodel::ReportResults(io, kProgram.name, model, kCommandLineResults, options,
+                                  formmodel::ResultState::kCurrent, failure);
 }
 
 }  // namespace

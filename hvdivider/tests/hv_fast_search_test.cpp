@@ -16,6 +16,7 @@
 #include "hvdivider/hv_solver.h"
 #include "hvdivider/hv_solver_detail.h"
 #include "notation/errors.h"
+#include "notation/parts_list.h"
 #include "notation/standard_series.h"
 #include "testing/golden_tsv.h"
 #include "testing/random_inputs.h"
@@ -403,6 +404,38 @@ TEST(SearchPairsFast, SolverSameAsWithTheFullWalk) {
         << fast.R2 << ", full R1 " << full.R1 << " R2 " << full.R2;
   }
   EXPECT_GT(solved, kCases * 9 / 10);
+}
+
+// The same on the user's own values (--werte): random parts lists of every
+// size from 1 to 500, read as the command line reads them, each designed for
+// with inputs as the window passes them.
+TEST(SearchPairsFast, SolverSameAsWithTheFullWalkOnTheUsersValues) {
+  testing_support::RandomInputs random(501);
+  int solved = 0;
+  for (int size = 1; size <= 500; ++size) {
+    StandardValueTable table;
+    notation::BuildValueTable(
+        table, notation::ReadPartsList(random.PartsList(size), notation::DecimalSeparator(U',')));
+    ASSERT_EQ(table.count, size);
+    for (int n = 0; n < 3; ++n) {
+      const double U1 = random.LogUniform(1, 1e6);
+      const double U2 = random.Chance(0.1) ? U1 * 2 : U1 * random.LogUniform(1e-6, 1);
+      const double Umax = random.LogUniform(1, 1e4);
+      const double Pmax = random.LogUniform(1e-2, 1e4);
+      const double RL = random.Chance(0.1) ? -1 : random.LogUniform(1, 1e9);
+      const HvDividerResult fast = SolveHvDivider(U1, U2, Umax, Pmax, RL, table);
+      const HvDividerResult full = SolveHvDividerFullWalk(U1, U2, Umax, Pmax, RL, table);
+      solved += fast.status == HvDividerStatus::Solved ? 1 : 0;
+      ASSERT_TRUE(fast.status == full.status && fast.ChainCount == full.ChainCount &&
+                  std::bit_cast<std::uint64_t>(fast.R1) == std::bit_cast<std::uint64_t>(full.R1) &&
+                  std::bit_cast<std::uint64_t>(fast.R2) == std::bit_cast<std::uint64_t>(full.R2))
+          << "U1=" << Hex(U1) << " U2=" << Hex(U2) << " Umax=" << Hex(Umax) << " Pmax=" << Hex(Pmax)
+          << " RL=" << Hex(RL) << " " << size << " values: fast R1 " << fast.R1 << " R2 " << fast.R2
+          << ", full R1 " << full.R1 << " R2 " << full.R2;
+    }
+  }
+  // Lists of a decade or two often hold no chain resistor above Rmin.
+  EXPECT_GT(solved, 500 * 3 / 4);
 }
 
 }  // namespace

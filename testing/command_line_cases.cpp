@@ -1,0 +1,46 @@
+#include "testing/command_line_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace testing_support {
+
+CommandLineOutput RunInProcess(CommandLineRunner run, std::span<const std::string> arguments,
+                               std::string_view input, char32_t separator) {
+  std::istringstream in{std::string(input)};
+  std::ostringstream out;
+  std::ostringstream err;
+  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+  CommandLineOutput output;
+  output.status = run(views, {in, out, err}, notation::DecimalSeparator(separator));
+  output.out = std::move(out).str();
+  output.err = std::move(err).str();
+  return output;
+}
+
+void ExpectCommandLineCases(std::span<const CommandLineCase> cases,
+                            const std::function<CommandLineOutput(const CommandLineCase&)>& run) {
+  for (const CommandLineCase& c : cases) {
+    SCOPED_TRACE(ShellWords(c.arguments) + (c.input.empty() ? "" : " < input"));
+    const CommandLineOutput output = run(c);
+    EXPECT_EQ(output.out, c.out);
+    EXPECT_EQ(output.err, c.err);
+    EXPECT_EQ(output.status, c.status);
+  }
+}
+
+std::string ShellWords(std::span<const std::string> arguments) {
+  std::string words;
+  for (const std::string& argument : arguments) {
+    if (!words.empty()) words += ' ';
+    const bool plain = !argument.empty() &&
+                       argument.find_first_not_of(
+                           "abcdefghijklmnopqrstuvwxyz"
+                           "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.,=+/") == std::string::npos;
+    words += plain ? argument : "'" + argument + "'";
+  }
+  return words;
+}
+
+}  // namespace testing_support
