@@ -134,7 +134,7 @@ int ChosenMode(const DividerForm& form, std::span<const Option> options) {
     modes_text += "\n  " + std::to_string(mode) + ": " + mode_text(mode);
   }
   throw UsageError("kein Modus nimmt genau diese Größen; gegeben sind in Modus" + modes_text +
-                   "\n--modus wählt einen Modus, dessen übrige Felder ihre Texte behalten");
+                   "\n--modus wählt einen Modus; nicht gegebene Felder behalten ihre Texte");
 }
 
 int Run(std::span<const Option> options, const formmodel::Streams& io,

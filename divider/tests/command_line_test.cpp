@@ -131,7 +131,7 @@ const CommandLineCase kCases[] = {
          std::string("doruvovovavorar: kein Modus nimmt genau diese Größen; gegeben sind in Modus\n"
                      "  1: U1, R1, R2\n  2: U1, U2\n  3: U1, U2, R1\n  4: U1, U2, R2\n"
                      "  5: U2, R1, R2\n"
-                     "--modus wählt einen Modus, dessen übrige Felder ihre Texte behalten\n") +
+                     "--modus wählt einen Modus; nicht gegebene Felder behalten ihre Texte\n") +
          kHint,
      .status = 2},
     {.arguments = {"--u1", "5", "--u2", "2", "--r1", "1K", "--r2", "1K"},
@@ -139,7 +139,7 @@ const CommandLineCase kCases[] = {
          std::string("doruvovovavorar: kein Modus nimmt genau diese Größen; gegeben sind in Modus\n"
                      "  1: U1, R1, R2\n  2: U1, U2\n  3: U1, U2, R1\n  4: U1, U2, R2\n"
                      "  5: U2, R1, R2\n"
-                     "--modus wählt einen Modus, dessen übrige Felder ihre Texte behalten\n") +
+                     "--modus wählt einen Modus; nicht gegebene Felder behalten ihre Texte\n") +
          kHint,
      .status = 2},
     {.arguments = {"--modus", "6"},

@@ -42,7 +42,7 @@ TEST(DoruvovovavorarProgram, ComputesWithoutADisplayOrAPlugin) {
        .err = "doruvovovavorar: kein Modus nimmt genau diese Größen; gegeben sind in Modus\n"
               "  1: U1, R1, R2\n  2: U1, U2\n  3: U1, U2, R1\n  4: U1, U2, R2\n"
               "  5: U2, R1, R2\n"
-              "--modus wählt einen Modus, dessen übrige Felder ihre Texte behalten\n"
+              "--modus wählt einen Modus; nicht gegebene Felder behalten ihre Texte\n"
               "doruvovovavorar --help zeigt die Optionen.\n",
        .status = 2},
   };
