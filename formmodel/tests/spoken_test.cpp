@@ -25,6 +25,15 @@ TEST(SpokenValue, NamesTheFailureAndLeavesOutSymbolsAndCaptions) {
   for (const Case& c : cases) EXPECT_EQ(SpokenValue(c.shown), c.spoken) << c.shown;
 }
 
+// What is shown without its symbol or caption: the failure mark stays.
+TEST(ShownValue, LeavesOutSymbolsAndCaptionsOnly) {
+  EXPECT_EQ(ShownValue("I=1,666667mA"), "1,666667mA");
+  EXPECT_EQ(ShownValue("I=-?-"), "-?-");
+  EXPECT_EQ(ShownValue("Abweichung: -?-"), "-?-");
+  EXPECT_EQ(ShownValue("68K(10 Stück)"), "68K(10 Stück)");
+  EXPECT_EQ(ShownValue("=5"), "=5");
+}
+
 TEST(SpokenResult, PutsTheNameBeforeTheValue) {
   EXPECT_EQ(SpokenResult("Strom", "I=1,666667mA"), "Strom 1,666667mA");
   EXPECT_EQ(SpokenResult("R1 gewählt", "-?-"), "R1 gewählt keine Lösung");
