@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 namespace testing_support {
@@ -28,6 +29,20 @@ void ExpectCommandLineCases(std::span<const CommandLineCase> cases,
     EXPECT_EQ(output.err, c.err);
     EXPECT_EQ(output.status, c.status);
   }
+}
+
+void ExpectEveryNamedResult(std::span<const formmodel::ControlDesign> controls,
+                            std::span<const formmodel::NamedResult> results) {
+  std::set<std::string_view> printed;
+  for (const formmodel::NamedResult& result : results) {
+    printed.insert(controls[static_cast<std::size_t>(result.control)].name);
+  }
+  for (const formmodel::ControlDesign& control : controls) {
+    if (control.kind == formmodel::Kind::kLabel && !control.accessible_name.empty()) {
+      EXPECT_TRUE(printed.contains(control.name)) << control.name << " is not printed";
+    }
+  }
+  EXPECT_EQ(printed.size(), results.size()) << "a result printed twice";
 }
 
 std::string ShellWords(std::span<const std::string> arguments) {

@@ -59,6 +59,16 @@ CommandLineOutput RunProgram(const std::string& path, std::span<const std::strin
 void ExpectOpensWindow(const std::string& path, std::span<const std::string> qt_options,
                        int seconds = 3);
 
+// Expects the program at `path` to print for --help, -h and --version what
+// `run` prints in this process, with nothing on the error stream (no plugin
+// either) and exit status 0.
+void ExpectHelpAndVersionAsInProcess(const std::string& path, CommandLineRunner run);
+
+// Expects `results` to hold every label of `controls` that has an accessible
+// name (every result a screen reader names), each once.
+void ExpectEveryNamedResult(std::span<const formmodel::ControlDesign> controls,
+                            std::span<const formmodel::NamedResult> results);
+
 // Expects each case's output of `run`, naming its arguments on failure.
 void ExpectCommandLineCases(std::span<const CommandLineCase> cases,
                             const std::function<CommandLineOutput(const CommandLineCase&)>& run);

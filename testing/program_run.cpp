@@ -144,4 +144,16 @@ void ExpectOpensWindow(const std::string& path, std::span<const std::string> qt_
   EXPECT_NE(output.err.find("libqoffscreen.so"), std::string::npos) << output.err;
 }
 
+void ExpectHelpAndVersionAsInProcess(const std::string& path, CommandLineRunner run) {
+  const std::string german[] = {"LC_ALL=de_DE.UTF-8"};
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"--version"}}) {
+    SCOPED_TRACE(ShellWords(arguments));
+    const CommandLineOutput output = RunProgram(path, arguments, {}, german);
+    EXPECT_EQ(output.out, RunInProcess(run, arguments).out);
+    EXPECT_EQ(output.err, "");
+    EXPECT_EQ(output.status, 0);
+  }
+}
+
 }  // namespace testing_support

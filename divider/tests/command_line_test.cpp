@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -186,16 +185,7 @@ TEST(DividerCommandLine, HelpAndVersion) {
 // Every result the window names for a screen reader is one the command line
 // prints.
 TEST(DividerCommandLine, PrintsEveryNamedResult) {
-  std::set<std::string_view> printed;
-  for (const formmodel::NamedResult& result : kCommandLineResults) {
-    printed.insert(kDoruvovovavorarControls[static_cast<std::size_t>(result.control)].name);
-  }
-  for (const formmodel::ControlDesign& control : kDoruvovovavorarControls) {
-    if (control.kind == formmodel::Kind::kLabel && !control.accessible_name.empty()) {
-      EXPECT_TRUE(printed.contains(control.name)) << control.name;
-    }
-  }
-  EXPECT_EQ(printed.size(), std::size(kCommandLineResults));
+  testing_support::ExpectEveryNamedResult(kDoruvovovavorarControls, kCommandLineResults);
 }
 
 // With the user's own values, mode 2 picks the pair that the walk over every

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,16 +111,7 @@ TEST(VeraridiCommandLine, HelpAndVersion) {
 // Every result the window names for a screen reader is one the command line
 // prints.
 TEST(VeraridiCommandLine, PrintsEveryNamedResult) {
-  std::set<std::string_view> printed;
-  for (const formmodel::NamedResult& result : kCommandLineResults) {
-    printed.insert(kVeraridiControls[static_cast<std::size_t>(result.control)].name);
-  }
-  for (const formmodel::ControlDesign& control : kVeraridiControls) {
-    if (control.kind == formmodel::Kind::kLabel && !control.accessible_name.empty()) {
-      EXPECT_TRUE(printed.contains(control.name)) << control.name;
-    }
-  }
-  EXPECT_EQ(printed.size(), std::size(kCommandLineResults));
+  testing_support::ExpectEveryNamedResult(kVeraridiControls, kCommandLineResults);
 }
 
 const char* const kSeriesNames[] = {"E6", "E12", "E24", "E48", "E96", "E192"};

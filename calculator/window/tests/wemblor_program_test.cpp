@@ -40,18 +40,12 @@ TEST(WemblorProgram, ComputesWithoutADisplayOrAPlugin) {
   });
 }
 
-// --help and --version print what the core prints; the locale decides the
-// separator.
-TEST(WemblorProgram, HelpVersionAndTheLocalesSeparator) {
-  const std::string german[] = {kGerman};
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--help"}, {"-h"}, {"--version"}}) {
-    const testing_support::CommandLineOutput output =
-        testing_support::RunProgram(PROGRAM_PATH, arguments, {}, german);
-    EXPECT_EQ(output.out, testing_support::RunInProcess(RunCommandLine, arguments).out);
-    EXPECT_EQ(output.err, "");
-    EXPECT_EQ(output.status, 0);
-  }
+TEST(WemblorProgram, HelpAndVersion) {
+  testing_support::ExpectHelpAndVersionAsInProcess(PROGRAM_PATH, RunCommandLine);
+}
+
+// The locale decides the separator.
+TEST(WemblorProgram, TheLocalesSeparator) {
   const std::string english[] = {"LC_ALL=en_GB.UTF-8"};
   const std::vector<std::string> expression = {"-e", "4k7|10k"};
   EXPECT_EQ(testing_support::RunProgram(PROGRAM_PATH, expression, {}, english).out,

@@ -58,15 +58,7 @@ TEST(VeraridiProgram, ComputesWithoutADisplayOrAPlugin) {
 }
 
 TEST(VeraridiProgram, HelpAndVersion) {
-  const std::string german[] = {kGerman};
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--help"}, {"--version"}}) {
-    const testing_support::CommandLineOutput output =
-        testing_support::RunProgram(PROGRAM_PATH, arguments, {}, german);
-    EXPECT_EQ(output.out, testing_support::RunInProcess(RunCommandLine, arguments).out);
-    EXPECT_EQ(output.err, "");
-    EXPECT_EQ(output.status, 0);
-  }
+  testing_support::ExpectHelpAndVersionAsInProcess(PROGRAM_PATH, RunCommandLine);
 }
 
 // Started with Qt's own options only, it opens its window as without any.
