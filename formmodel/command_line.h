@@ -218,7 +218,9 @@ enum class ResultState { kCurrent, kStale };
 
 // Writes the results that the window shows (visible, in visible parents), in
 // the order of `results`:
-//  - kLines: one line "<name>: <ShownValue>" each: "Strom: 113,6364µA";
+//  - kLines: one line "<name>: <value>" each, the value as ResultValue reads
+//    it, the text without its symbol or caption and the blanks and brackets
+//    around it: "Strom: 113,6364µA", "Delta in Prozent: 2,00%";
 //  - kJson: one object, each result a member named by its name with its text
 //    as shown and its ResultValue written with a full stop, null where it
 //    failed: {"Strom": {"Text": "I=113,6364µA", "Wert": 0.0001136364}}.
