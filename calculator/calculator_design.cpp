@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "calculator/calculator_state.h"
+
 namespace calculator {
 
 namespace {
@@ -30,6 +32,10 @@ constexpr formmodel::FormDesign kDesign = {
     .client_height = 720 - kFrameHeight,
     .background = formmodel::kWhite,
     .font = Font{.family = kClassicFont, .pixels = 11},
+    // The caption's long run of blanks and the address, said after every
+    // error box, would only keep the listener from the value.
+    .accessible_name = kApplicationTitle,
+    .failure = {kErrorText, kErrorSpoken},
     .controls = kWemblorControls,
 };
 

@@ -22,10 +22,11 @@ constexpr std::size_t kShownCharacters = 400;
 constexpr formmodel::Color kHelpHiddenGrey = 0xA0A0A0;
 
 // What a screen reader is told besides the numbers.
-constexpr std::string_view kErrorSpoken = "Fehler";
 constexpr std::string_view kLegendShownSpoken = "Tastenübersicht eingeblendet";
 constexpr std::string_view kLegendHiddenSpoken = "Tastenübersicht ausgeblendet";
 constexpr std::string_view kMemoryClearedSpoken = "Speicher gelöscht";
+constexpr std::string_view kHelpSpoken = "Hilfe mit Fragezeichen";
+constexpr std::string_view kHideHelpSpoken = "Hilfe ausblenden mit Fragezeichen";
 
 // The legend beside the text lines and the panel, for screens too low for it
 // below them: this far right of the tape's end and from the top, and as much
@@ -86,6 +87,7 @@ CalculatorForm::CalculatorForm(notation::DecimalSeparator separator, CalculatorP
     : model_(WemblorDesign(), separator), calculator_(separator), platform_(platform) {
   model_.OnFormKeyDown([this](formmodel::KeyDown& key) { FormKeyDown(key); });
   model_.OnFormKeyPress([this](char32_t& key) { FormKeyPress(key); });
+  model_.OnFormActivate([this] { FormActivate(); });
   calculator_.OnArrangeHelp([this] { ArrangeHelp(); });
 }
 
@@ -108,6 +110,13 @@ void CalculatorForm::FormCreate() {
   model_.SetItems(controls::kListBoxMemory, {});
   ArrangeHelp();
   ShowState();
+}
+
+void CalculatorForm::FormActivate() {
+  std::string said = model_.SpokenText(controls::kLabelInput);
+  said += ", ";
+  said += calculator_.HelpShown() ? kHideHelpSpoken : kHelpSpoken;
+  model_.Announce(std::move(said));
 }
 
 void CalculatorForm::FormKeyDown(formmodel::KeyDown& key) {
@@ -145,6 +154,10 @@ void CalculatorForm::FormKeyPress(char32_t& key) {
   AnnounceChanges(before, finished);
 }
 
+std::string CalculatorForm::Spoken(std::string_view shown) const {
+  return formmodel::SpokenResult({}, shown, model_.Design().failure);
+}
+
 CalculatorForm::Heard CalculatorForm::Hear() const {
   // The display as LabelInput shows it: a pasted text of megabytes is not
   // copied on every key.
@@ -170,7 +183,7 @@ void CalculatorForm::AnnounceChanges(const Heard& before, bool finished) {
       // The line stored: the first that is new or differs.
       for (const std::string& line : memory) {
         if (std::find(before.memory.begin(), before.memory.end(), line) == before.memory.end()) {
-          say(ShownStart(line));
+          say(Spoken(ShownStart(line)));
           break;
         }
       }
@@ -181,10 +194,10 @@ void CalculatorForm::AnnounceChanges(const Heard& before, bool finished) {
     if (!before.error) say(kErrorSpoken);
   } else if (display != before.display || (finished && said.empty())) {
     if (said.empty() && !finished) {
-      model_.Announce(display, Urgency::kWhenIdle);
+      model_.Announce(Spoken(display), Urgency::kWhenIdle);
       return;
     }
-    say(display);
+    say(Spoken(display));
   }
   if (!said.empty()) model_.Announce(std::move(said), Urgency::kNow);
 }

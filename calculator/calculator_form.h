@@ -70,6 +70,10 @@ class CalculatorForm {
   // (power key, F1..F9, Ctrl+C and Ctrl+V, Alt+F4), which consume the keys
   // they take. Their errors leave the handler after the texts are written.
   void FormKeyDown(formmodel::KeyDown& key);
+  // The window itself took the focus (started, back from an error box or
+  // another window, Tab from the memory list): announces the value and how
+  // to get help, "Aktueller Wert 0, Hilfe mit Fragezeichen".
+  void FormActivate();
   // A key of the window or of ListBoxMemory typed a character: TypeKey, except
   // for the '^' that the power key itself types where the layout has no dead
   // keys (the key-down put it on the tape already). The Backspace error leaves
@@ -102,6 +106,8 @@ class CalculatorForm {
     std::vector<std::string> memory;
   };
   Heard Hear() const;
+  // A text of the window as a listener hears it: "Fehler" for "ERROR".
+  std::string Spoken(std::string_view shown) const;
   // Announces what the key changed: "Fehler" when ERROR comes up, the legend
   // or the memory shown or hidden, a stored memory line, and the display: at
   // once after a key that finishes a computation or a key-down command

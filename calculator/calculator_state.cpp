@@ -159,7 +159,7 @@ void CalculatorState::ShowResult(Extended value) {
 }
 
 void CalculatorState::ShowError() {
-  display_text_ = "ERROR";
+  display_text_ = kErrorText;
   error_shown_ = true;
 }
 

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,11 @@ namespace calculator {
 
 using notation::DecimalSeparator;
 using notation::Extended;
+
+// What the display shows once a computation failed, and what a listener
+// hears for it.
+inline constexpr std::string_view kErrorText = "ERROR";
+inline constexpr std::string_view kErrorSpoken = "Fehler";
 
 class CalculatorState {
  public:

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "divider/divider_form.h"
-#include "formmodel/spoken.h"
+#include "notation/engineering_units.h"
 #include "notation/errors.h"
 
 namespace divider {
@@ -163,8 +163,7 @@ int Run(std::span<const Option> options, const formmodel::Streams& io,
                                       formmodel::ResultState::kStale, kNoPairMessage);
     case DividerSolver::Outcome::kFailed:
       return formmodel::ReportResults(io, kProgram.name, model, kCommandLineResults, options,
-                                      formmodel::ResultState::kCurrent,
-                                      formmodel::kNoSolutionSpoken);
+                                      formmodel::ResultState::kCurrent, notation::kFailureSpoken);
   }
   return formmodel::ReportResults(io, kProgram.name, model, kCommandLineResults, options,
                                   formmodel::ResultState::kCurrent, std::nullopt);

@@ -14,7 +14,9 @@
 namespace divider {
 
 // The results the command line prints, in this order, each where the window
-// shows it (the mode decides which), named as a screen reader names it.
+// shows it (the mode decides which), named as a screen reader names it. The
+// percentage of the difference is read with the difference (LabelDeltaProzent
+// is read with LabelU2Delta), as a screen reader reads it.
 inline constexpr formmodel::NamedResult kCommandLineResults[] = {
     formmodel::ResultIn(kDoruvovovavorarControls, "LabelR1"),
     formmodel::ResultIn(kDoruvovovavorarControls, "LabelR2"),
@@ -27,7 +29,6 @@ inline constexpr formmodel::NamedResult kCommandLineResults[] = {
     formmodel::ResultIn(kDoruvovovavorarControls, "LabelU2min"),
     formmodel::ResultIn(kDoruvovovavorarControls, "LabelU2max"),
     formmodel::ResultIn(kDoruvovovavorarControls, "LabelU2Delta"),
-    formmodel::ResultIn(kDoruvovovavorarControls, "LabelDeltaProzent"),
 };
 
 // Runs doruvovovavorar's command line (`arguments` without the program's

@@ -2,6 +2,7 @@
 
 #include "divider/divider_form_design.h"
 #include "divider/key_filters.h"
+#include "divider/tolerance.h"
 #include "notation/standard_series.h"
 
 namespace divider {
@@ -37,6 +38,8 @@ DividerForm::DividerForm(notation::DecimalSeparator separator)
   m.OnDownClick(controls::kSpinButtonR2, [this] { SpinButtonR2DownClick(); });
   m.OnUpClick(controls::kSpinButtonStrom, [this] { SpinButtonStromUpClick(); });
   m.OnDownClick(controls::kSpinButtonStrom, [this] { SpinButtonStromDownClick(); });
+  // The range is read in its labels; a change of it is told in brief.
+  m.AddSpokenSummary([this] { return SpokenToleranceRange(model_); });
 }
 
 const std::string& DividerForm::Text(std::string_view control) const {

@@ -18,6 +18,7 @@ constexpr formmodel::FormDesign kDesign = {
     .client_height = kClientHeight,
     .centred = true,
     .font = Font{.family = kClassicFont, .pixels = 11},
+    .failure = {notation::kFailureMark, notation::kFailureSpoken},
     .controls = kDoruvovovavorarControls,
 };
 

@@ -76,8 +76,8 @@ constexpr ControlDesign Text(std::string_view parent, std::string_view name, int
           .localized = localized};
 }
 
-// A fixed text beside the control it names (its caption or its unit), which
-// a screen reader reads with that control.
+// A fixed text beside the control it names (its caption), which a screen
+// reader reads with that control.
 constexpr ControlDesign Caption(std::string_view parent, std::string_view name, int left, int top,
                                 std::string_view text, std::string_view label_for) {
   ControlDesign label = Text(parent, name, left, top, text);
@@ -98,10 +98,11 @@ constexpr ControlDesign Result(std::string_view parent, std::string_view name, i
   return label;
 }
 
-// A one-line input, named for screen readers by the quantity it holds.
+// A one-line input, named for screen readers by the quantity it holds and
+// its unit, which its captions only show: "U1 in Volt".
 constexpr ControlDesign Input(std::string_view parent, std::string_view name, int left, int top,
                               int width, std::string_view text, int tab_order,
-                              std::string_view accessible_name) {
+                              std::string_view accessible_name, std::string_view unit) {
   return {.name = name,
           .kind = Kind::kEdit,
           .parent = parent,
@@ -113,6 +114,7 @@ constexpr ControlDesign Input(std::string_view parent, std::string_view name, in
           .localized = text.find(',') != std::string_view::npos,
           .tab_order = tab_order,
           .accessible_name = accessible_name,
+          .unit = unit,
           // The program sets it on a spin step, a mode change, a current step.
           .announce_changes = true};
 }
@@ -130,9 +132,11 @@ constexpr ControlDesign Spin(std::string_view name, int left, int top, int tab_o
           .accessible_name = accessible_name};
 }
 
-// A mode of GroupBox1: the radio button with what is given.
+// A mode of GroupBox1: the radio button with what is given, which a screen
+// reader calls by what is given and what is sought.
 constexpr ControlDesign Mode(std::string_view name, int top, int width, std::string_view given,
-                             int tab_order, bool checked = false) {
+                             std::string_view accessible_name, int tab_order,
+                             bool checked = false) {
   return {.name = name,
           .kind = Kind::kRadioButton,
           .parent = "GroupBox1",
@@ -142,7 +146,8 @@ constexpr ControlDesign Mode(std::string_view name, int top, int width, std::str
           .height = 17,
           .text = given,
           .checked = checked,
-          .tab_order = tab_order};
+          .tab_order = tab_order,
+          .accessible_name = accessible_name};
 }
 
 // The power figures grow to the left, away from the resistors: their right
@@ -190,10 +195,11 @@ inline constexpr ControlDesign kControls[] = {
      .font_color = formmodel::kRed,
      .background = formmodel::kWhite},
     Result(kWindow, "LabelU2ist", 272, 264, "U2 erreicht"),
-    Caption(kWindow, "Label4", 40, 168, "U1", "EditU1"),
-    Caption(kWindow, "Label5", 272, 224, "U2", "EditU2"),
-    Caption(kWindow, "Label6", 168, 224, "R1", "EditR1"),
-    Caption(kWindow, "Label7", 168, 136, "R2", "EditR2"),
+    // The fields' captions and units: the fields' names say them.
+    Text(kWindow, "Label4", 40, 168, "U1"),
+    Text(kWindow, "Label5", 272, 224, "U2"),
+    Text(kWindow, "Label6", 168, 224, "R1"),
+    Text(kWindow, "Label7", 168, 136, "R2"),
     // The sought resistors, over their edits: red on the window's colour.
     // Like the deviation, they show the failure mark until a mode writes
     // them, so that no placeholder is ever read as a result.
@@ -213,13 +219,8 @@ inline constexpr ControlDesign kControls[] = {
      .accessible_name = "R1 gewählt",
      .announce_changes = true,
      .font_color = formmodel::kRed},
-    Caption(kWindow, "LabelU1V", 85, 188, "V", "EditU1"),
-    {.name = "LabelU2V",
-     .left = 333,
-     .top = 244,
-     .text = "V",
-     .visible = false,
-     .label_for = "EditU2"},
+    Text(kWindow, "LabelU1V", 85, 188, "V"),
+    {.name = "LabelU2V", .left = 333, .top = 244, .text = "V", .visible = false},
     {.name = "LabelAbweichung",
      .left = 272,
      .top = 280,
@@ -244,10 +245,10 @@ inline constexpr ControlDesign kControls[] = {
      .font_color = formmodel::kSilver},
 
     // Inputs and groups, above all labels and shapes.
-    Input(kWindow, "EditR2", 168, 152, 49, "1K5", 1, "R2"),
-    Input(kWindow, "EditR1", 168, 240, 49, "1K5", 2, "R1"),
-    Input(kWindow, "EditU2", 272, 240, 57, "2,0", 3, "U2"),
-    Input(kWindow, "EditU1", 40, 184, 41, "5,0", 4, "U1"),
+    Input(kWindow, "EditR2", 168, 152, 49, "1K5", 1, "R2", "Ohm"),
+    Input(kWindow, "EditR1", 168, 240, 49, "1K5", 2, "R1", "Ohm"),
+    Input(kWindow, "EditU2", 272, 240, 57, "2,0", 3, "U2", "Volt"),
+    Input(kWindow, "EditU1", 40, 184, 41, "5,0", 4, "U1", "Volt"),
     {.name = "RadioGroupE",
      .kind = Kind::kRadioGroup,
      .left = 592,
@@ -278,17 +279,17 @@ inline constexpr ControlDesign kControls[] = {
     Text(kModes, "Label14", 33, 24, "Gegeben"),
     Text(kModes, "Label15", 128, 24, "Gesucht"),
     // What each mode seeks, on the row of its button: a 13 pixel label
-    // centred on a 17 pixel button.
-    Caption(kModes, "Label16", 128, 50, "U2", "RadioButton1"),
-    Caption(kModes, "Label17", 128, 74, "R1, R2", "RadioButton2"),
-    Caption(kModes, "Label9", 128, 98, "R2", "RadioButton3"),
-    Caption(kModes, "Label10", 128, 122, "R1", "RadioButton4"),
-    Caption(kModes, "Label20", 128, 146, "U1", "RadioButton5"),
-    Mode("RadioButton1", 48, 113, "U1, R1, R2", 8, true),
-    Mode("RadioButton2", 72, 113, "U1, U2", 7),
-    Mode("RadioButton3", 96, 89, "U1, U2, R1", 9),
-    Mode("RadioButton4", 120, 89, "U1, U2, R2", 10),
-    Mode("RadioButton5", 144, 89, "U2, R1, R2", 11),
+    // centred on a 17 pixel button. The button's name says it.
+    Text(kModes, "Label16", 128, 50, "U2"),
+    Text(kModes, "Label17", 128, 74, "R1, R2"),
+    Text(kModes, "Label9", 128, 98, "R2"),
+    Text(kModes, "Label10", 128, 122, "R1"),
+    Text(kModes, "Label20", 128, 146, "U1"),
+    Mode("RadioButton1", 48, 113, "U1, R1, R2", "Gegeben U1, R1, R2, gesucht U2", 8, true),
+    Mode("RadioButton2", 72, 113, "U1, U2", "Gegeben U1, U2, gesucht R1, R2", 7),
+    Mode("RadioButton3", 96, 89, "U1, U2, R1", "Gegeben U1, U2, R1, gesucht R2", 9),
+    Mode("RadioButton4", 120, 89, "U1, U2, R2", "Gegeben U1, U2, R2, gesucht R1", 10),
+    Mode("RadioButton5", 144, 89, "U2, R1, R2", "Gegeben U2, R1, R2, gesucht U1", 11),
 
     {.name = "PanelCurrentRange",
      .kind = Kind::kPanel,
@@ -298,12 +299,12 @@ inline constexpr ControlDesign kControls[] = {
      .height = 65,
      .visible = false,
      .accessible_name = "Strombereich"},
-    Caption(kCurrentRange, "Label11", 16, 12, "Imax", "EditStromMax"),
-    Caption(kCurrentRange, "Label2", 96, 10, "mA", "EditStromMax"),
-    Caption(kCurrentRange, "Label12", 16, 36, "Imin", "EditStromMin"),
-    Caption(kCurrentRange, "Label3", 96, 34, "mA", "EditStromMin"),
-    Input(kCurrentRange, "EditStromMax", 48, 8, 41, "5", 13, "Imax"),
-    Input(kCurrentRange, "EditStromMin", 48, 32, 41, "0,1", 12, "Imin"),
+    Text(kCurrentRange, "Label11", 16, 12, "Imax"),
+    Text(kCurrentRange, "Label2", 96, 10, "mA"),
+    Text(kCurrentRange, "Label12", 16, 36, "Imin"),
+    Text(kCurrentRange, "Label3", 96, 34, "mA"),
+    Input(kCurrentRange, "EditStromMax", 48, 8, 41, "5", 13, "Imax", "Milliampere"),
+    Input(kCurrentRange, "EditStromMin", 48, 32, 41, "0,1", 12, "Imin", "Milliampere"),
 
     // Above the current range, whose blank corner SpinButtonStrom shares.
     // Named for what they step, apart from the fields and the current label.
@@ -318,9 +319,10 @@ inline constexpr ControlDesign kControls[] = {
      .width = 321,
      .height = 113,
      .text = "Toleranz"},
-    Caption(kTolerance, "Label22", 12, 30, "Widerstände", "EditToleranz"),
-    Caption(kTolerance, "Label21", 113, 32, "%", "EditToleranz"),
-    Caption(kTolerance, "LabelUtoleranz", 11, 60, "U2", "LabelU2min"),
+    Text(kTolerance, "Label22", 12, 30, "Widerstände"),
+    Text(kTolerance, "Label21", 113, 32, "%"),
+    // Which voltage the range is of: read before it.
+    Text(kTolerance, "LabelUtoleranz", 11, 60, "U2"),
     Caption(kTolerance, "Label24", 11, 76, "Delta", "LabelU2Delta"),
     // The dots go below the ends and the difference, which may reach into
     // them. The lefts of these five are where the tolerance layout starts.
@@ -334,14 +336,16 @@ inline constexpr ControlDesign kControls[] = {
     Result(kTolerance, "LabelU2min", 48, 60, "Minimum"),
     Result(kTolerance, "LabelU2max", 80, 60, "Maximum"),
     Result(kTolerance, "LabelU2Delta", 64, 76, "Delta"),
+    // Read after the difference it is the share of: below it, it would be
+    // read on the line of the maker's address.
     {.name = "LabelDeltaProzent",
      .parent = kTolerance,
      .left = 65,
      .top = 90,
      .text = "%",
-     .accessible_name = "Delta in Prozent",
+     .read_with = "LabelU2Delta",
      .hint = kDeltaProzentHint},
-    Input(kTolerance, "EditToleranz", 78, 28, 33, "1", 17, "Toleranz"),
+    Input(kTolerance, "EditToleranz", 78, 28, 33, "1", 17, "Toleranz", "Prozent"),
 };
 
 }  // namespace design_detail

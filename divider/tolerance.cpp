@@ -4,6 +4,7 @@
 #include <string>
 
 #include "divider/divider_form_design.h"
+#include "formmodel/spoken.h"
 #include "notation/checked_math.h"
 #include "notation/engineering_units.h"
 
@@ -86,6 +87,28 @@ void ToleranceAnalysis::ShowNoRange() {
     model_.SetText(label, kNoValue);
   }
   LayoutToleranceLabels();
+}
+
+formmodel::Heard SpokenToleranceRange(const formmodel::FormModel& model) {
+  const std::string& low = model.Text(controls::kLabelU2min);
+  const std::string& high = model.Text(controls::kLabelU2max);
+  if (low.find(kNoValue) != std::string::npos || high.find(kNoValue) != std::string::npos) {
+    return {.visible = true,
+            .failed = true,
+            .spoken = "Bereich " + std::string(notation::kFailureSpoken)};
+  }
+  std::string from = formmodel::SpokenQuantity(low);
+  const std::string to = formmodel::SpokenQuantity(high);
+  // "2,475 Volt" and "2,525 Volt": the unit is said once, at the end.
+  const std::size_t from_unit = from.rfind(' ');
+  const std::size_t to_unit = to.rfind(' ');
+  if (from_unit != std::string::npos && to_unit != std::string::npos &&
+      std::string_view(from).substr(from_unit) == std::string_view(to).substr(to_unit)) {
+    from.resize(from_unit);
+  }
+  return {.visible = true,
+          .failed = false,
+          .spoken = model.Text(controls::kLabelUtoleranz) + " von " + from + " bis " + to};
 }
 
 void ToleranceAnalysis::LayoutToleranceLabels() {

@@ -7,6 +7,14 @@
 
 namespace divider {
 
+// What a listener is told of the tolerance range the window shows: the
+// voltage it is of and its ends with their units as words, the unit once
+// where both ends share it; "Bereich keine Lösung", failed, where it shows
+// the failure mark.
+//   "U2", "2,475V", "2,525V" -> "U2 von 2,475 bis 2,525 Volt"
+//   "U1", "990mV", "1,01V" -> "U1 von 990 Millivolt bis 1,01 Volt"
+formmodel::Heard SpokenToleranceRange(const formmodel::FormModel& model);
+
 // The tolerance group of the divider window: the worst-case range of the
 // output voltage (or, in mode 5, of the input voltage) that resistors within
 // the tolerance allow, written into its labels and laid out as one line of

@@ -381,20 +381,42 @@ std::string JsonString(std::string_view text) {
   return json;
 }
 
+namespace {
+
+// The texts of the labels read with `control` that show a value, trimmed,
+// each after a blank: " (2,00%)".
+std::string ReadWithTexts(const FormModel& model, ControlId control) {
+  std::string texts;
+  const std::string_view name = model.DesignOf(control).name;
+  for (ControlId with = 0; with < model.Count(); ++with) {
+    if (model.DesignOf(with).read_with != name || !Shows(model, with)) continue;
+    std::string_view text = model.Text(with);
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    // A failure is told by the result's own mark.
+    if (text.empty() || text.find(notation::kFailureMark) != std::string_view::npos) continue;
+    texts.append(" ").append(text);
+  }
+  return texts;
+}
+
+}  // namespace
+
 void WriteResults(std::ostream& out, const FormModel& model, std::span<const NamedResult> results,
                   ResultFormat format, ResultState state) {
   const notation::DecimalSeparator point(U'.');
   bool first = true;
   for (const NamedResult& result : results) {
     if (!Shows(model, result.control)) continue;
-    const std::string_view shown =
-        state == ResultState::kStale ? notation::kFailureMark : model.Text(result.control);
+    const bool stale = state == ResultState::kStale;
+    const std::string_view shown = stale ? notation::kFailureMark : model.Text(result.control);
+    const std::string with = stale ? std::string() : ReadWithTexts(model, result.control);
     if (format == ResultFormat::kLines) {
-      out << result.name << ": " << ValueText(shown) << '\n';
+      out << result.name << ": " << ValueText(shown) << with << '\n';
       continue;
     }
     out << (first ? "{\n  " : ",\n  ") << JsonString(result.name)
-        << ": {\"Text\": " << JsonString(shown) << ", \"Wert\": ";
+        << ": {\"Text\": " << JsonString(std::string(shown) + with) << ", \"Wert\": ";
     const std::optional<double> value = ResultValue(shown, model.Separator());
     out << (value ? notation::RealToText(*value, notation::FloatStyle::kGeneral, 15, 0, point)
                   : "null")

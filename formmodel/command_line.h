@@ -217,13 +217,16 @@ enum class ResultFormat { kLines, kJson };
 enum class ResultState { kCurrent, kStale };
 
 // Writes the results that the window shows (visible, in visible parents), in
-// the order of `results`:
+// the order of `results`, each with the texts of the labels read with it
+// (ControlDesign::read_with) after a blank, as a screen reader reads them:
 //  - kLines: one line "<name>: <value>" each, the value as ResultValue reads
 //    it, the text without its symbol or caption and the blanks and brackets
-//    around it: "Strom: 113,6364µA", "Delta in Prozent: 2,00%";
+//    around it: "Strom: 113,6364µA", "Delta: 50mV (2,00%)";
 //  - kJson: one object, each result a member named by its name with its text
-//    as shown and its ResultValue written with a full stop, null where it
-//    failed: {"Strom": {"Text": "I=113,6364µA", "Wert": 0.0001136364}}.
+//    as shown (with the texts read with it) and the ResultValue of its own
+//    text written with a full stop, null where it failed:
+//    {"Strom": {"Text": "I=113,6364µA", "Wert": 0.0001136364}},
+//    {"Delta": {"Text": "50mV (2,00%)", "Wert": 0.05}}.
 // kStale writes the failure mark as each value and text, and null.
 void WriteResults(std::ostream& out, const FormModel& model, std::span<const NamedResult> results,
                   ResultFormat format, ResultState state = ResultState::kCurrent);

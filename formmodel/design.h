@@ -51,6 +51,13 @@ enum class Kind : std::uint8_t {
 
 enum class Align : std::uint8_t { kLeft, kRight };
 
+// The text a window shows where no result follows from its inputs ("-?-"),
+// and the word a listener hears for it ("keine Lösung").
+struct FailureText {
+  std::string_view mark{};
+  std::string_view spoken{};
+};
+
 // The font family of the classic window designs (forms/ maps it onto one
 // that every machine here has).
 inline constexpr std::string_view kClassicFont = "MS Sans Serif";
@@ -95,9 +102,17 @@ struct ControlDesign {
   // What a screen reader says about the control beyond its name; "" for the
   // hint. Set it where the hint helps only the mouse user.
   std::string_view accessible_description{};
+  // Number fields: the unit of what is typed, as a word ("Volt"); a screen
+  // reader names the field "<accessible name> in <unit>" (FieldName).
+  std::string_view unit{};
   // Labels: the control whose caption this label is (a field, a list, a
-  // result); a screen reader reads the two together. "" for none.
+  // result); a screen reader reads the two together: a caption of a named
+  // result is not read on its own, as the result's name says it. "" for none.
   std::string_view label_for{};
+  // Labels: the named result label whose reading this one's text ends (a
+  // percentage after the difference it belongs to); it is not read on its
+  // own. "" for none.
+  std::string_view read_with{};
   // A result a listener wants to hear: when the user's edit, click or spin
   // step changes its text or shows it, the screen reader is told
   // "<accessible name> <spoken value>" (FormModel::TakeAnnouncement). An edit
@@ -131,6 +146,10 @@ struct FormDesign {
   Font font{};
   // The control that has the focus at start; "" for the first of the Tab chain.
   std::string_view focused{};
+  // What a screen reader calls the window; "" for its caption.
+  std::string_view accessible_name{};
+  // What the window's results show where they have none, and how it is said.
+  FailureText failure{};
   std::span<const ControlDesign> controls{};
 };
 

@@ -42,6 +42,15 @@ std::vector<std::string> DesignProblems(const FormDesign& design) {
       }
     }
 
+    if (!control.read_with.empty()) {
+      const ControlDesign* with = Find(design, control.read_with, design.controls.size());
+      if (control.kind != Kind::kLabel || with == nullptr || with->kind != Kind::kLabel ||
+          with->accessible_name.empty()) {
+        problems.push_back(name + " is read with " + std::string(control.read_with) +
+                           ", which is no named label, or is no label itself");
+      }
+    }
+
     Area area{design.client_width, design.client_height};
     std::string parent_name = "Form";
     if (!control.parent.empty()) {

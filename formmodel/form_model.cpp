@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "formmodel/spoken.h"
 #include "notation/errors.h"
 #include "notation/utf8.h"
 
@@ -96,6 +95,15 @@ FormModel::FormModel(const FormDesign& design, notation::DecimalSeparator separa
     state.visible = control.visible;
     state.checked = control.checked;
     controls_.push_back(std::move(state));
+    if (control.announce_changes) {
+      announced_controls_.push_back(static_cast<ControlId>(controls_.size() - 1));
+    }
+  }
+  read_with_.resize(design.controls.size());
+  for (std::size_t i = 0; i < design.controls.size(); ++i) {
+    const std::string_view with = design.controls[i].read_with;
+    if (!with.empty())
+      read_with_[static_cast<std::size_t>(Id(with))].push_back(static_cast<ControlId>(i));
   }
   radio_set_of_.assign(design.controls.size(), -1);
   for (std::size_t i = 0; i < design.controls.size(); ++i) {
@@ -293,6 +301,10 @@ FormModel::Snapshot FormModel::TakeSnapshot() const {
   snapshot.client_width_ = client_width_;
   snapshot.client_height_ = client_height_;
   snapshot.caption_ = caption_;
+  snapshot.announcement_ = announcement_;
+  snapshot.said_ = said_;
+  snapshot.announcement_hearing_ = announcement_hearing_;
+  snapshot.unspoken_hearing_ = unspoken_hearing_;
   return snapshot;
 }
 
@@ -323,6 +335,10 @@ void FormModel::Restore(const Snapshot& snapshot) {
   }
   SetClientSize(snapshot.client_width_, snapshot.client_height_);
   SetCaption(snapshot.caption_);
+  announcement_ = snapshot.announcement_;
+  said_ = snapshot.said_;
+  announcement_hearing_ = snapshot.announcement_hearing_;
+  unspoken_hearing_ = snapshot.unspoken_hearing_;
 }
 
 // --- Events ------------------------------------------------------------------
@@ -349,39 +365,49 @@ bool FormModel::Guarded(Body&& body) {
 }
 
 template <class Body>
-bool FormModel::Announced(Urgency urgency, ControlId typed_in, Body&& body) {
+bool FormModel::Announced(Urgency urgency, ControlId typed_in, bool every_result, Body&& body) {
   // Nested in another event, the outer one announces.
   if (event_depth_ > 0) return Guarded(body);
-  struct Before {
-    ControlId control;
-    bool visible;
-    std::string spoken;
-  };
-  std::vector<Before> before;
-  for (ControlId control = 0; control < Count(); ++control) {
-    if (!DesignOf(control).announce_changes || control == typed_in) continue;
-    before.push_back({control, Visible(control), SpokenText(control)});
-  }
+  // Before the first user event the listener knows what the window showed.
+  if (!said_) said_ = Hearing();
   announced_by_handler_ = false;
   const bool completed = Guarded(body);
   if (announced_by_handler_) return completed;
-  std::string text;
-  bool failure_said = false;
-  // The fields the program set (a spin step's) first: what the user acted on.
-  std::stable_partition(before.begin(), before.end(), [this](const Before& result) {
-    return DesignOf(result.control).kind == Kind::kEdit;
-  });
-  for (const Before& result : before) {
-    if (!Visible(result.control)) continue;
-    std::string spoken = SpokenText(result.control);
-    if (result.visible && spoken == result.spoken) continue;
-    const bool failed = Text(result.control).find(notation::kFailureMark) != std::string::npos;
-    if (failed && std::exchange(failure_said, true)) continue;
-    if (!text.empty()) text += ", ";
-    text += failed ? std::string(kNoSolutionSpoken) : spoken;
+  std::vector<Heard> now = Hearing();
+  // The user knows what they typed themselves.
+  const auto typed = std::find(announced_controls_.begin(), announced_controls_.end(), typed_in);
+  if (typed != announced_controls_.end()) {
+    const auto place = static_cast<std::size_t>(typed - announced_controls_.begin());
+    (*said_)[place] = now[place];
+    if (unspoken_hearing_) (*unspoken_hearing_)[place] = now[place];
   }
-  if (!text.empty()) announcement_ = Announcement{std::move(text), urgency};
+  std::string text = ChangesSpoken(*said_, now, every_result, design_.failure.spoken);
+  // Nothing new, and nothing the window still holds to say: no announcement.
+  if (text.empty() && !unspoken_hearing_) return completed;
+  announcement_ = Announcement{std::move(text), urgency};
+  announcement_hearing_ = std::move(now);
   return completed;
+}
+
+std::vector<Heard> FormModel::Hearing() const {
+  std::vector<Heard> hearing;
+  hearing.reserve(announced_controls_.size() + summaries_.size());
+  for (const ControlId control : announced_controls_) {
+    const bool edit = DesignOf(control).kind == Kind::kEdit;
+    const std::string& shown = Text(control);
+    hearing.push_back({.kind = edit ? Heard::Kind::kField : Heard::Kind::kResult,
+                       .visible = Visible(control),
+                       .failed = !design_.failure.mark.empty() &&
+                                 shown.find(design_.failure.mark) != std::string::npos,
+                       .spoken = SpokenText(control)});
+  }
+  for (const auto& summary : summaries_) {
+    Heard heard = summary();
+    heard.kind = Heard::Kind::kSummary;
+    heard.visible = true;
+    hearing.push_back(std::move(heard));
+  }
+  return hearing;
 }
 
 bool FormModel::Run(const Handler& handler) {
@@ -391,7 +417,7 @@ bool FormModel::Run(const Handler& handler) {
 }
 
 bool FormModel::UserEdit(ControlId edit, std::string_view text) {
-  return Announced(Urgency::kWhenIdle, edit, [&] { SetText(edit, text); });
+  return Announced(Urgency::kWhenIdle, edit, false, [&] { SetText(edit, text); });
 }
 
 bool FormModel::FilterKey(ControlId edit, char32_t& key) {
@@ -414,14 +440,14 @@ std::string FormModel::FilterText(ControlId edit, std::string_view text) {
 }
 
 bool FormModel::Click(ControlId radio_button) {
-  return Announced(Urgency::kNow, -1, [&] {
+  return Announced(Urgency::kNow, -1, true, [&] {
     SetChecked(radio_button);
     if (const Handler& click = At(radio_button).click) click();
   });
 }
 
 bool FormModel::ChooseItem(ControlId radio_group, int item_index) {
-  return Announced(Urgency::kNow, -1, [&] {
+  return Announced(Urgency::kNow, -1, false, [&] {
     if (ItemIndex(radio_group) == item_index) return;
     SetItemIndex(radio_group, item_index);
     if (const Handler& click = At(radio_group).click) click();
@@ -429,13 +455,13 @@ bool FormModel::ChooseItem(ControlId radio_group, int item_index) {
 }
 
 bool FormModel::ClickUp(ControlId spin_button) {
-  return Announced(Urgency::kNow, -1, [&] {
+  return Announced(Urgency::kNow, -1, false, [&] {
     if (const Handler& up = At(spin_button).up) up();
   });
 }
 
 bool FormModel::ClickDown(ControlId spin_button) {
-  return Announced(Urgency::kNow, -1, [&] {
+  return Announced(Urgency::kNow, -1, false, [&] {
     if (const Handler& down = At(spin_button).down) down();
   });
 }
@@ -452,20 +478,55 @@ bool FormModel::FormKeyPress(char32_t& key) {
   });
 }
 
+bool FormModel::Activate() {
+  return Guarded([&] {
+    if (form_activate_) form_activate_();
+  });
+}
+
 // --- Reading -----------------------------------------------------------------
 
 void FormModel::Announce(std::string text, Urgency urgency) {
   announcement_ = Announcement{std::move(text), urgency};
+  announcement_hearing_.reset();
   announced_by_handler_ = true;
+}
+
+void FormModel::AddSpokenSummary(std::function<Heard()> spoken) {
+  summaries_.push_back(std::move(spoken));
+  if (said_) said_->push_back({.kind = Heard::Kind::kSummary, .visible = true, .spoken = {}});
+}
+
+std::optional<FormModel::Announcement> FormModel::TakeAnnouncement() {
+  if (announcement_hearing_) unspoken_hearing_ = std::exchange(announcement_hearing_, {});
+  return std::exchange(announcement_, {});
+}
+
+void FormModel::AnnouncementSpoken() {
+  if (unspoken_hearing_) said_ = std::exchange(unspoken_hearing_, {});
 }
 
 std::string FormModel::SpokenText(ControlId control) const {
   const ControlDesign& design = DesignOf(control);
-  if (design.kind == Kind::kLabel) return SpokenResult(design.accessible_name, Text(control));
+  if (design.kind == Kind::kLabel) {
+    std::string spoken = SpokenResult(design.accessible_name, Text(control), design_.failure);
+    for (const ControlId with : read_with_[static_cast<std::size_t>(control)]) {
+      if (!Visible(with) || Text(with).empty()) continue;
+      spoken += ' ';
+      spoken += SpokenResult({}, Text(with), design_.failure);
+    }
+    return spoken;
+  }
   if (design.kind == Kind::kEdit && !design.accessible_name.empty()) {
     return std::string(design.accessible_name) + ' ' + Text(control);
   }
   return Text(control);
+}
+
+std::string FormModel::SpokenItem(ControlId control, int index) const {
+  const std::vector<std::string>& items = Items(control);
+  if (index < 0 || index >= static_cast<int>(items.size())) return std::string();
+  return SpokenResult({}, items[static_cast<std::size_t>(index)], design_.failure);
 }
 
 void FormModel::TakeChanges(

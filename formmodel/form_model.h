@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "formmodel/design.h"
+#include "formmodel/spoken.h"
 #include "notation/number_text.h"
 
 namespace formmodel {
@@ -106,6 +107,9 @@ class FormModel {
   // The form's own keys: first the key down, then the character it types.
   void OnFormKeyDown(KeyDownHandler handler) { form_key_down_ = std::move(handler); }
   void OnFormKeyPress(KeyPressHandler handler) { form_key_press_ = std::move(handler); }
+  // The window itself took the focus: started, back from an error box or
+  // another window, or left by its only control.
+  void OnFormActivate(Handler handler) { form_activate_ = std::move(handler); }
 
   // --- State (read and written by the core, mirrored by the window) ----------
 
@@ -180,6 +184,7 @@ class FormModel {
   bool ClickDown(ControlId spin_button);
   bool FormKeyDown(KeyDown& key);
   bool FormKeyPress(char32_t& key);
+  bool Activate();
 
   // --- What the window and tests read after events ----------------------------
 
@@ -203,19 +208,39 @@ class FormModel {
   // A handler's own announcement for the event that runs; a later one in the
   // same event replaces it, and it replaces the results the event changed.
   void Announce(std::string text, Urgency urgency = Urgency::kNow);
+  // A result that no single control shows, told like the results: `spoken`
+  // gives what is to be said of it now ("U2 von 2,475 bis 2,525 Volt"; ""
+  // while there is nothing), and it is said after the results whenever that
+  // differs from what the listener heard last.
+  // Its `failed` is said as the design's failure word when a result failed
+  // in the same announcement, as its own text otherwise.
+  void AddSpokenSummary(std::function<Heard()> spoken);
   // The announcement of the events since the last call, if any, and forgets
   // it. After UserEdit (kWhenIdle), Click, ChooseItem, ClickUp and ClickDown
-  // (kNow) without an announcement of their own: the results (controls with
-  // announce_changes) that the event changed or showed, visible ones only,
-  // the edits first, each in table order, as SpokenText, joined by ", ";
-  // results that failed are said once as "keine Lösung", where the first of
-  // them stands.
+  // (kNow) without an announcement of their own: what of the results
+  // (controls with announce_changes, then the summaries) reads otherwise
+  // than the listener last heard it (AnnouncementSpoken), or shows now,
+  // visible ones only, as formmodel::ChangesSpoken says it (fields the
+  // program set first, failures once as the design's failure word). A click
+  // on a radio button chooses what the window computes: it says every result
+  // label shown, changed or not. The user's own typing in a field is never
+  // said back. An announcement with an empty text tells the window that the
+  // one it holds has become void.
   //   a spin step on R1: "R1 1K8, Strom 1,515152mA, U2 erreicht 2,727273V"
-  std::optional<Announcement> TakeAnnouncement() { return std::exchange(announcement_, {}); }
+  std::optional<Announcement> TakeAnnouncement();
+  // The window has spoken the announcement it took last. Until it has, each
+  // new announcement covers what that one said too: a pending announcement
+  // that the window drops for a newer one loses nothing.
+  void AnnouncementSpoken();
   // How a control is read: a named label as "<accessible name> <spoken
-  // value>" (formmodel::SpokenResult), an edit as "<accessible name> <text>",
-  // any other control as its text.
+  // value>" (formmodel::SpokenResult) followed by the texts of the visible
+  // labels read with it, an edit as "<accessible name> <text>", any other
+  // control as its text; failure marks as the design's word.
+  //   "Delta 396,1704mV (7,92%)"
   std::string SpokenText(ControlId control) const;
+  // How line `index` of a list box or radio group is read: its text with
+  // the failure marks as the design's word. "" for no such line.
+  std::string SpokenItem(ControlId control, int index) const;
 
   // Calls `visit(control, aspects)` for every control changed since the last
   // call, and forgets the changes. Form-level changes (client size, caption)
@@ -247,8 +272,8 @@ class FormModel {
  public:
   // Everything the controls and the form hold (texts, items, selections,
   // visibility, enabled and checked states, places, font colours, client size,
-  // caption), without the handlers: many sessions can start from one state
-  // without building the model again.
+  // caption) and what the listener heard, without the handlers: many sessions
+  // can start from one state without building the model again.
   class Snapshot {
    private:
     friend class FormModel;
@@ -256,6 +281,10 @@ class FormModel {
     int client_width_ = 0;
     int client_height_ = 0;
     std::string caption_;
+    std::optional<Announcement> announcement_;
+    std::optional<std::vector<Heard>> said_;
+    std::optional<std::vector<Heard>> announcement_hearing_;
+    std::optional<std::vector<Heard>> unspoken_hearing_;
   };
   Snapshot TakeSnapshot() const;
   // Every control and the form hold again what they held at `snapshot`, which
@@ -282,9 +311,13 @@ class FormModel {
   template <class Body>
   bool Guarded(Body&& body);
   // Runs `body` as a user's event that announces the results it changes
-  // (except those of `typed_in`, the edit the user typed in).
+  // (except those of `typed_in`, the edit the user typed in), or every one
+  // it shows with `every_result`.
   template <class Body>
-  bool Announced(Urgency urgency, ControlId typed_in, Body&& body);
+  bool Announced(Urgency urgency, ControlId typed_in, bool every_result, Body&& body);
+  // What a listener would hear now of each announced control, then of each
+  // summary.
+  std::vector<Heard> Hearing() const;
 
   FormDesign design_;
   notation::DecimalSeparator separator_;
@@ -302,10 +335,22 @@ class FormModel {
   TextWidth text_width_;
   KeyDownHandler form_key_down_;
   KeyPressHandler form_key_press_;
+  Handler form_activate_;
   WriteObserver write_observer_;
   std::vector<std::string> error_box_texts_;
   std::optional<Announcement> announcement_;
   bool announced_by_handler_ = false;
+  // The controls marked announce_changes, in table order.
+  std::vector<ControlId> announced_controls_;
+  std::vector<std::function<Heard()>> summaries_;
+  // For each control, the labels read at the end of its reading (read_with).
+  std::vector<std::vector<ControlId>> read_with_;
+  // What the listener heard last (none before the first user event), what
+  // the announcement waiting to be taken would have told, and what the one
+  // the window took and has not spoken yet tells.
+  std::optional<std::vector<Heard>> said_;
+  std::optional<std::vector<Heard>> announcement_hearing_;
+  std::optional<std::vector<Heard>> unspoken_hearing_;
   int event_depth_ = 0;
   int write_depth_ = 0;
 };

@@ -7,9 +7,11 @@
 #include <QAccessibleWidget>
 #include <QFocusFrame>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QList>
 #include <QMenu>
 #include <QPair>
+#include <QRadioButton>
 #include <QStringList>
 #include <QVariant>
 
@@ -82,6 +84,18 @@ class LabelAccessible : public QAccessibleWidget, public ReadOnlyTextInterface {
         // The description: the accessible one, else the hint.
         return QAccessibleWidget::text(kind);
     }
+  }
+
+  // A caption of a named result is in that result's name, and a label read
+  // at the end of another is in that one's reading: neither is read alone.
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    const auto* captioned = dynamic_cast<const Label*>(Self()->buddy());
+    if (Self()->ReadElsewhere() ||
+        (captioned != nullptr && !captioned->accessibleName().isEmpty())) {
+      state.invisible = true;
+    }
+    return state;
   }
 
   Relations relations(QAccessible::Relation match) const override {
@@ -249,6 +263,54 @@ class SpinButtonAccessible : public QAccessibleWidget {
   }
 };
 
+// A radio button: named by its accessible name, else its text. Qt's own
+// interface also reports it as labelled by the group box around it; a screen
+// reader then says the group's name twice, once entering the group and once
+// for the button ("Reihe panel. Reihe. E12."). The group still names it, as
+// its ancestor.
+class RadioButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit RadioButtonAccessible(QRadioButton* button)
+      : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return Self()->text();
+    return QAccessibleWidget::text(kind);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = Self()->isChecked();
+    return state;
+  }
+
+  Relations relations(QAccessible::Relation match) const override {
+    Relations relations = QAccessibleWidget::relations(match);
+    relations.removeIf([this](const QPair<QAccessibleInterface*, QAccessible::Relation>& relation) {
+      return relation.second == QAccessible::Label && relation.first != nullptr &&
+             relation.first->object() == widget()->parentWidget() &&
+             qobject_cast<QGroupBox*>(widget()->parentWidget()) != nullptr;
+    });
+    return relations;
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action == pressAction() || action == toggleAction()) {
+      Self()->click();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  QRadioButton* Self() const { return static_cast<QRadioButton*>(widget()); }
+};
+
 // A picture: a graphic described by its accessible name and description;
 // one that shows text lines (Image::SetTextLines) has them as its text, one
 // line each, so that a screen reader reads them line by line.
@@ -305,6 +367,7 @@ QAccessibleInterface* Factory(const QString& /*class_name*/, QObject* object) {
   if (auto* form = dynamic_cast<Form*>(object)) return new FormAccessible(form);
   if (auto* spin = dynamic_cast<SpinButton*>(object)) return new SpinButtonAccessible(spin);
   if (auto* image = dynamic_cast<Image*>(object)) return new ImageAccessible(image);
+  if (auto* radio = qobject_cast<QRadioButton*>(object)) return new RadioButtonAccessible(radio);
   // A panel only holds controls: a pane, not the "frame" of a plain QFrame,
   // which a screen reader would take for another window.
   if (auto* panel = dynamic_cast<Panel*>(object))

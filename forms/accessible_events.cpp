@@ -46,7 +46,9 @@ void ReportVisibility(QWidget* widget) {
     if (!QAccessible::isActive() || !bus.isConnected()) return;
     const QString path =
         QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(accessible));
-    const int value = shown->isVisible() ? 1 : 0;
+    // As the interface tells it: a shown caption whose words another
+    // control's name says stays hidden from the screen reader.
+    const int value = accessible->state().invisible ? 0 : 1;
     for (const char* state : {"visible", "showing"}) {
       QDBusMessage signal = QDBusMessage::createSignal(
           path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));

@@ -33,7 +33,8 @@ bool AccessibleEventsWanted();
 void SendAccessibleEvent(QAccessibleEvent& event);
 
 // Tells assistive technology that `widget` and the widgets inside it are now
-// visible and showing, or neither, as they are. Qt 6.4 reports only
+// visible and showing, or neither, as their interfaces say (a shown caption
+// read with what it names says neither). Qt 6.4 reports only
 // "showing" when a widget is shown, and a screen reader that keeps the
 // states it read before then takes a panel shown later for one never to be
 // read (AT-SPI "visible" stays unset). The observer sees a

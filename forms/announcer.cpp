@@ -1,8 +1,9 @@
 #include "forms/announcer.h"
 
+#include <deque>
+
 #include <QAccessible>
 #include <QApplication>
-#include <QPointer>
 #include <QWidget>
 
 #include "forms/accessible.h"
@@ -17,16 +18,17 @@ namespace {
 // widget, whose parent is the control that had the focus when it was made.
 class Announcement : public QAccessibleInterface, public PlainTextInterface {
  public:
-  Announcement(QWidget* parent, QString text) : parent_(parent), text_(std::move(text)) {}
+  Announcement(QAccessible::Id parent, QString text) : parent_(parent), text_(std::move(text)) {}
 
-  bool isValid() const override { return !parent_.isNull(); }
+  bool isValid() const override { return parent() != nullptr; }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override {
     QAccessibleInterface* parent = this->parent();
     return parent != nullptr ? parent->window() : nullptr;
   }
+  // Looked up each time: a list's line may be gone with its list's lines.
   QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(parent_.data());
+    return QAccessible::accessibleInterface(parent_);
   }
   QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
   int childCount() const override { return 0; }
@@ -68,15 +70,37 @@ class Announcement : public QAccessibleInterface, public PlainTextInterface {
   void scrollToSubstring(int /*start*/, int /*end*/) override {}
 
  private:
-  QPointer<QWidget> parent_;
+  QAccessible::Id parent_;
   QString text_;
 };
 
-// The announcement last made, kept until the next so that the screen reader
-// can still ask it for its text.
-QAccessible::Id& LastAnnouncement() {
-  static QAccessible::Id id = 0;
-  return id;
+// How many announcements stay alive: a screen reader that lags seconds
+// behind a fast typist still finds the object of each event it reads.
+constexpr std::size_t kKeptAnnouncements = 16;
+
+// The announcements made, the oldest first.
+std::deque<QAccessible::Id>& KeptAnnouncements() {
+  static std::deque<QAccessible::Id> kept;
+  return kept;
+}
+
+// What has a screen reader's focus in `window`: the focused control, or the
+// item inside it that has the focus (the current line of a list), or the
+// window itself.
+QAccessibleInterface* FocusedObject(QWidget* window) {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr || (focused != window && !window->isAncestorOf(focused))) {
+    focused = window;
+  }
+  QAccessibleInterface* object = QAccessible::queryAccessibleInterface(focused);
+  // A control answers itself; a list answers its current line. Bounded: a
+  // chain of objects that keep naming others is no focus.
+  for (int depth = 0; object != nullptr && depth < 4; ++depth) {
+    QAccessibleInterface* inside = object->focusChild();
+    if (inside == nullptr || inside == object) break;
+    object = inside;
+  }
+  return object;
 }
 
 }  // namespace
@@ -84,15 +108,17 @@ QAccessible::Id& LastAnnouncement() {
 void Announce(QWidget* window, const QString& text) {
   if (window == nullptr || text.isEmpty() || !detail::AccessibleEventsWanted()) return;
   InstallAccessibleInterfaces();
-  QWidget* focused = QApplication::focusWidget();
-  QWidget* parent = focused != nullptr && window->isAncestorOf(focused) ? focused : window;
-  auto* announcement = new Announcement(parent, text);
+  QAccessibleInterface* focused = FocusedObject(window);
+  if (focused == nullptr) return;
+  auto* announcement = new Announcement(QAccessible::uniqueId(focused), text);
   // Qt owns it from here and deletes it with deleteAccessibleInterface.
-  const QAccessible::Id id = QAccessible::registerAccessibleInterface(announcement);
+  std::deque<QAccessible::Id>& kept = KeptAnnouncements();
+  kept.push_back(QAccessible::registerAccessibleInterface(announcement));
   QAccessibleTextInsertEvent inserted(announcement, 0, text);
   detail::SendAccessibleEvent(inserted);
-  if (const QAccessible::Id before = std::exchange(LastAnnouncement(), id); before != 0) {
-    QAccessible::deleteAccessibleInterface(before);
+  if (kept.size() > kKeptAnnouncements) {
+    QAccessible::deleteAccessibleInterface(kept.front());
+    kept.pop_front();
   }
 }
 

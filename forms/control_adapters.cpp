@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QStringList>
 
-#include "formmodel/spoken.h"
 #include "forms/application.h"
 #include "forms/containers.h"
 #include "forms/edit.h"
@@ -68,11 +67,27 @@ void NoBinding(ControlHost& /*host*/, ControlId /*control*/, QWidget* /*widget*/
 void NothingToMirror(const ControlHost& /*host*/, ControlId /*control*/, QWidget* /*widget*/,
                      std::uint16_t /*aspects*/) {}
 
+// What a screen reader reads for each line of a list.
+QStringList SpokenItems(const ControlHost& host, ControlId control) {
+  QStringList spoken;
+  const auto count = static_cast<int>(host.Model().Items(control).size());
+  spoken.reserve(count);
+  for (int i = 0; i < count; ++i) spoken.append(ToQString(host.Model().SpokenItem(control, i)));
+  return spoken;
+}
+
+void SetLines(const ControlHost& host, ControlId control, ListBox* list) {
+  list->SetItems(ToQStringList(host.Model().Items(control)), SpokenItems(host, control));
+}
+
+void SetLines(const ControlHost& host, ControlId control, RadioGroup* group) {
+  group->SetItems(ToQStringList(host.Model().Items(control)));
+}
+
 // The lines and the selected one of a list box or a radio group.
 template <class Lines>
 void MirrorLines(const ControlHost& host, ControlId control, Lines* lines, std::uint16_t aspects) {
-  if (aspects & formmodel::kItemsAspect)
-    lines->SetItems(ToQStringList(host.Model().Items(control)));
+  if (aspects & formmodel::kItemsAspect) SetLines(host, control, lines);
   if ((aspects & (formmodel::kItemsAspect | formmodel::kItemIndexAspect)) &&
       lines->ItemIndex() != host.Model().ItemIndex(control)) {
     lines->SetItemIndex(host.Model().ItemIndex(control));
@@ -81,12 +96,11 @@ void MirrorLines(const ControlHost& host, ControlId control, Lines* lines, std::
 
 namespace label {
 
-// What a screen reader reads for the label showing `text`: "<name> <value>"
-// for a named result; empty (the text itself) for any other.
-QString Spoken(const ControlHost& host, ControlId control, std::string_view text) {
-  const std::string_view name = DesignOf(host, control).accessible_name;
-  if (name.empty()) return QString();
-  return ToQString(formmodel::SpokenResult(name, text));
+// What a screen reader reads for the label: "<name> <value>" for a named
+// result (FormModel::SpokenText); empty (the text itself) for any other.
+QString Spoken(const ControlHost& host, ControlId control) {
+  if (DesignOf(host, control).accessible_name.empty()) return QString();
+  return ToQString(host.Model().SpokenText(control));
 }
 
 QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
@@ -99,7 +113,8 @@ QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
   label->SetBounds(design.left, design.top, design.width, design.height);
   if (IsSet(design.font_color)) label->SetFontColor(ToQColor(design.font_color));
   if (IsSet(design.background)) label->SetBackgroundColor(ToQColor(design.background));
-  label->SetText(TextOf(host, control), Spoken(host, control, host.Model().Text(control)));
+  label->SetText(TextOf(host, control), Spoken(host, control));
+  label->SetReadElsewhere(!design.read_with.empty());
   return label;
 }
 
@@ -113,7 +128,13 @@ void Bind(ControlHost& host, ControlId control, QWidget* widget) {
 void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::uint16_t aspects) {
   auto* label = static_cast<Label*>(widget);
   if (aspects & formmodel::kTextAspect) {
-    label->SetText(TextOf(host, control), Spoken(host, control, host.Model().Text(control)));
+    label->SetText(TextOf(host, control), Spoken(host, control));
+  }
+  // The label whose reading this one ends reads otherwise now.
+  const std::string_view with = DesignOf(host, control).read_with;
+  if (!with.empty() && (aspects & (formmodel::kTextAspect | formmodel::kVisibleAspect))) {
+    const ControlId read = host.Model().Id(with);
+    static_cast<Label*>(host.Widget(read))->SetText(TextOf(host, read), Spoken(host, read));
   }
   if (aspects & formmodel::kFontColorAspect) {
     const formmodel::Color color = host.Model().FontColor(control);
@@ -151,7 +172,13 @@ void Bind(ControlHost& host, ControlId control, QWidget* widget) {
 }
 
 void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::uint16_t aspects) {
-  if (!(aspects & formmodel::kTextAspect)) return;
+  // A hidden field takes its text when it is shown: the divider writes every
+  // result into the hidden fields of the sought values, and each write would
+  // send a screen reader events about a field it cannot reach.
+  if (!(aspects & (formmodel::kTextAspect | formmodel::kVisibleAspect)) ||
+      !host.Model().Visible(control)) {
+    return;
+  }
   auto* edit = static_cast<Edit*>(widget);
   const QString text = TextOf(host, control);
   // The field being typed in already shows it, with its cursor and undo.
@@ -223,7 +250,7 @@ QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
   const ControlDesign& design = DesignOf(host, control);
   auto* list = new ListBox(parent);
   list->SetBorder(design.border);
-  list->SetItems(ToQStringList(host.Model().Items(control)));
+  SetLines(host, control, list);
   list->SetItemIndex(host.Model().ItemIndex(control));
   PlaceAsDesigned(list, design);
   return list;

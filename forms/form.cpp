@@ -97,6 +97,16 @@ void Form::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+bool Form::focusNextPrevChild(bool next) {
+  QWidget* from = focusWidget();
+  const bool moved = QWidget::focusNextPrevChild(next);
+  // Not for a control being hidden, which Qt asks to pass the focus on too:
+  // ModelForm gives the window the focus then, without a Tab.
+  if (from == nullptr || from == this || !from->isVisible() || focusWidget() != from) return moved;
+  setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
 bool Form::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress &&
       std::find(routed_.begin(), routed_.end(), watched) != routed_.end()) {

@@ -65,6 +65,9 @@ class Form : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab from the only control that takes the focus give it to
+  // the window itself (Qt would keep it there: the user could not leave).
+  bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QAccessible>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMargins>
 #include <QPalette>
-
-#include "forms/accessible_events.h"
 
 namespace forms {
 
@@ -37,29 +34,12 @@ void Label::SetAlignment(Alignment alignment) {
 }
 
 void Label::SetText(const QString& text, const QString& spoken) {
-  const QString heard_before = SpokenText();
-  const bool text_changed = text != this->text();
-  if (!text_changed && spoken == spoken_) return;
   spoken_ = spoken;
-  if (text_changed) {
-    // Tells assistive technology of the new name when the text is the name.
-    QLabel::setText(text);
-    KeepInkInside();
-    FitToText();
-  }
-  const QString heard = SpokenText();
-  if (heard == heard_before || !detail::AccessibleEventsWanted()) return;
-  // The text changed as a whole, the way Qt's own edits report it.
-  if (heard_before.isEmpty()) {
-    QAccessibleTextInsertEvent inserted(this, 0, heard);
-    detail::SendAccessibleEvent(inserted);
-  } else if (heard.isEmpty()) {
-    QAccessibleTextRemoveEvent removed(this, 0, heard_before);
-    detail::SendAccessibleEvent(removed);
-  } else {
-    QAccessibleTextUpdateEvent updated(this, 0, heard_before, heard);
-    detail::SendAccessibleEvent(updated);
-  }
+  if (text == this->text()) return;
+  // Tells assistive technology of the new name when the text is the name.
+  QLabel::setText(text);
+  KeepInkInside();
+  FitToText();
 }
 
 void Label::SetFontColor(const QColor& color) {

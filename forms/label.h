@@ -50,16 +50,22 @@ class Label : public QLabel {
   // Sets the text and, with auto-size on, resizes to it at once, so the new
   // width can be read right after (no event processing needed). `spoken` is
   // what a screen reader reads for it ("Strom 1,666667mA" for
-  // "I=1,666667mA"); empty: the text itself. A change reaches assistive
-  // technology as a text change (AT-SPI "object:text-changed") of what it
-  // reads, and as a name change when the label has no accessible name of its
-  // own.
+  // "I=1,666667mA"); empty: the text itself. A change sends assistive
+  // technology no text change: screen readers pass over what labels insert,
+  // and a keystroke that rewrites many results would bury the announcement
+  // that tells of them (forms/announcer.h) under events nobody reads. A
+  // label without an accessible name of its own reports the new name.
   void SetText(const QString& text, const QString& spoken = QString());
   // The width the label would take showing `text`, without showing it: with
   // auto-size on that of SetText(text), else its width.
   int WidthFor(const QString& text);
   // What a screen reader reads: the spoken text, else the text.
   QString SpokenText() const { return spoken_.isEmpty() ? text() : spoken_; }
+
+  // A label whose text another label's reading ends (a percentage after its
+  // difference) is not read on its own.
+  void SetReadElsewhere(bool elsewhere) { read_elsewhere_ = elsewhere; }
+  bool ReadElsewhere() const { return read_elsewhere_; }
 
   void SetFontColor(const QColor& color);
   // An opaque background behind the text; SetTransparent shows the parent.
@@ -89,6 +95,7 @@ class Label : public QLabel {
   std::vector<std::pair<QString, Ink>> ink_;
   QString spoken_;
   bool auto_size_ = true;
+  bool read_elsewhere_ = false;
   Alignment alignment_ = Alignment::kLeft;
 };
 

@@ -1,9 +1,13 @@
 #include "forms/list_box.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPalette>
 #include <QStyledItemDelegate>
+
+#include "forms/accessible_events.h"
 
 namespace forms {
 
@@ -31,9 +35,12 @@ void ListBox::SetBorder(bool border) {
   setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
-void ListBox::SetItems(const QStringList& items) {
+void ListBox::SetItems(const QStringList& items, const QStringList& spoken) {
   clear();
   addItems(items);
+  for (int i = 0; i < spoken.size() && i < count(); ++i) {
+    if (spoken.at(i) != items.at(i)) item(i)->setData(Qt::AccessibleTextRole, spoken.at(i));
+  }
 }
 
 QStringList ListBox::Items() const {
@@ -72,6 +79,18 @@ void ListBox::paintEvent(QPaintEvent* event) {
 void ListBox::focusInEvent(QFocusEvent* event) {
   QListWidget::focusInEvent(event);
   viewport()->update();
+  if (currentRow() < 0 && count() > 0) setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  // Qt reports the current line before the list itself takes the focus, and
+  // a screen reader then stays at the list: the line follows it.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!hasFocus() || currentRow() < 0 || !detail::AccessibleEventsWanted()) return;
+        QAccessibleEvent focused(this, QAccessible::Focus);
+        focused.setChild(currentRow());
+        detail::SendAccessibleEvent(focused);
+      },
+      Qt::QueuedConnection);
 }
 
 void ListBox::focusOutEvent(QFocusEvent* event) {

@@ -10,6 +10,8 @@ namespace forms {
 // of its own; a window that wants its keys routes them with
 // Form::RouteKeysFrom. While it has the focus, a line in the highlight colour
 // runs around the inside of its edge, as around a field being typed in.
+// Entered, it tells a screen reader its current line (the first one when it
+// had none), so that the listener hears where Up and Down go from.
 class ListBox : public QListWidget {
  public:
   static constexpr int kRowHeight = 13;
@@ -19,8 +21,10 @@ class ListBox : public QListWidget {
   // A list without a border shows its rows from its very edge.
   void SetBorder(bool border);
 
-  // Replaces all lines; none is selected afterwards.
-  void SetItems(const QStringList& items);
+  // Replaces all lines; none is selected afterwards. `spoken` holds what a
+  // screen reader reads for each line ("F4: Fehler" for "F4: ERROR"), where
+  // it has one for it; the line itself otherwise.
+  void SetItems(const QStringList& items, const QStringList& spoken = {});
   void AddItem(const QString& text) { addItem(text); }
   void Clear() { clear(); }
   int Count() const { return count(); }

@@ -4,6 +4,9 @@
 #include <optional>
 #include <utility>
 
+#include <QEvent>
+#include <QFocusEvent>
+#include <QMetaObject>
 #include <QPointer>
 
 #include "forms/accessible.h"
@@ -23,23 +26,30 @@ ModelForm::ModelForm(QWidget* parent) : Form(parent) {
   // Before any control exists: Qt keeps the first interface it makes.
   InstallAccessibleInterfaces();
   announcement_pause_.setSingleShot(true);
-  announcement_pause_.setInterval(kAnnouncementPauseMs);
   QObject::connect(&announcement_pause_, &QTimer::timeout, this, [this] { AnnouncePending(); });
 }
 
 void ModelForm::AnnouncePending() {
   announcement_pause_.stop();
   Announce(this, std::exchange(pending_announcement_, QString()));
+  model_->AnnouncementSpoken();
 }
 
 void ModelForm::TakeAnnouncement() {
   std::optional<formmodel::FormModel::Announcement> announcement = model_->TakeAnnouncement();
   if (!announcement) return;
   pending_announcement_ = ToQString(announcement->text);
-  if (announcement->urgency == formmodel::FormModel::Urgency::kNow) {
-    AnnouncePending();
+  if (pending_announcement_.isEmpty()) {
+    // What was waiting is void now: the results read as the listener last
+    // heard them.
+    announcement_pause_.stop();
+  } else if (announcement->urgency == formmodel::FormModel::Urgency::kNow) {
+    // Once the input event that made it has been handled: a radio button
+    // chosen with an arrow key takes the focus only after its click, and the
+    // screen reader is to say the new focus first.
+    announcement_pause_.start(0);
   } else {
-    announcement_pause_.start();
+    announcement_pause_.start(kAnnouncementPauseMs);
   }
 }
 
@@ -52,6 +62,7 @@ void ModelForm::Build(formmodel::FormModel& model) {
   if (design.centred) SetPlacement(Placement::kScreenCenter);
   if (design.left >= 0 && design.top >= 0) SetPosition(design.left, design.top);
   SetCaption(ToQString(model.Caption()));
+  if (!design.accessible_name.empty()) setAccessibleName(ToQString(design.accessible_name));
   SetBackgroundColor(detail::ToQColor(design.background));
   if (!design.font.family.empty()) SetDefaultFont(detail::ToQFont(design.font));
 
@@ -99,7 +110,9 @@ void ModelForm::BuildControl(ControlId control) {
   QWidget* parent = design.parent.empty() ? this : Widget(design.parent);
   QWidget* widget = detail::AdapterOf(design.kind).build(*this, control, parent);
   widget->setObjectName(ToQString(design.name));
-  if (!design.accessible_name.empty()) widget->setAccessibleName(ToQString(design.accessible_name));
+  if (!design.accessible_name.empty()) {
+    widget->setAccessibleName(ToQString(formmodel::FieldName(design)));
+  }
   if (!design.accessible_description.empty()) {
     widget->setAccessibleDescription(ToQString(design.accessible_description));
   }
@@ -138,9 +151,43 @@ bool ModelForm::RunEvent(const formmodel::FormModel::Handler& handler) {
 bool ModelForm::Finish(bool completed) {
   model_->TakeChanges(
       [this](ControlId control, std::uint16_t aspects) { Mirror(control, aspects); });
+  KeepFocusShown();
   TakeAnnouncement();
   ShowNewErrorBoxes();
   return completed;
+}
+
+void ModelForm::KeepFocusShown() {
+  QWidget* focused = focusWidget();
+  if (focused == nullptr || focused == this || focused->isVisibleTo(this)) return;
+  // Qt leaves the focus on a control hidden with its panel when no other
+  // control takes it; keys and the screen reader would follow it nowhere.
+  // The window takes it, and a screen reader learns so.
+  setFocus(Qt::OtherFocusReason);
+}
+
+void ModelForm::Activated() { Finish(model_->Activate()); }
+
+bool ModelForm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    const QWidget* focused = focusWidget();
+    if (focused == nullptr || focused == this) {
+      // After the activation has reached the screen reader, which speaks the
+      // window first.
+      QMetaObject::invokeMethod(
+          this, [this] { Activated(); }, Qt::QueuedConnection);
+    }
+  }
+  return Form::event(event);
+}
+
+void ModelForm::focusInEvent(QFocusEvent* event) {
+  Form::focusInEvent(event);
+  // Tab from the only control that takes the focus brings it to the window.
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+    QMetaObject::invokeMethod(
+        this, [this] { Activated(); }, Qt::QueuedConnection);
+  }
 }
 
 void ModelForm::Mirror(ControlId control, std::uint16_t aspects) {

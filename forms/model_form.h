@@ -49,6 +49,9 @@ class ModelForm : public Form, private detail::ControlHost {
     return dynamic_cast<T*>(Widget(name));
   }
 
+  // The model the window mirrors, as it is now.
+  const formmodel::FormModel& ModelState() const { return *model_; }
+
   // Runs one event of the model (FormCreate, or any handler), then mirrors and
   // shows its error box, if any. Returns whether it ran to its end.
   //   RunEvent([this] { core_.FormCreate(); });
@@ -56,11 +59,13 @@ class ModelForm : public Form, private detail::ControlHost {
 
   // How long the user must pause before an announcement that waits for a
   // pause (typing) is spoken: long enough for the echo of the next key to
-  // come first, short enough to follow the typing.
+  // come first, short enough to follow the typing. One that is due at once
+  // is spoken when the event loop next runs, after the input event that
+  // made it.
   static constexpr int kAnnouncementPauseMs = 700;
-  // The announcement waiting for the user's pause; empty when none waits.
+  // The announcement waiting to be spoken; empty when none waits.
   QString PendingAnnouncement() const { return pending_announcement_; }
-  // Speaks the waiting announcement now (the pause's timer does it).
+  // Speaks the waiting announcement now (its timer does it).
   void AnnouncePending();
 
  protected:
@@ -74,6 +79,11 @@ class ModelForm : public Form, private detail::ControlHost {
   // boxes raised since the last call. `completed` is passed through.
   bool Finish(bool completed) override;
 
+  // The window itself taking the focus (activated with no control focused,
+  // or Tab from its only control) runs the model's Activate event.
+  bool event(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
  private:
   // Builds the widget of a control by its kind's adapter (forms/control_adapters.h)
   // and gives it what every kind shares.
@@ -82,6 +92,9 @@ class ModelForm : public Form, private detail::ControlHost {
   void Mirror(formmodel::ControlId control, std::uint16_t aspects);
   void ShowNewErrorBoxes() override;
   void TakeAnnouncement();
+  // A control hidden while it had the focus gives it to the window.
+  void KeepFocusShown();
+  void Activated();
 
   formmodel::FormModel* model_ = nullptr;
   std::vector<QWidget*> widgets_;

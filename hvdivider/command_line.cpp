@@ -3,8 +3,8 @@
 #include <optional>
 #include <span>
 
-#include "formmodel/spoken.h"
 #include "hvdivider/hv_divider_form.h"
+#include "notation/engineering_units.h"
 
 namespace hvdivider {
 
@@ -77,7 +77,7 @@ int Run(std::span<const Option> options, const formmodel::Streams& io,
       break;
     case HvRecalculation::NoCandidate:
     case HvRecalculation::Failed:
-      failure = formmodel::kNoSolutionSpoken;
+      failure = notation::kFailureSpoken;
       break;
   }
   return formmodel::ReportResults(io, kProgram.name, model, kCommandLineResults, options,

@@ -1,5 +1,7 @@
 #include "hvdivider/hv_form_design.h"
 
+#include "notation/engineering_units.h"
+
 namespace hvdivider {
 
 namespace {
@@ -17,6 +19,7 @@ constexpr formmodel::FormDesign kDesign = {
     .top = 209,
     .font = Font{.family = kClassicFont, .pixels = 11},
     .focused = "EditUmax",
+    .failure = {notation::kFailureMark, notation::kFailureSpoken},
     .controls = kVeraridiControls,
 };
 

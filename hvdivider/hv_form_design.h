@@ -44,9 +44,12 @@ using formmodel::schematic::Junction;
 using formmodel::schematic::Resistor;
 using formmodel::schematic::Wire;
 
-constexpr ControlDesign Edit(std::string_view name, std::string_view accessible_name, int left,
-                             int top, int width, std::string_view text, int tab_order,
-                             bool localized = false, bool announced = false) {
+// A field named for screen readers by the quantity it holds and its unit,
+// which its captions only show: "Pmax in Milliwatt".
+constexpr ControlDesign Edit(std::string_view name, std::string_view accessible_name,
+                             std::string_view unit, int left, int top, int width,
+                             std::string_view text, int tab_order, bool localized = false,
+                             bool announced = false) {
   return {.name = name,
           .kind = Kind::kEdit,
           .left = left,
@@ -57,13 +60,15 @@ constexpr ControlDesign Edit(std::string_view name, std::string_view accessible_
           .localized = localized,
           .tab_order = tab_order,
           .accessible_name = accessible_name,
+          .unit = unit,
           .announce_changes = announced};
 }
 
 // A fixed text beside the control it names (its caption or its unit), which
-// a screen reader reads with that control.
+// a screen reader reads with that control ("" for none: a field's name says
+// its caption and unit).
 constexpr ControlDesign Caption(std::string_view name, int left, int top, std::string_view text,
-                                std::string_view label_for) {
+                                std::string_view label_for = {}) {
   return {.name = name, .left = left, .top = top, .text = text, .label_for = label_for};
 }
 
@@ -121,9 +126,9 @@ inline constexpr ControlDesign kControls[] = {
     Junction("Shape10", 151, 380),      // below R1
     Junction("Shape22", 279, 380),      // below RL
 
-    Edit("EditUmax", "Umax", 208, 64, 49, "100", 1),
-    Edit("EditU2", "U2", 432, 320, 57, "2,0", 2, true),
-    Edit("EditU1", "U1", 8, 168, 73, "1000", 3),
+    Edit("EditUmax", "Umax", "Volt", 208, 64, 49, "100", 1),
+    Edit("EditU2", "U2", "Volt", 432, 320, 57, "2,0", 2, true),
+    Edit("EditU1", "U1", "Volt", 8, 168, 73, "1000", 3),
     {.name = "SpinButtonR2",
      .kind = Kind::kSpinButton,
      .left = 352,
@@ -133,9 +138,9 @@ inline constexpr ControlDesign kControls[] = {
      .tab_order = 4,
      // It steps the load: named apart from the load's field.
      .accessible_name = "RL Schritt"},
-    Edit("EditPmax", "Pmax", 208, 112, 49, "200", 5),
+    Edit("EditPmax", "Pmax", "Milliwatt", 208, 112, 49, "200", 5),
     // The spin button steps it: announced like a result.
-    Edit("EditRlast", "RL", 304, 320, 49, "1K5", 6, false, true),
+    Edit("EditRlast", "RL", "Ohm", 304, 320, 49, "1K5", 6, false, true),
     {.name = "RadioGroupE",
      .kind = Kind::kRadioGroup,
      .left = 360,
@@ -195,15 +200,15 @@ inline constexpr ControlDesign kControls[] = {
      .visible = false,
      .font_color = kRed,
      .background = kWhite},
-    Caption("Label4", 8, 152, "U1", "EditU1"),
-    Caption("LabelU1V", 85, 172, "V", "EditU1"),
-    Caption("Label7", 208, 48, "Umax", "EditUmax"),
-    Caption("Label10", 264, 68, "V", "EditUmax"),
-    Caption("Label9", 208, 96, "Pmax", "EditPmax"),
-    Caption("Label13", 264, 116, "mW", "EditPmax"),
+    Caption("Label4", 8, 152, "U1"),
+    Caption("LabelU1V", 85, 172, "V"),
+    Caption("Label7", 208, 48, "Umax"),
+    Caption("Label10", 264, 68, "V"),
+    Caption("Label9", 208, 96, "Pmax"),
+    Caption("Label13", 264, 116, "mW"),
     Caption("Label6", 176, 304, "R1", "LabelR1"),
-    Caption("Label14", 304, 304, "RL", "EditRlast"),
-    Caption("Label5", 432, 304, "U2", "EditU2"),
+    Caption("Label14", 304, 304, "RL"),
+    Caption("Label5", 432, 304, "U2"),
     Caption("Label1", 432, 40, "Werte", "ListBoxR1"),
     {.name = "Label19",
      .left = 2,

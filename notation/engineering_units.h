@@ -39,8 +39,10 @@ std::string PowerToText(double watts, DecimalSeparator separator);
 //   EngineeringTextValue("2,5", ',') == nullopt
 std::optional<double> EngineeringTextValue(std::string_view text, DecimalSeparator separator);
 
-// What a divider tool shows in place of a result it could not compute.
+// What a divider tool shows in place of a result it could not compute, and
+// what a listener hears for it.
 inline constexpr std::string_view kFailureMark = "-?-";
+inline constexpr std::string_view kFailureSpoken = "keine L\u00F6sung";
 
 // The current label's failure text: "I=" and the failure mark, "I=-?-".
 std::string CurrentFailureText();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QAccessible>
+#include <QWidget>
 
 #include "forms/text.h"
 
@@ -22,10 +23,13 @@ void CollectNamed(QAccessibleInterface* parent,
     if (child == nullptr) continue;
     // Parts of a control (a spin button's halves, a list's lines) are the
     // same kind of thing in every control: only the controls themselves
-    // count. A caption is read with what it names.
-    const QObject* object = child->object();
-    if (!child->text(QAccessible::Name).isEmpty() && object != nullptr &&
-        !object->objectName().isEmpty() && !IsCaption(child)) {
+    // count. A caption is read with what it names; a plain text (a unit, a
+    // quantity's symbol) is only what it shows.
+    const auto* widget = qobject_cast<const QWidget*>(child->object());
+    const bool plain_text = child->role() == QAccessible::StaticText && widget != nullptr &&
+                            widget->accessibleName().isEmpty();
+    if (!child->text(QAccessible::Name).isEmpty() && widget != nullptr &&
+        !widget->objectName().isEmpty() && !IsCaption(child) && !plain_text) {
       named.emplace_back(forms::ToUtf8(child->text(QAccessible::Name)), child);
     }
     CollectNamed(child, named);

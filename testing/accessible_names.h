@@ -11,8 +11,9 @@ namespace testing_support {
 
 // The names that two controls of `window` share, as "name: first and second"
 // by object name: a screen reader user could not tell them apart. Captions
-// (labels that name another control, read with it) and the parts of a
-// control (a spin button's halves) do not count.
+// (labels that name another control, read with it), plain texts without an
+// accessible name of their own (a unit, a quantity's symbol) and the parts
+// of a control (a spin button's halves) do not count.
 std::vector<std::string> SharedAccessibleNames(QWidget& window);
 
 // What a screen reader reads for a control: its role, its name and the text

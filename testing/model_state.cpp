@@ -26,6 +26,8 @@ std::string DescribeModel(const formmodel::FormModel& model) {
 std::string TakenAnnouncement(formmodel::FormModel& model) {
   const std::optional<formmodel::FormModel::Announcement> said = model.TakeAnnouncement();
   if (!said) return std::string();
+  // Spoken, as the window speaks it: the next one tells only what is new.
+  model.AnnouncementSpoken();
   const bool now = said->urgency == formmodel::FormModel::Urgency::kNow;
   return (now ? "now: " : "after a pause: ") + said->text;
 }

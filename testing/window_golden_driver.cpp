@@ -31,7 +31,13 @@ void WindowGoldenDriver::ClickSpin(std::string_view spin_button, bool up) {
 }
 
 std::string WindowGoldenDriver::Text(std::string_view control) const {
-  if (const auto* edit = window_.WidgetAs<QLineEdit>(control)) return forms::ToUtf8(edit->text());
+  if (const auto* edit = window_.WidgetAs<QLineEdit>(control)) {
+    // A hidden field takes its text only when shown: the model holds it.
+    if (!edit->isVisibleTo(&window_)) {
+      return window_.ModelState().Text(window_.ModelState().Id(control));
+    }
+    return forms::ToUtf8(edit->text());
+  }
   return forms::ToUtf8(window_.WidgetAs<QLabel>(control)->text());
 }
 

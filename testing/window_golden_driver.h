@@ -12,7 +12,8 @@ namespace testing_support {
 // A tool's real window as a reference case drives it: mouse clicks on its
 // controls; texts replaced as a paste would replace them (no key filter, a
 // change event only for a different text). The texts compared are those the
-// widgets show; the error boxes are recorded while the driver lives.
+// widgets show, and a hidden field's the model's; the error boxes are
+// recorded while the driver lives.
 class WindowGoldenDriver final : public GoldenDriver {
  public:
   explicit WindowGoldenDriver(const forms::ModelForm& window) : window_(window) {}

@@ -37,27 +37,27 @@ const CommandLineCase kCases[] = {
     {.arguments = {"--u1", "5", "--u2", "2,5"},
      .out = "R1 gewählt: 22K\nR2 gewählt: 22K\nU2 erreicht: 2,5V\nStrom: 113,6364µA\n"
             "Abweichung: 0,00%\nLeistung R1: 284,1µW\nLeistung R2: 284,1µW\nMinimum: 2,475V\n"
-            "Maximum: 2,525V\nDelta: 50mV\nDelta in Prozent: 2,00%\n"},
+            "Maximum: 2,525V\nDelta: 50mV (2,00%)\n"},
     {.arguments = {"--u1", "5", "--u2", "2,5", "--reihe", "E96"},
      .out = "R1 gewählt: 24K9\nR2 gewählt: 24K9\nU2 erreicht: 2,5V\nStrom: 100,4016µA\n"
             "Abweichung: 0,00%\nLeistung R1: 251µW\nLeistung R2: 251µW\nMinimum: 2,475V\n"
-            "Maximum: 2,525V\nDelta: 50mV\nDelta in Prozent: 2,00%\n"},
+            "Maximum: 2,525V\nDelta: 50mV (2,00%)\n"},
     // No quantity: the start mode 1 with the window's texts.
     {.arguments = {"--toleranz", "5"},
      .out = "U2 erreicht: 2,5V\nStrom: 1,666667mA\nLeistung R1: 4,167mW\nLeistung R2: 4,167mW\n"
-            "Minimum: 2,375V\nMaximum: 2,625V\nDelta: 250mV\nDelta in Prozent: 10,00%\n"},
+            "Minimum: 2,375V\nMaximum: 2,625V\nDelta: 250mV (10,00%)\n"},
     // Modes 3, 4 and 5 from what is given.
     {.arguments = {"--u1", "5", "--u2", "2", "--r1", "1k5"},
      .out = "R2 gewählt: 2K2\nU2 erreicht: 2,027027V\nStrom: 1,351351mA\nAbweichung: 1,35%\n"
             "Leistung R1: 2,739mW\nLeistung R2: 4,018mW\nMinimum: 2,002967V\nMaximum: 2,051178V\n"
-            "Delta: 48,21055mV\nDelta in Prozent: 2,38%\n"},
+            "Delta: 48,21055mV (2,38%)\n"},
     {.arguments = {"--u1", "5", "--u2", "2", "--r2", "1k5"},
-     .out = "R1 gewählt: 1K\nU2 erreicht: 2V\nStrom: 2mA\nAbweichung: 0,00%\nLeistung R1: 4mW\n"
-            "Leistung R2: 6mW\nMinimum: 1,976048V\nMaximum: 2,024048V\nDelta: 48,00019mV\n"
-            "Delta in Prozent: 2,40%\n"},
+     .out =
+         "R1 gewählt: 1K\nU2 erreicht: 2V\nStrom: 2mA\nAbweichung: 0,00%\nLeistung R1: 4mW\n"
+         "Leistung R2: 6mW\nMinimum: 1,976048V\nMaximum: 2,024048V\nDelta: 48,00019mV (2,40%)\n"},
     {.arguments = {"--u2", "2", "--r1", "1k5", "--r2", "1k5"},
      .out = "U1 nötig: 4V\nStrom: 1,333333mA\nLeistung R1: 2,667mW\nLeistung R2: 2,667mW\n"
-            "Minimum: 3,960396V\nMaximum: 4,040404V\nDelta: 80,008mV\nDelta in Prozent: 2,00%\n"},
+            "Minimum: 3,960396V\nMaximum: 4,040404V\nDelta: 80,008mV (2,00%)\n"},
     // Typed: the full stop is the separator, the minus sign cannot be typed.
     {.arguments = {"--u1", "-5", "--u2", "2.5", "--json"},
      .out = "{\n"
@@ -70,26 +70,25 @@ const CommandLineCase kCases[] = {
             "  \"Leistung R2\": {\"Text\": \"284,1µW\", \"Wert\": 0.0002841},\n"
             "  \"Minimum\": {\"Text\": \"2,475V\", \"Wert\": 2.475},\n"
             "  \"Maximum\": {\"Text\": \"2,525V\", \"Wert\": 2.525},\n"
-            "  \"Delta\": {\"Text\": \"50mV\", \"Wert\": 0.05},\n"
-            "  \"Delta in Prozent\": {\"Text\": \"(2,00%)\", \"Wert\": 2}\n"
+            "  \"Delta\": {\"Text\": \"50mV (2,00%)\", \"Wert\": 0.05}\n"
             "}\n"},
     {.arguments = {"--punkt", "--u2", "2", "--r1", "1k5", "--r2", "1K5"},
      .out = "U1 nötig: 4V\nStrom: 1.333333mA\nLeistung R1: 2.667mW\nLeistung R2: 2.667mW\n"
-            "Minimum: 3.960396V\nMaximum: 4.040404V\nDelta: 80.008mV\nDelta in Prozent: 2.00%\n"},
+            "Minimum: 3.960396V\nMaximum: 4.040404V\nDelta: 80.008mV (2.00%)\n"},
     // A tolerance of 100 % and more has no range; the rest is computed.
     {.arguments = {"--toleranz", "150"},
      .out = "U2 erreicht: 2,5V\nStrom: 1,666667mA\nLeistung R1: 4,167mW\nLeistung R2: 4,167mW\n"
-            "Minimum: -?-\nMaximum: -?-\nDelta: -?-\nDelta in Prozent: -?-\n"},
+            "Minimum: -?-\nMaximum: -?-\nDelta: -?-\n"},
     // --modus with fewer quantities: the others keep the window's texts
     // (U2 "2,5", which the start mode wrote).
     {.arguments = {"--modus", "2", "--u1", "12"},
      .out = "R1 gewählt: 18K\nR2 gewählt: 68K\nU2 erreicht: 2,511628V\nStrom: 139,5349µA\n"
             "Abweichung: 0,47%\nLeistung R1: 350,5µW\nLeistung R2: 1,324mW\nMinimum: 2,472139V\n"
-            "Maximum: 2,551579V\nDelta: 79,44022mV\nDelta in Prozent: 3,16%\n"},
+            "Maximum: 2,551579V\nDelta: 79,44022mV (3,16%)\n"},
     // A mode that fails shows its failure marks.
     {.arguments = {"--modus", "4", "--u1", "5", "--u2", "5", "--r2", "1k"},
      .out = "R1 gewählt: -?-\nU2 erreicht: -?-\nStrom: -?-\nAbweichung: -?-\nLeistung R1: -?-\n"
-            "Leistung R2: -?-\nMinimum: -?-\nMaximum: -?-\nDelta: -?-\nDelta in Prozent: -?-\n",
+            "Leistung R2: -?-\nMinimum: -?-\nMaximum: -?-\nDelta: -?-\n",
      .err = "doruvovovavorar: keine Lösung\n",
      .status = 1},
     // No pair in the current window: the window's earlier results belong to
@@ -105,8 +104,7 @@ const CommandLineCase kCases[] = {
             "  \"Leistung R2\": {\"Text\": \"-?-\", \"Wert\": null},\n"
             "  \"Minimum\": {\"Text\": \"-?-\", \"Wert\": null},\n"
             "  \"Maximum\": {\"Text\": \"-?-\", \"Wert\": null},\n"
-            "  \"Delta\": {\"Text\": \"-?-\", \"Wert\": null},\n"
-            "  \"Delta in Prozent\": {\"Text\": \"-?-\", \"Wert\": null}\n"
+            "  \"Delta\": {\"Text\": \"-?-\", \"Wert\": null}\n"
             "}\n",
      .err =
          "doruvovovavorar: keine Lösung: kein Widerstandspaar mit einem Strom von Imin bis Imax\n",
@@ -116,7 +114,7 @@ const CommandLineCase kCases[] = {
      .input = "# Lager\n4k7\n10k\n2K2\n1k\n4K7\n",
      .out = "R1 gewählt: 1K\nR2 gewählt: 2K2\nU2 erreicht: 3,75V\nStrom: 3,75mA\n"
             "Abweichung: 13,64%\nLeistung R1: 14,06mW\nLeistung R2: 30,94mW\nMinimum: 3,69863V\n"
-            "Maximum: 3,801757V\nDelta: 103,1265mV\nDelta in Prozent: 2,75%\n"},
+            "Maximum: 3,801757V\nDelta: 103,1265mV (2,75%)\n"},
     {.arguments = {"--u1", "12", "--u2", "3,3", "--werte", "-"},
      .input = "4k7\n\nxyz\n",
      .err = "doruvovovavorar: Eingabe: Zeile 3: 'XYZ' ist kein gültiger Gleitkommawert\n",

@@ -168,8 +168,10 @@ TEST(DividerForm, ResistorArrowsByName) {
 
 // A form started once and returned to that start is a fresh form: the same
 // controls, and the same solver state for the events that follow.
-// What a listener hears after each action: the results it changed, the
-// fields the program set first, a failure as "keine Lösung".
+// What a listener hears after each action: what reads otherwise than they
+// last heard it, the fields the program set first, the tolerance range in
+// brief after the results, a failure as "keine Lösung"; a mode says every
+// result it seeks.
 TEST(DividerForm, EachActionAnnouncesTheResultsItChanged) {
   Divider divider;
   struct Case {
@@ -179,17 +181,23 @@ TEST(DividerForm, EachActionAnnouncesTheResultsItChanged) {
   };
   const Case cases[] = {
       {"mode U1, U2", [&] { divider.ClickMode(2); },
-       "now: U2 2,5, Strom 113,6364µA, R2 gewählt 22K, R1 gewählt 22K, Abweichung 0,00%"},
+       "now: U2 2,5, Strom 113,6364µA, U2 erreicht 2,5V, R2 gewählt 22K, R1 gewählt 22K, "
+       "Abweichung 0,00%"},
       {"U2 typed", [&] { divider.Type("EditU2", U"\b\b\b2"); },
        "after a pause: Strom 111,1111µA, U2 erreicht 2V, R2 gewählt 27K, R1 gewählt 18K, "
-       "Abweichung 0,00%"},
+       "U2 von 1,976048 bis 2,024048 Volt"},
       {"current up", [&] { divider.ClickUp("SpinButtonStrom"); },
-       "now: Strom 166,6667µA, R2 gewählt 18K, R1 gewählt 12K"},
+       "now: Strom 166,6667µA, R2 gewählt 18K, R1 gewählt 12K"},  // the same ratio: the same range
       {"E96", [&] { divider.ClickSeries(4); },
        "now: Strom 112,3596µA, R2 gewählt 26K7, R1 gewählt 17K8"},
-      {"mode U1, R1, R2", [&] { divider.ClickMode(1); }, "now: R2 26K7, R1 17K8"},
+      {"mode U1, R1, R2", [&] { divider.ClickMode(1); },
+       "now: R2 26K7, R1 17K8, Strom 112,3596µA, U2 erreicht 2V"},
       {"R1 up", [&] { divider.ClickUp("SpinButtonR1"); },
-       "now: R1 18K2, Strom 111,3586µA, U2 erreicht 2,026726V"},
+       "now: R1 18K2, Strom 111,3586µA, U2 erreicht 2,026726V, U2 von 2,002668 bis 2,050876 Volt"},
+      {"tolerance 5", [&] { divider.Type("EditToleranz", U"\b5"); },
+       "after a pause: U2 von 1,907336 bis 2,148398 Volt"},
+      {"tolerance 150", [&] { divider.Type("EditToleranz", U"\b150"); },
+       "after a pause: Bereich keine Lösung"},
       {"U1 emptied", [&] { divider.Set("EditU1", ""); }, "after a pause: keine Lösung"},
   };
   for (const Case& c : cases) {

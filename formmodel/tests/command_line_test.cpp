@@ -162,9 +162,14 @@ constexpr ControlDesign kControls[] = {
     {.name = "Group", .kind = Kind::kGroupBox},
     {.name = "LabelDelta",
      .parent = "Group",
-     .text = "(2,00%)",
+     .text = "50mV",
      .localized = true,
      .accessible_name = "Delta"},
+    {.name = "LabelPercent",
+     .parent = "Group",
+     .text = " (2,00%)",
+     .localized = true,
+     .read_with = "LabelDelta"},
     {.name = "Series", .kind = Kind::kRadioGroup, .text = "Reihe", .items = "E6\nE12\nE24"},
 };
 constexpr FormDesign kDesign = {.name = "Test", .controls = kControls};
@@ -183,13 +188,20 @@ std::string Written(const FormModel& model, ResultFormat format,
 
 TEST(WriteResults, TheShownResultsInTheirOrderAsLinesOrJson) {
   FormModel model(kDesign, kComma);
-  EXPECT_EQ(Written(model, ResultFormat::kLines), "R1 gewählt: -?-\nStrom: 1,5mA\nDelta: 2,00%\n");
+  EXPECT_EQ(Written(model, ResultFormat::kLines),
+            "R1 gewählt: -?-\nStrom: 1,5mA\nDelta: 50mV (2,00%)\n");
   EXPECT_EQ(Written(model, ResultFormat::kJson),
             "{\n"
             "  \"R1 gewählt\": {\"Text\": \"-?-\", \"Wert\": null},\n"
             "  \"Strom\": {\"Text\": \"I=1,5mA\", \"Wert\": 0.0015},\n"
-            "  \"Delta\": {\"Text\": \"(2,00%)\", \"Wert\": 2}\n"
+            "  \"Delta\": {\"Text\": \"50mV (2,00%)\", \"Wert\": 0.05}\n"
             "}\n");
+  // A label read with a result adds nothing while hidden or failed.
+  model.SetVisible(model.Id("LabelPercent"), false);
+  EXPECT_EQ(Written(model, ResultFormat::kLines), "R1 gewählt: -?-\nStrom: 1,5mA\nDelta: 50mV\n");
+  model.SetVisible(model.Id("LabelPercent"), true);
+  model.SetText(model.Id("LabelPercent"), "-?-");
+  EXPECT_EQ(Written(model, ResultFormat::kLines), "R1 gewählt: -?-\nStrom: 1,5mA\nDelta: 50mV\n");
   // Hidden, or in a hidden group: not shown, not written.
   model.SetVisible(model.Id("LabelR1"), false);
   model.SetVisible(model.Id("Group"), false);
@@ -206,7 +218,7 @@ TEST(WriteResults, TheShownResultsInTheirOrderAsLinesOrJson) {
   // Values with the form's separator, written with a full stop.
   FormModel point_model(kDesign, notation::DecimalSeparator(U'.'));
   EXPECT_EQ(Written(point_model, ResultFormat::kLines),
-            "R1 gewählt: -?-\nStrom: 1.5mA\nDelta: 2.00%\n");
+            "R1 gewählt: -?-\nStrom: 1.5mA\nDelta: 50mV (2.00%)\n");
 }
 
 TEST(ItemIndexNamed, AnItemInEitherCaseOrTheItemsNamed) {

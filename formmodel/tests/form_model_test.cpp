@@ -303,7 +303,8 @@ constexpr ControlDesign kResultControls[] = {
 };
 
 TEST(FormModel, AUserEventAnnouncesTheResultsItChangedOrShowed) {
-  const FormDesign design = {.name = "Results", .controls = kResultControls};
+  const FormDesign design = {
+      .name = "Results", .failure = {"-?-", "keine Lösung"}, .controls = kResultControls};
   FormModel model(design, notation::DecimalSeparator(U','));
   const auto id = [&](std::string_view name) { return model.Id(name); };
   const auto show = [&](const std::string& value) {
@@ -312,6 +313,8 @@ TEST(FormModel, AUserEventAnnouncesTheResultsItChangedOrShowed) {
     model.SetText(id("LabelU2"), failed ? "-?-" : value + "V");
     model.SetText(id("LabelQuiet"), value);
   };
+  std::string range = "1 bis 2";
+  model.AddSpokenSummary([&] { return Heard{.visible = true, .failed = false, .spoken = range}; });
   model.OnChange(id("EditIn"), [&] { show(model.Text(id("EditIn"))); });
   model.OnChange(id("EditStep"), [&] { show("7"); });
   model.OnUpClick(id("Spin"), [&] { model.SetText(id("EditStep"), "1K8"); });
@@ -334,18 +337,75 @@ TEST(FormModel, AUserEventAnnouncesTheResultsItChangedOrShowed) {
       {"typed x", [&] { model.UserEdit(id("EditIn"), "x"); }, "after a pause: keine Lösung"},
       // A field the program set comes first.
       {"spin up", [&] { model.ClickUp(id("Spin")); }, "now: R1 1K8, Strom 7mA, U2 erreicht 7V"},
-      {"shown", [&] { model.Click(id("Radio")); }, "now: Später 3"},
+      // A radio button says every result shown, changed or not.
+      {"shown", [&] { model.Click(id("Radio")); }, "now: Strom 7mA, U2 erreicht 7V, Später 3"},
       // A handler's own announcement wins.
       {"spin down", [&] { model.ClickDown(id("Spin")); }, "now: Ende der Reihe"},
+      // A summary after the results, when it reads otherwise.
+      {"range",
+       [&] {
+         range = "3 bis 4";
+         model.UserEdit(id("EditIn"), "9");
+       },
+       "after a pause: Strom 9mA, U2 erreicht 9V, 3 bis 4"},
   };
   for (const Case& c : cases) {
     c.event();
     EXPECT_EQ(testing_support::TakenAnnouncement(model), c.said) << c.what;
     EXPECT_EQ(testing_support::TakenAnnouncement(model), "") << c.what;
   }
-  EXPECT_EQ(model.SpokenText(id("LabelStrom")), "Strom 8mA");
+  EXPECT_EQ(model.SpokenText(id("LabelStrom")), "Strom 9mA");
   EXPECT_EQ(model.SpokenText(id("EditStep")), "R1 1K8");
   EXPECT_EQ(model.SpokenText(id("Radio")), "");
+}
+
+// An announcement the window holds and has not spoken yet is replaced by the
+// next one, which therefore tells what both did: compared with what the
+// listener heard last, not with the keystroke before.
+TEST(FormModel, AnAnnouncementCoversEverythingSinceTheLastOneSpoken) {
+  const FormDesign design = {
+      .name = "Results", .failure = {"-?-", "keine Lösung"}, .controls = kResultControls};
+  FormModel model(design, notation::DecimalSeparator(U','));
+  const ControlId in = model.Id("EditIn");
+  const ControlId strom = model.Id("LabelStrom");
+  const ControlId u2 = model.Id("LabelU2");
+  model.OnChange(in, [&] {
+    const std::string& value = model.Text(in);
+    model.SetText(strom, value == "x" ? "I=-?-" : "I=" + value + "mA");
+    if (value != "5") model.SetText(u2, value == "x" ? "-?-" : value + "V");
+  });
+  const auto taken = [&] {
+    const std::optional<FormModel::Announcement> said = model.TakeAnnouncement();
+    return said ? said->text : std::string("none");
+  };
+  model.UserEdit(in, "x");
+  EXPECT_EQ(taken(), "keine Lösung");
+  model.AnnouncementSpoken();
+  // Two keys before the pause: the second one's announcement replaces the
+  // first, and still says U2, which only the first changed.
+  model.UserEdit(in, "4");
+  EXPECT_EQ(taken(), "Strom 4mA, U2 erreicht 4V");
+  model.UserEdit(in, "5");
+  EXPECT_EQ(taken(), "Strom 5mA, U2 erreicht 4V");
+  // Back to what the listener heard: the held announcement is void.
+  model.UserEdit(in, "x");
+  EXPECT_EQ(taken(), "");
+  // Nothing held, nothing new: no announcement at all.
+  model.AnnouncementSpoken();
+  model.UserEdit(in, "x");
+  EXPECT_EQ(taken(), "none");
+}
+
+// A list's line as a listener hears it: the failure mark as its word.
+TEST(FormModel, ListLinesAreSpokenWithTheFailureAsItsWord) {
+  constexpr ControlDesign controls[] = {{.name = "List", .kind = Kind::kListBox}};
+  const FormDesign design = {
+      .name = "Memory", .failure = {"ERROR", "Fehler"}, .controls = controls};
+  FormModel model(design, notation::DecimalSeparator(U','));
+  model.SetItems(0, {"F1: 5", "F4: ERROR"});
+  EXPECT_EQ(model.SpokenItem(0, 0), "F1: 5");
+  EXPECT_EQ(model.SpokenItem(0, 1), "F4: Fehler");
+  EXPECT_EQ(model.SpokenItem(0, 2), "");
 }
 
 TEST(FormModel, ARestoredSnapshotBringsBackEveryAspectAndRaisesNothing) {

@@ -22,6 +22,7 @@
 #include "forms/form.h"
 #include "forms/image.h"
 #include "forms/label.h"
+#include "forms/list_box.h"
 #include "forms/shape.h"
 #include "forms/spin_button.h"
 
@@ -184,7 +185,10 @@ TEST(AccessibleLabel, CharactersLieWhereTheLabelDrawsThem) {
   }
 }
 
-TEST(AccessibleLabel, AChangeOfWhatItReadsIsReported) {
+// A label's new text is read when asked for, and sends no text change: a
+// screen reader passes over what labels insert, and the events of a
+// keystroke that rewrites many results would bury its announcement.
+TEST(AccessibleLabel, AChangeOfWhatItReadsSendsNoTextChange) {
   QWidget window;
   Label caption(&window, "? für Hilfe");
   Label result(&window, "0");
@@ -193,25 +197,20 @@ TEST(AccessibleLabel, AChangeOfWhatItReadsIsReported) {
     Label* label;
     const char* text;
     const char* spoken;
-    std::vector<std::string> events;
+    const char* heard;
   };
   const Case cases[] = {
-      // Unnamed: the text is the name (whose change QLabel reports itself).
-      {&caption, "? blendet Hilfe aus", "", {"text -? für Hilfe +? blendet Hilfe aus"}},
-      // Named: the name stays, the text changes.
-      {&result, "9400", "", {"text -0 +9400"}},
-      {&result, "", "", {"text -9400"}},
-      {&result, "1", "", {"text +1"}},
-      {&result, "1", "", {}},  // unchanged
-      // A spoken text is what changes for the screen reader.
-      {&result, "I=1mA", "Strom 1mA", {"text -1 +Strom 1mA"}},
-      {&result, "I=1mA", "Strom 1mA", {}},
-      {&result, "I=-?-", "Strom keine Lösung", {"text -Strom 1mA +Strom keine Lösung"}},
+      {&caption, "? blendet Hilfe aus", "", "? blendet Hilfe aus"},
+      {&result, "9400", "", "9400"},
+      {&result, "", "", ""},
+      {&result, "I=1mA", "Strom 1mA", "Strom 1mA"},
+      {&result, "I=-?-", "Strom keine Lösung", "Strom keine Lösung"},
   };
   for (const Case& c : cases) {
     AccessibleEvents events(c.label);
     c.label->SetText(QString::fromUtf8(c.text), QString::fromUtf8(c.spoken));
-    EXPECT_EQ(events.Take(), c.events) << c.label->accessibleName().toStdString() << " " << c.text;
+    EXPECT_EQ(events.Take(), std::vector<std::string>{}) << c.text;
+    EXPECT_EQ(Accessible(c.label)->text(QAccessible::Value).toStdString(), c.heard) << c.text;
   }
 }
 
@@ -370,15 +369,20 @@ TEST(AccessibleEdit, ReadsItsWholeValueAndEditsThroughTheFilter) {
   EXPECT_EQ(edited, (std::vector<QString>{"1K5", "1K5K", "K5K"}));
 }
 
-// An announcement is a text inserted into a new child of the focused control,
-// selected as a whole, which a screen reader speaks; the one before goes.
-TEST(Announcer, TellsTheTextAsTheFocusedControlsSelectedChild) {
+// An announcement is a text inserted into a new child of what has the focus
+// (the focused control, the current line of a focused list, else the
+// window), selected as a whole, which a screen reader speaks. The last ones
+// stay for a screen reader that comes to their events late.
+TEST(Announcer, TellsTheTextAsTheFocusedObjectsSelectedChild) {
   Form form;
   Edit field(&form, "5");
+  ListBox list(&form);
+  list.SetItems({"F1: 5", "F3: 7"});
+  list.SetItemIndex(1);
   form.show();
   field.setFocus();
   QApplication::setActiveWindow(&form);
-  std::vector<std::pair<QString, QObject*>> said;
+  std::vector<std::pair<QString, QAccessibleInterface*>> said;
   std::vector<QAccessible::Id> ids;
   const AccessibleEventObserver previous =
       SetAccessibleEventObserver([&](const QAccessibleEvent& event) {
@@ -391,20 +395,26 @@ TEST(Announcer, TellsTheTextAsTheFocusedControlsSelectedChild) {
         EXPECT_EQ(start, 0);
         EXPECT_EQ(end, text->characterCount());
         EXPECT_NE(announcement->role(), QAccessible::StaticText);  // a screen reader skips labels
-        said.emplace_back(text->text(0, end), announcement->parent()->object());
+        said.emplace_back(text->text(0, end), announcement->parent());
         ids.push_back(event.uniqueId());
       });
   Announce(&form, "R1 22K, R2 22K");
   Announce(&form, "");  // nothing to say
+  list.setFocus();
+  Announce(&form, "4");
   form.setFocus();
   Announce(&form, "keine Lösung");
+  ASSERT_EQ(said.size(), 3u);
+  EXPECT_EQ(said[0], std::make_pair(QString("R1 22K, R2 22K"), Accessible(&field)));
+  EXPECT_EQ(said[1], std::make_pair(QString("4"), Accessible(&list)->focusChild()));
+  EXPECT_EQ(said[1].second->text(QAccessible::Name), "F3: 7");
+  EXPECT_EQ(said[2], std::make_pair(QString("keine Lösung"), Accessible(&form)));
+  // Kept for a while, then gone.
+  EXPECT_NE(QAccessible::accessibleInterface(ids[0]), nullptr);
+  for (int i = 0; i < 16; ++i) Announce(&form, "noch eins");
   SetAccessibleEventObserver(previous);
-  ASSERT_EQ(said.size(), 2u);
-  EXPECT_EQ(said[0], std::make_pair(QString("R1 22K, R2 22K"), static_cast<QObject*>(&field)));
-  EXPECT_EQ(said[1], std::make_pair(QString("keine Lösung"), static_cast<QObject*>(&form)));
-  // The first is gone: only the last stays for the screen reader to ask.
   EXPECT_EQ(QAccessible::accessibleInterface(ids[0]), nullptr);
-  EXPECT_NE(QAccessible::accessibleInterface(ids[1]), nullptr);
+  EXPECT_NE(QAccessible::accessibleInterface(ids.back()), nullptr);
 }
 
 TEST(AccessibleLabel, AnExplicitDescriptionWinsOverTheHint) {

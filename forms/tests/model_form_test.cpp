@@ -126,11 +126,13 @@ class ModelFormTest : public testing::Test {
 
   Edit* EditIn() const { return window_.WidgetAs<Edit>("EditIn"); }
 
+ public:
   // Build is the windows' own step; the test builds from outside.
   struct Window : ModelForm {
     using ModelForm::Build;
   };
 
+ protected:
   formmodel::FormModel model_;
   Window window_;
   formmodel::ControlId in_ = 0;
@@ -299,12 +301,64 @@ TEST_F(ModelFormTest, TypingIsAnnouncedAfterAPauseAStepAtOnce) {
   window_.AnnouncePending();
   EXPECT_EQ(announcements.Take(), std::vector<std::string>{"Summe 720"});
   EXPECT_EQ(window_.PendingAnnouncement(), "");
-  // A handler's own announcement at once replaces the waiting one.
+  // Typed back to what was said: the waiting announcement is void.
+  QTest::keyClicks(EditIn(), "5");
+  EXPECT_EQ(window_.PendingAnnouncement(), "Summe 7250");
+  QTest::keyClick(EditIn(), Qt::Key_Backspace);
+  EXPECT_EQ(window_.PendingAnnouncement(), "");
+  // A handler's own announcement replaces a waiting one, and is spoken once
+  // the event that made it is over.
   QTest::keyClicks(EditIn(), "5");
   model_.OnUpClick(model_.Id("Spin"), [this] { model_.Announce("Schritt"); });
   QTest::mouseClick(window_.WidgetAs<SpinButton>("Spin")->UpArrow(), Qt::LeftButton);
+  EXPECT_EQ(window_.PendingAnnouncement(), "Schritt");
+  QCoreApplication::processEvents();
   EXPECT_EQ(announcements.Take(), std::vector<std::string>{"Schritt"});
   EXPECT_EQ(window_.PendingAnnouncement(), "");
+}
+
+// The focus never rests on a hidden control: the only one that takes the
+// focus, hidden with its panel, gives it to the window. Tab and Shift+Tab
+// from it bring it to the window too, and the window's Activate event runs
+// then (not for the hiding, which announces its own change).
+constexpr ControlDesign kLoneListControls[] = {
+    {.name = "Panel", .kind = Kind::kPanel, .width = 100, .height = 100},
+    {.name = "List",
+     .kind = Kind::kListBox,
+     .parent = "Panel",
+     .width = 90,
+     .height = 90,
+     .items = "F1: 5\nF3: 7",
+     .tab_order = 1},
+};
+
+TEST(ModelFormFocus, TheFocusLeavesAHiddenOrLoneControlForTheWindow) {
+  formmodel::FormModel model(
+      {.name = "Lone", .client_width = 200, .client_height = 120, .controls = kLoneListControls},
+      notation::DecimalSeparator(U','));
+  ModelFormTest::Window window;
+  window.Build(model);
+  int activated = 0;
+  model.OnFormActivate([&activated] { ++activated; });
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QCoreApplication::processEvents();
+  activated = 0;  // the start's
+  auto* list = window.WidgetAs<ListBox>("List");
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, key);
+    EXPECT_EQ(QApplication::focusWidget(), &window) << key;
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), list) << key;
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(activated, 2);
+  window.RunEvent([&] { model.SetVisible(model.Id("Panel"), false); });
+  EXPECT_EQ(QApplication::focusWidget(), &window);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(activated, 2);
 }
 
 // A control shown or hidden tells the screen reader that it and what lies

@@ -124,11 +124,39 @@ TEST(HvDividerForm, EachActionAnnouncesTheResultsItChanged) {
        "Abweichung "
        "0,00%"},
       {"U1 emptied", [&] { window.Type("EditU1", ""); }, "after a pause: keine Lösung"},
+      // After a failure every result is new to the listener again.
+      {"U1 again", [&] { window.Type("EditU1", "10000"); },
+       "after a pause: Strom 473,4597µA, R2 (Kette) 422K(50 Stück), R1 21K5, "
+       "U2 erreicht 10,00021V, Abweichung 0,00%"},
   };
   for (const Case& c : cases) {
     c.action();
     EXPECT_EQ(testing_support::TakenAnnouncement(window.Model()), c.said) << c.what;
   }
+}
+
+// The load typed over at a person's pace: each key's announcement replaces
+// the one before it unspoken, and the last one still tells everything since
+// the listener heard "keine Lösung".
+TEST(HvDividerForm, AnAnnouncementTellsEverythingSinceTheLastOneSpoken) {
+  Window window(DecimalSeparator(U','));
+  for (const auto& [edit, text] :
+       {std::pair{"EditU1", "10000"}, {"EditU2", "10"}, {"EditUmax", "200"}, {"EditPmax", "250"}}) {
+    window.Type(edit, text);
+  }
+  window.Type("EditRlast", "abc");
+  EXPECT_EQ(testing_support::TakenAnnouncement(window.Model()), "after a pause: keine Lösung");
+  std::string typed;
+  std::optional<formmodel::FormModel::Announcement> last;
+  for (const char key : std::string("1k5")) {
+    typed += key;
+    window.Type("EditRlast", typed);
+    last = window.Model().TakeAnnouncement();
+  }
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->text,
+            "Strom 1,110926mA, R2 (Kette) 180K(50 Stück), R1 82M, U2 erreicht 1,666358V, "
+            "Abweichung -83,34%");
 }
 
 TEST(HvDividerForm, StartUpShowsTheDefaultDesign) {

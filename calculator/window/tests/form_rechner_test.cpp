@@ -607,7 +607,8 @@ TEST_F(FormRechnerTest, TheLegendIsDrawn) {
   EXPECT_GT(blue, 100);
 }
 
-// What a screen reader reads: the window as a frame with its caption, the two
+// What a screen reader reads: the window as a frame named by the application's
+// title (the caption's blanks and address would only delay the value), the two
 // lines by what they show (the display's tooltip is no description), the
 // legend with the keys it lists, the memory list; each new display text is
 // announced as it appears.
@@ -615,7 +616,7 @@ TEST_F(FormRechnerTest, AScreenReaderCanTellEveryLineApart) {
   QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&form_);
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->role(), QAccessible::Window);
-  EXPECT_EQ(frame->text(QAccessible::Name), form_.windowTitle());
+  EXPECT_EQ(frame->text(QAccessible::Name), "Wemblor");
   Keys("4 k 7 * 2 CR");
   const testing_support::AccessibleReading readings[] = {
       {"LabelInput", QAccessible::StaticText, "Aktueller Wert", "Aktueller Wert 9400"},

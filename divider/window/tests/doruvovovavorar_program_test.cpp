@@ -29,12 +29,11 @@ TEST(DoruvovovavorarProgram, ComputesWithoutADisplayOrAPlugin) {
       {.arguments = {"--u1", "5", "--u2", "2,5", "--reihe", "E96"},
        .out = "R1 gewählt: 24K9\nR2 gewählt: 24K9\nU2 erreicht: 2,5V\nStrom: 100,4016µA\n"
               "Abweichung: 0,00%\nLeistung R1: 251µW\nLeistung R2: 251µW\nMinimum: 2,475V\n"
-              "Maximum: 2,525V\nDelta: 50mV\nDelta in Prozent: 2,00%\n"},
+              "Maximum: 2,525V\nDelta: 50mV (2,00%)\n"},
       {.arguments = {"--u1", "12", "--u2", "3,3", "--werte", list.string()},
        .out = "R1 gewählt: 1K\nR2 gewählt: 2K2\nU2 erreicht: 3,75V\nStrom: 3,75mA\n"
               "Abweichung: 13,64%\nLeistung R1: 14,06mW\nLeistung R2: 30,94mW\n"
-              "Minimum: 3,69863V\nMaximum: 3,801757V\nDelta: 103,1265mV\n"
-              "Delta in Prozent: 2,75%\n"},
+              "Minimum: 3,69863V\nMaximum: 3,801757V\nDelta: 103,1265mV (2,75%)\n"},
       {.arguments = {"--u1", "12", "--u2", "3,3", "--werte", list.string() + ".fehlt"},
        .err = "doruvovovavorar: '" + list.string() + ".fehlt' kann nicht gelesen werden\n",
        .status = 1},

@@ -282,13 +282,17 @@ TEST_F(DividerWindow, EveryControlReadsAsWhatItHoldsOrShows) {
   // U1 and U2 given (mode 1 computed U2 = 2,5 V): the pair 22K and 22K.
   QTest::mouseClick(window_.WidgetAs<QRadioButton>("RadioButton2"), Qt::LeftButton);
   const testing_support::AccessibleReading readings[] = {
-      {"EditU1", QAccessible::EditableText, "U1", "5,0"},
-      {"EditU2", QAccessible::EditableText, "U2", "2,5"},
-      {"EditR1", QAccessible::EditableText, "R1", nullptr},
-      {"EditR2", QAccessible::EditableText, "R2", nullptr},
-      {"EditStromMax", QAccessible::EditableText, "Imax", "5"},
-      {"EditStromMin", QAccessible::EditableText, "Imin", "0,1"},
-      {"EditToleranz", QAccessible::EditableText, "Toleranz", "1"},
+      // A field's name says its unit, which its captions only show.
+      {"EditU1", QAccessible::EditableText, "U1 in Volt", "5,0"},
+      {"EditU2", QAccessible::EditableText, "U2 in Volt", "2,5"},
+      {"EditR1", QAccessible::EditableText, "R1 in Ohm", nullptr},
+      {"EditR2", QAccessible::EditableText, "R2 in Ohm", nullptr},
+      {"EditStromMax", QAccessible::EditableText, "Imax in Milliampere", "5"},
+      {"EditStromMin", QAccessible::EditableText, "Imin in Milliampere", "0,1"},
+      {"EditToleranz", QAccessible::EditableText, "Toleranz in Prozent", "1"},
+      // A mode reads as what is given and what is sought.
+      {"RadioButton2", QAccessible::RadioButton, "Gegeben U1, U2, gesucht R1, R2", nullptr},
+      {"RadioButton5", QAccessible::RadioButton, "Gegeben U2, R1, R2, gesucht U1", nullptr},
       {"SpinButtonR1", QAccessible::SpinBox, "R1 Schritt", nullptr},
       {"SpinButtonR2", QAccessible::SpinBox, "R2 Schritt", nullptr},
       {"SpinButtonStrom", QAccessible::SpinBox, "Strom Schritt", nullptr},
@@ -303,26 +307,32 @@ TEST_F(DividerWindow, EveryControlReadsAsWhatItHoldsOrShows) {
       {"LabelR2Watt", QAccessible::StaticText, "Leistung R2", "Leistung R2 284,1µW"},
       {"LabelU2min", QAccessible::StaticText, "Minimum", "Minimum 2,475V"},
       {"LabelU2max", QAccessible::StaticText, "Maximum", "Maximum 2,525V"},
-      {"LabelU2Delta", QAccessible::StaticText, "Delta", "Delta 50mV"},
-      {"LabelDeltaProzent", QAccessible::StaticText, "Delta in Prozent",
-       "Delta in Prozent (2,00%)"},
+      // The percentage below it is read with it, in reading order.
+      {"LabelU2Delta", QAccessible::StaticText, "Delta", "Delta 50mV (2,00%)"},
   };
   EXPECT_EQ(testing_support::ReadingMismatches(window_, readings), std::vector<std::string>{});
+  // Read with what they belong to, not on their own.
+  for (const char* elsewhere : {"LabelDeltaProzent", "Label24"}) {
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Widget(elsewhere))->state().invisible)
+        << elsewhere;
+  }
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(Widget("LabelUtoleranz"))->state().invisible);
 }
 
 TEST_F(DividerWindow, NoTwoControlsShareANameUnlessOneIsTheOthersCaption) {
   EXPECT_EQ(testing_support::SharedAccessibleNames(window_), std::vector<std::string>{});
 }
 
-// Right after start: mode 1 with the design inputs, the U2 edit hidden but
-// holding the computed 2,5, the red U2 at top 240.
+// Right after start: mode 1 with the design inputs, the U2 edit hidden (the
+// model holds the computed 2,5, which the field takes when it is shown), the
+// red U2 at top 240.
 TEST_F(DividerWindow, StartsInModeOneWithComputedResults) {
   EXPECT_TRUE(window_.WidgetAs<QRadioButton>("RadioButton1")->isChecked());
   EXPECT_EQ(Series()->ItemIndex(), 1);
   EXPECT_EQ(Shown(Edit("EditU1")), "5,0");
   EXPECT_EQ(Shown(Edit("EditR1")), "1K5");
   EXPECT_EQ(Shown(Edit("EditR2")), "1K5");
-  EXPECT_EQ(Shown(Edit("EditU2")), "2,5");
+  EXPECT_EQ(window_.Core().Text("EditU2"), "2,5");
   EXPECT_FALSE(Edit("EditU2")->isVisible());
   EXPECT_EQ(Shown(Label("LabelU2ist")), "2,5V");
   EXPECT_EQ(Label("LabelU2ist")->y(), 240);
@@ -354,7 +364,7 @@ TEST(DividerWindowSeparator, StartsWithValidResultsWithAFullStop) {
   const auto label = [&](const char* name) { return Shown(window.WidgetAs<QLabel>(name)); };
   auto* u1 = window.WidgetAs<QLineEdit>("EditU1");
   EXPECT_EQ(Shown(u1), "5.0");
-  EXPECT_EQ(Shown(window.WidgetAs<QLineEdit>("EditU2")), "2.5");
+  EXPECT_EQ(window.Core().Text("EditU2"), "2.5");
   EXPECT_EQ(Shown(window.WidgetAs<QLineEdit>("EditStromMin")), "0.1");
   EXPECT_EQ(label("LabelU2ist"), "2.5V");
   EXPECT_EQ(label("LabelStrom"), "I=1.666667mA");
@@ -390,7 +400,7 @@ TEST_F(DividerWindow, ModeTwoAfterStartFindsTwentyTwoKilohms) {
   EXPECT_EQ(Shown(Edit("EditStromMin")), "0,1");
   EXPECT_EQ(Shown(Label("LabelR1")), "22K");
   EXPECT_EQ(Shown(Label("LabelR2")), "22K");
-  EXPECT_EQ(Shown(Edit("EditR1")), "22K");  // hidden, but written
+  EXPECT_EQ(window_.Core().Text("EditR1"), "22K");  // hidden: shown when a mode shows it
   EXPECT_EQ(Label("LabelU2ist")->y(), 264);
   EXPECT_EQ(Shown(Label("LabelU2ist")), "2,5V");
   EXPECT_EQ(Shown(Label("LabelAbweichung")), "Abweichung: 0,00%");
@@ -432,7 +442,7 @@ TEST_F(DividerWindow, TypingPassesTheKeyFilters) {
 TEST_F(DividerWindow, TypingRecalculatesAtOnce) {
   Type(Edit("EditU1"), "1.5");
   EXPECT_EQ(Shown(Label("LabelU2ist")), "750mV");
-  EXPECT_EQ(Shown(Edit("EditU2")), "0,75");
+  EXPECT_EQ(window_.Core().Text("EditU2"), "0,75");
   Type(Edit("EditR1"), "4k7");
   EXPECT_EQ(Shown(Label("LabelStrom")), "I=241,9355µA");
   Type(Edit("EditR1"), "", false);  // nothing typed, nothing changes

@@ -309,21 +309,21 @@ TEST_F(VeRaridiWindow, SeriesSwitchRefillsTheListAndDesignsAnew) {
   }
 }
 
-TEST_F(VeRaridiWindow, FieldsCarryTheirCaptionsForScreenReaders) {
+// A field's name says what its captions show, its quantity and its unit; a
+// screen reader that reads a field's labelling captions instead of its name
+// would leave the unit out, so none labels it.
+TEST_F(VeRaridiWindow, FieldsAreNamedWithTheirUnitsForScreenReaders) {
   const std::pair<QWidget*, const char*> fields[] = {
-      {Edit(window_, "EditU1"), "U1"},     {Edit(window_, "EditU2"), "U2"},
-      {Edit(window_, "EditUmax"), "Umax"}, {Edit(window_, "EditPmax"), "Pmax"},
-      {Edit(window_, "EditRlast"), "RL"},
+      {Edit(window_, "EditU1"), "U1 in Volt"},     {Edit(window_, "EditU2"), "U2 in Volt"},
+      {Edit(window_, "EditUmax"), "Umax in Volt"}, {Edit(window_, "EditPmax"), "Pmax in Milliwatt"},
+      {Edit(window_, "EditRlast"), "RL in Ohm"},
   };
   for (const auto& [field, name] : fields) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
     ASSERT_NE(accessible, nullptr) << name;
     EXPECT_EQ(accessible->role(), QAccessible::EditableText) << name;
     EXPECT_EQ(accessible->text(QAccessible::Name), name) << field->objectName().toStdString();
-    // Labelled by the caption above it (and the unit beside it, if any).
-    const auto labels = accessible->relations(QAccessible::Label);
-    ASSERT_FALSE(labels.isEmpty()) << name;
-    EXPECT_EQ(labels.front().first->text(QAccessible::Name), name);
+    EXPECT_TRUE(accessible->relations(QAccessible::Label).isEmpty()) << name;
   }
 }
 
@@ -344,7 +344,7 @@ TEST_F(VeRaridiWindow, EveryResultReadsAsWhatItShowsWithItsValue) {
       {"LabelR1", QAccessible::StaticText, "R1", "R1 15K"},
       {"LabelR2", QAccessible::StaticText, "R2 (Kette)", "R2 (Kette) 68K(10 Stück)"},
       {"Label2", QAccessible::StaticText, "www.example.org", "www.example.org"},
-      {"EditRlast", QAccessible::EditableText, "RL", "1K5"},
+      {"EditRlast", QAccessible::EditableText, "RL in Ohm", "1K5"},
       {"SpinButtonR2", QAccessible::SpinBox, "RL Schritt", ""},
       {"ListBoxR1", QAccessible::List, "Werte", nullptr},
       {"RadioGroupE", QAccessible::Grouping, "Reihe", nullptr},
