@@ -32,6 +32,15 @@ CommandLineOutput RunDivider(const std::vector<std::string>& arguments,
 
 const char kHint[] = "doruvovovavorar --help zeigt die Optionen.\n";
 
+// Quantities that no mode takes exactly: the modes and what they take.
+const std::string kNoMode =
+    std::string(
+        "doruvovovavorar: kein Modus nimmt genau diese Größen; gegeben sind in Modus\n"
+        "  1: U1, R1, R2\n  2: U1, U2\n  3: U1, U2, R1\n  4: U1, U2, R2\n"
+        "  5: U2, R1, R2\n"
+        "--modus wählt einen Modus; nicht gegebene Felder behalten ihre Texte\n") +
+    kHint;
+
 const CommandLineCase kCases[] = {
     // Mode 2 from U1 and U2, with E12 and with E96.
     {.arguments = {"--u1", "5", "--u2", "2,5"},
@@ -123,21 +132,9 @@ const CommandLineCase kCases[] = {
     {.arguments = {"--modus", "2", "--r1", "1k"},
      .err = std::string("doruvovovavorar: Modus 2 sucht R1; gegeben sind U1, U2\n") + kHint,
      .status = 2},
-    {.arguments = {"--u1", "5"},
-     .err =
-         std::string("doruvovovavorar: kein Modus nimmt genau diese Größen; gegeben sind in Modus\n"
-                     "  1: U1, R1, R2\n  2: U1, U2\n  3: U1, U2, R1\n  4: U1, U2, R2\n"
-                     "  5: U2, R1, R2\n"
-                     "--modus wählt einen Modus; nicht gegebene Felder behalten ihre Texte\n") +
-         kHint,
-     .status = 2},
+    {.arguments = {"--u1", "5"}, .err = kNoMode, .status = 2},
     {.arguments = {"--u1", "5", "--u2", "2", "--r1", "1K", "--r2", "1K"},
-     .err =
-         std::string("doruvovovavorar: kein Modus nimmt genau diese Größen; gegeben sind in Modus\n"
-                     "  1: U1, R1, R2\n  2: U1, U2\n  3: U1, U2, R1\n  4: U1, U2, R2\n"
-                     "  5: U2, R1, R2\n"
-                     "--modus wählt einen Modus; nicht gegebene Felder behalten ihre Texte\n") +
-         kHint,
+     .err = kNoMode,
      .status = 2},
     {.arguments = {"--modus", "6"},
      .err = std::string("doruvovovavorar: '6' ist kein Modus (1 bis 5)\n") + kHint,
