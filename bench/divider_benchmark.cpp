@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "bench/own_values.h"
 #include "divider/divider_form.h"
 #include "divider/divider_form_design.h"
 #include "divider/fast_pair_search.h"
@@ -118,5 +120,50 @@ BENCHMARK(BM_FindBestPairE192)
     ->Arg(1)
     ->ArgName("fast_plain")
     ->Unit(benchmark::kMicrosecond);
+
+// The user's own 500 values (--werte), U1 12 V, U2 3,3 V, 0,1 to 5 mA:
+// 0 the fast search the window and the command line use, 1 the plain walk
+// over all 250 000 pairs.
+void BM_FindBestPairOwnValues(benchmark::State& state) {
+  const notation::StandardValueTable table = bench::FiveHundredOwnValues();
+  std::optional<divider::ResistorPair> pair;
+  for (auto _ : state) {
+    pair = state.range(0) == 0 ? divider::FindBestPairFast(table, 12, 3.3, {0.1, 5}, true)
+                               : divider::FindBestPair(table, 12, 3.3, {0.1, 5}, true);
+    benchmark::DoNotOptimize(pair);
+  }
+  if (table.count != 500 || pair != divider::FindBestPair(table, 12, 3.3, {0.1, 5}, true)) {
+    state.SkipWithError("wrong pair");
+  }
+}
+BENCHMARK(BM_FindBestPairOwnValues)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("fast_plain")
+    ->Unit(benchmark::kMicrosecond);
+
+// A change of U2 in mode "U1, U2" on the user's own 500 values, as the
+// window or the command line types it: the outer recalculation and the two
+// nested in its writes of R1 and R2.
+void BM_RecalculatePairSearchOwnValues(benchmark::State& state) {
+  divider::DividerForm form(kComma);
+  formmodel::FormModel& model = form.Model();
+  model.Run([&form] { form.FormCreate(); });
+  const notation::StandardValueTable table = bench::FiveHundredOwnValues();
+  const std::vector<double> values(table.values.begin(), table.values.begin() + table.count);
+  model.Run([&form, &values] { form.Solver().UseValues(values); });
+  model.Click(controls::kRadioButtons[1]);
+  model.UserEdit(controls::kEditU1, "12");
+  const char* const u2_texts[] = {"3,3", "5"};
+  int flip = 0;
+  for (auto _ : state) {
+    model.UserEdit(controls::kEditU2, u2_texts[flip]);
+    flip ^= 1;
+  }
+  if (form.Solver().LastOutcome() != divider::DividerSolver::Outcome::kSolved) {
+    state.SkipWithError("no pair");
+  }
+}
+BENCHMARK(BM_RecalculatePairSearchOwnValues)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

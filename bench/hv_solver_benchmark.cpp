@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/own_values.h"
 #include "hvdivider/hv_divider_form.h"
 #include "hvdivider/hv_form_design.h"
 #include "hvdivider/hv_solver.h"
@@ -146,5 +147,27 @@ void BM_RecalculateHvE192(benchmark::State& state) {
   if (form.LastStatus() != hvdivider::HvRecalculation::Solved) state.SkipWithError("not solved");
 }
 BENCHMARK(BM_RecalculateHvE192)->Arg(0)->Arg(1)->ArgName("all_pairs");
+
+// The window's start-up inputs on the user's own 500 values (--werte): 0 the
+// fast pair search the window and the command line use, 1 the full walk.
+void BM_SolveHvDividerOwnValues(benchmark::State& state) {
+  const notation::StandardValueTable table = bench::FiveHundredOwnValues();
+  for (auto _ : state) {
+    const hvdivider::HvDividerResult r = Solve(state, 1000, 2, 1500, table);
+    benchmark::DoNotOptimize(r);
+  }
+  const hvdivider::HvDividerResult fast = hvdivider::SolveHvDivider(1000, 2, 100, 200, 1500, table);
+  const hvdivider::HvDividerResult full =
+      hvdivider::detail::SolveHvDividerFullWalk(1000, 2, 100, 200, 1500, table);
+  if (table.count != 500 || fast.status != hvdivider::HvDividerStatus::Solved ||
+      fast.R1 != full.R1 || fast.R2 != full.R2) {
+    state.SkipWithError("wrong design");
+  }
+}
+BENCHMARK(BM_SolveHvDividerOwnValues)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("full")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,14 @@ namespace calculator {
 
 ClipboardError::ClipboardError() : Error("Zwischenablage kann nicht geöffnet werden") {}
 
+std::uint16_t VirtualKeyOfCharacter(char32_t ch) {
+  if (ch >= U'a' && ch <= U'z') return static_cast<std::uint16_t>(ch - U'a' + U'A');
+  if ((ch >= U'A' && ch <= U'Z') || (ch >= U'0' && ch <= U'9')) {
+    return static_cast<std::uint16_t>(ch);
+  }
+  return 0;
+}
+
 KeyDownCommand KeyDownCommandOf(std::uint16_t key, KeyModifiers modifiers) {
   KeyDownCommand command;
   command.close = key == kVkF4 && modifiers.alt;

@@ -77,6 +77,12 @@ struct KeyDownCommand {
   int slot = 0;  // kStore, kRecall: 1..9
 };
 
+// The virtual-key code of the key that types `ch` without Shift or with it,
+// as it goes down before the character: letters by their capitals, digits by
+// themselves; 0 for the keys no key-down command looks at.
+//   VirtualKeyOfCharacter(U'k') == 75   VirtualKeyOfCharacter(U'+') == 0
+std::uint16_t VirtualKeyOfCharacter(char32_t ch);
+
 // The command of a key going down: the tests of the key-down table in their
 // order, each seeing the key as the earlier ones left it (a command consumes
 // its key, so one command at most; Alt+F4 closes and then recalls slot 4).

@@ -45,7 +45,7 @@ DividerSolver::DividerSolver(formmodel::FormModel& model, notation::DecimalSepar
 }
 
 void DividerSolver::StartUp() {
-  ShowStandardValues(kStartSeries);
+  ShowStandardValues(tables_.Build(table_, kStartSeries));
   state_.SearchAscending = true;
   state_.CurrentMaxLimit = kStartCurrentMax;
   state_.SearchCurrentMax = kStartCurrentMax;
@@ -61,17 +61,22 @@ void DividerSolver::Restore(const Snapshot& snapshot) {
   state_ = snapshot.state;
   table_ = snapshot.table;
   recalculations_ = snapshot.recalculations;
+  last_outcome_ = snapshot.outcome;
   last_search_.reset();
 }
 
 void DividerSolver::UseSeries(int series_index) {
-  ShowStandardValues(series_index);
+  ShowStandardValues(tables_.Build(table_, series_index));
   Recalculate();
 }
 
-void DividerSolver::ShowStandardValues(int series_index) {
+void DividerSolver::UseValues(std::span<const double> ohms) {
+  ShowStandardValues(notation::BuildValueTable(table_, ohms));
+  Recalculate();
+}
+
+void DividerSolver::ShowStandardValues(notation::StandardValueList list) {
   last_search_.reset();
-  notation::StandardValueList list = tables_.Build(table_, series_index);
   model_.SetItems(controls::kListBoxR1, std::move(list.texts), list.selected_index);
 }
 
@@ -114,6 +119,10 @@ void DividerSolver::Recalculate() {
     default:
       break;
   }
+  // Set before the powers, which may throw: the mode's outcome stands.
+  last_outcome_ = !solved                                                      ? Outcome::kFailed
+                  : SelectedMode() == 2 && last_search_ && !last_search_->pair ? Outcome::kNoPair
+                                                                               : Outcome::kSolved;
   if (solved) {
     UpdatePowerFigures();
     return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -91,10 +92,22 @@ class DividerSolver {
   // into ListBoxR1 (100R selected), then Recalculate.
   void UseSeries(int series_index);
 
+  // The user's own values in place of a series (notation::BuildValueTable,
+  // ascending, each once) into the table and ListBoxR1, nothing selected,
+  // then Recalculate: every mode picks from them as from a series. Throws
+  // what BuildValueTable throws, before anything changes.
+  void UseValues(std::span<const double> ohms);
+
   // --- Computation ------------------------------------------------------------
 
   // The mode of the checked radio button, 1 to 5.
   int SelectedMode() const;
+
+  // How the last recalculation ended: its mode solved, found no pair in the
+  // current window (mode 2, whose earlier results then stay on screen), or
+  // failed and showed its failure marks.
+  enum class Outcome { kSolved, kNoPair, kFailed };
+  Outcome LastOutcome() const { return last_outcome_; }
 
   // Shows and hides the controls of ModeLayoutTable for SelectedMode() and
   // moves LabelU2ist to LabelU2istTop(SelectedMode()).
@@ -182,18 +195,19 @@ class DividerSolver {
 
   // --- Returning to a saved state (tests and fuzzing) -----------------------
 
-  // What the solver remembers besides the controls: its state, the table and
-  // the count of recalculations.
+  // What the solver remembers besides the controls: its state, the table, the
+  // count of recalculations and the last outcome.
   struct Snapshot {
     DividerState state;
     notation::StandardValueTable table;
     int recalculations = 0;
+    Outcome outcome = Outcome::kSolved;
   };
-  Snapshot TakeSnapshot() const { return {state_, table_, recalculations_}; }
+  Snapshot TakeSnapshot() const { return {state_, table_, recalculations_, last_outcome_}; }
   void Restore(const Snapshot& snapshot);
 
  private:
-  void ShowStandardValues(int series_index);
+  void ShowStandardValues(notation::StandardValueList list);
   void ShowChosenResistorResults();
   void ShowDeviation(double u, double u2);
   // Writes the failure marks of `mode`; false, for the mode to return.
@@ -210,6 +224,7 @@ class DividerSolver {
   notation::StandardValueTable table_;
   notation::StandardValueTables tables_;
   int recalculations_ = 0;
+  Outcome last_outcome_ = Outcome::kSolved;
   // Cleared with every new table.
   std::optional<RememberedPairSearch> last_search_;
   int pair_searches_ = 0;

@@ -45,15 +45,18 @@ constexpr std::array<Word, 11> kPrefixes = {{{"f", "Femto"},
 
 }  // namespace
 
-std::string SpokenValue(std::string_view shown, FailureText failure) {
+std::string_view ShownValue(std::string_view shown) {
   // A symbol or caption: a word of ASCII letters right before "=" or ": ".
   std::size_t letters = 0;
   while (letters < shown.size() && IsAsciiLetter(shown[letters])) ++letters;
   const std::string_view rest = shown.substr(letters);
-  std::string_view value = shown;
-  if (letters > 0 && rest.starts_with('=')) value = rest.substr(1);
-  if (letters > 0 && rest.starts_with(": ")) value = rest.substr(2);
-  return Replaced(value, failure.mark, failure.spoken);
+  if (letters > 0 && rest.starts_with('=')) return rest.substr(1);
+  if (letters > 0 && rest.starts_with(": ")) return rest.substr(2);
+  return shown;
+}
+
+std::string SpokenValue(std::string_view shown, FailureText failure) {
+  return Replaced(ShownValue(shown), failure.mark, failure.spoken);
 }
 
 std::string SpokenResult(std::string_view name, std::string_view shown, FailureText failure) {

@@ -15,8 +15,13 @@
 
 namespace formmodel {
 
-// The spoken value of a result label's text: the text without a leading
-// symbol or caption (a word of letters followed by '=' or ": "), each failure
+// The value a result label's text shows: the text without a leading symbol
+// or caption, a word of letters followed by '=' or ": "; a failure mark stays.
+//   "I=1,666667mA" -> "1,666667mA"    "Abweichung: 0,00%" -> "0,00%"
+//   "I=-?-" -> "-?-"                  "(2,00%)" -> "(2,00%)"   "=5" -> "=5"
+std::string_view ShownValue(std::string_view shown);
+
+// The spoken value of a result label's text: its ShownValue, each failure
 // mark in it said as its word.
 //   failure {"-?-", "keine Lösung"}:
 //   "I=1,666667mA" -> "1,666667mA"    "Abweichung: 0,00%" -> "0,00%"

@@ -54,16 +54,6 @@ class FuzzPlatform : public calculator::CalculatorPlatform {
   void RequestClose() override {}
 };
 
-// The key-down code of the key that types `key` (letters their capitals,
-// digits themselves), 0 for the keys no command looks at.
-std::uint16_t VirtualKeyOf(char32_t key) {
-  if (key >= U'a' && key <= U'z') return static_cast<std::uint16_t>(key - U'a' + U'A');
-  if ((key >= U'A' && key <= U'Z') || (key >= U'0' && key <= U'9')) {
-    return static_cast<std::uint16_t>(key);
-  }
-  return 0;
-}
-
 // The first and the last `count` characters of a text, counted as the
 // labels count them, by code points.
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {
@@ -103,14 +93,14 @@ class Session {
         case 1:
         case 2: {
           const char32_t key = kKeys[input_.Byte() % kKeys.size()];
-          Key(VirtualKeyOf(key), {}, key);
+          Key(calculator::VirtualKeyOfCharacter(key), {}, key);
           break;
         }
         case 3: {
           // Any code point, also beyond Unicode; no capital N.
           char32_t key = input_.Uint32() & 0x1FFFFF;
           if (key == U'N') key = U'n';
-          Key(VirtualKeyOf(key), {}, key);
+          Key(calculator::VirtualKeyOfCharacter(key), {}, key);
           break;
         }
         case 4:
@@ -127,7 +117,7 @@ class Session {
             keys += kKeys[input_.Byte() % kKeys.size()];
           }
           for (int i = input_.IntInRange(1, 128); i > 0 && typed_ < bounds_.max_typed_keys; --i) {
-            for (const char32_t key : keys) Key(VirtualKeyOf(key), {}, key);
+            for (const char32_t key : keys) Key(calculator::VirtualKeyOfCharacter(key), {}, key);
           }
           break;
         }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "hvdivider/hv_form_design.h"
 #include "notation/checked_math.h"
@@ -54,7 +55,7 @@ void HvDividerForm::Restore(const Snapshot& snapshot) {
 }
 
 void HvDividerForm::FormCreate() {
-  ShowStandardValues(kInitialSeries);
+  ShowStandardValues(tables_.Build(table_, kInitialSeries));
   chain_resistor_limit_ = kChainResistorLimit;
   load_resistance_ = kInitialLoadResistance;
   RecalculateHv();
@@ -65,7 +66,12 @@ void HvDividerForm::EditUmaxChange() { RecalculateHv(); }
 void HvDividerForm::EditRlastChange() { RecalculateHv(); }
 
 void HvDividerForm::RadioGroupEClick() {
-  ShowStandardValues(model_.ItemIndex(controls::kRadioGroupE));
+  ShowStandardValues(tables_.Build(table_, model_.ItemIndex(controls::kRadioGroupE)));
+  RecalculateHv();
+}
+
+void HvDividerForm::UseValues(std::span<const double> ohms) {
+  ShowStandardValues(notation::BuildValueTable(table_, ohms));
   RecalculateHv();
 }
 
@@ -80,8 +86,7 @@ void HvDividerForm::StepLoad(bool up) {
                     : notation::NextStandardValueDown(table_, text, separator_));
 }
 
-void HvDividerForm::ShowStandardValues(int series_index) {
-  notation::StandardValueList list = tables_.Build(table_, series_index);
+void HvDividerForm::ShowStandardValues(notation::StandardValueList list) {
   model_.SetItems(controls::kListBoxR1, std::move(list.texts), list.selected_index);
 }
 

@@ -6,6 +6,8 @@
 // to the controls. Every change of an input recomputes the whole divider with
 // SolveHvDivider and writes the result labels.
 
+#include <span>
+
 #include "formmodel/form_model.h"
 #include "hvdivider/hv_solver.h"
 #include "notation/number_text.h"
@@ -62,6 +64,11 @@ class HvDividerForm {
   // Another item of RadioGroupE: the table of that series (E6 ... E192) from
   // 10 Ω into ListBoxR1 (100K selected), then RecalculateHv.
   void RadioGroupEClick();
+  // The user's own values in place of a series (notation::BuildValueTable,
+  // ascending, each once) into the table and ListBoxR1, nothing selected,
+  // then RecalculateHv: the design picks from them as from a series. Throws
+  // what BuildValueTable throws, before anything changes.
+  void UseValues(std::span<const double> ohms);
   // The arrows of SpinButtonR2: EditRlast becomes the next larger (smaller)
   // standard value, which raises EditRlastChange. Throws ConversionError for
   // an unreadable load text, which the field keeps (the error box shows it).
@@ -91,7 +98,7 @@ class HvDividerForm {
   const notation::StandardValueTable& Table() const { return table_; }
 
  private:
-  void ShowStandardValues(int series_index);
+  void ShowStandardValues(notation::StandardValueList list);
   void ShowSolution(const HvDividerResult& result);
   void ShowFailure();
   void StepLoad(bool up);

@@ -68,7 +68,45 @@ std::string EngineeringText(double value, const UnitCascade& cascade, DecimalSep
   return text;
 }
 
+// The value of `number` times `scale`, or divided by it: a power of 1000,
+// exact in extended, so that one rounding gives the quotient.
+std::optional<double> Scaled(std::string_view number, Extended scale, bool divide,
+                             DecimalSeparator separator) {
+  if (number.empty()) return std::nullopt;
+  const std::optional<Extended> x = TryTextToReal(number, separator);
+  if (!x) return std::nullopt;
+  const double value = static_cast<double>(divide ? *x / scale : *x * scale);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<double> CascadeValue(std::string_view text, const UnitCascade& cascade,
+                                   DecimalSeparator separator) {
+  const auto number_before = [text](std::string_view unit) {
+    return text.substr(0, text.size() - unit.size());
+  };
+  // The prefixed units first: each ends in the base unit.
+  for (const UpwardStep& step : cascade.upward) {
+    if (text.ends_with(step.unit)) {
+      return Scaled(number_before(step.unit), step.limit, false, separator);
+    }
+  }
+  Extended scale = 1;
+  for (const std::string_view smaller : cascade.downward) {
+    scale *= 1000;
+    if (text.ends_with(smaller)) return Scaled(number_before(smaller), scale, true, separator);
+  }
+  return Scaled(number_before(cascade.base_unit), 1, false, separator);
+}
+
 }  // namespace
+
+std::optional<double> EngineeringTextValue(std::string_view text, DecimalSeparator separator) {
+  for (const UnitCascade* cascade : {&kCurrent, &kVoltage, &kPower}) {
+    if (text.ends_with(cascade->base_unit)) return CascadeValue(text, *cascade, separator);
+  }
+  return std::nullopt;
+}
 
 std::string CurrentToText(double amperes, DecimalSeparator separator) {
   return std::string(kCurrentPrefix) + EngineeringText(amperes, kCurrent, separator);

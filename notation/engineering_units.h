@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,15 @@ std::string VoltageToText(double volts, DecimalSeparator separator);
 // The power in W, MW, KW, mW, µW, nW, pW or fW, general style with 4 digits.
 //   PowerToText(0.1464708, ',') == "146,5mW"  PowerToText(1e6, ',') == "1000KW"
 std::string PowerToText(double watts, DecimalSeparator separator);
+
+// Reads back what VoltageToText, PowerToText and CurrentToText (without its
+// "I=") write: the number times the factor of its unit's prefix, in V, W or
+// A, rounded to double. nullopt for another text (no such unit, no number
+// before it, a value beyond the double range).
+//   EngineeringTextValue("146,5mW", ',') == 0.1465
+//   EngineeringTextValue("1,0005KA", ',') == 1000.5
+//   EngineeringTextValue("2,5", ',') == nullopt
+std::optional<double> EngineeringTextValue(std::string_view text, DecimalSeparator separator);
 
 // What a divider tool shows in place of a result it could not compute, and
 // what a listener hears for it.

@@ -48,6 +48,37 @@ RangeCheckError::RangeCheckError() : Error("Fehler bei Bereichsprüfung") {}
 
 DivisionByZeroError::DivisionByZeroError() : Error("Division durch Null") {}
 
+namespace {
+
+// Built by appending: g++ 12 warns falsely (-Wrestrict) of "x" + std::string.
+std::string OnLine(int line, std::string_view message) {
+  std::string text = "Zeile ";
+  text += std::to_string(line);
+  text += ": ";
+  text += message;
+  return text;
+}
+
+}  // namespace
+
+PartsListError::PartsListError(int line, const Error& cause) : Error(OnLine(line, cause.what())) {}
+
+PartsListError PartsListError::NotPositive(int line, std::string_view text) {
+  std::string message = "'";
+  message += text;
+  message += "' ist kein Widerstand über 0 Ω";
+  return PartsListError(OnLine(line, message));
+}
+
+PartsListError PartsListError::Empty() {
+  return PartsListError(std::string("Die Werteliste enthält keinen Wert"));
+}
+
+PartsListError PartsListError::TooMany(int capacity) {
+  return PartsListError("Die Werteliste enthält mehr als " + std::to_string(capacity) +
+                        " verschiedene Werte");
+}
+
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);
   // Bytes of a multi-byte UTF-8 character are all above '.', so comparing the

@@ -77,6 +77,27 @@ class DivisionByZeroError : public Error {
   DivisionByZeroError();  // "Division durch Null"
 };
 
+// A parts list (the user's own values in place of a series) that cannot
+// serve: a line that holds no resistance, no value at all, too many values.
+// Each message names its line where it has one:
+//   "Zeile 3: '4X7' ist kein gültiger Gleitkommawert"
+//   "Zeile 5: '0R' ist kein Widerstand über 0 Ω"
+//   "Die Werteliste enthält keinen Wert"
+class PartsListError : public Error {
+ public:
+  // The message of `cause` (a conversion or math error) on line `line`.
+  PartsListError(int line, const Error& cause);
+  // A resistance of 0 Ω or less, typed as `text`.
+  static PartsListError NotPositive(int line, std::string_view text);
+  // No line holds a value.
+  static PartsListError Empty();
+  // More than `capacity` different values.
+  static PartsListError TooMany(int capacity);
+
+ private:
+  explicit PartsListError(const std::string& message) : Error(message) {}
+};
+
 // The text of the error box for a message: a full stop is appended when the
 // message's last character sorts after ".".
 //   ErrorBoxText("Integerüberlauf")      -> "Integerüberlauf."

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
@@ -92,6 +93,29 @@ StandardValueList BuildStandardValueTable(StandardValueTable& table, int series_
   const std::int64_t preselected_decade = std::int64_t{first_exponent} + 4;
   if (preselected_decade >= first && preselected_decade <= kLastExponent) {
     list.selected_index = static_cast<int>((preselected_decade - first) * per_decade);
+  }
+  return list;
+}
+
+StandardValueList BuildValueTable(StandardValueTable& table, std::span<const double> values) {
+  for (const double value : values) {
+    if (!(value > 0) || !std::isfinite(value)) {
+      throw ContractError("a table value must be finite and positive");
+    }
+  }
+  std::vector<double> sorted(values.begin(), values.end());
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  if (sorted.size() > static_cast<std::size_t>(StandardValueTable::kCapacity)) {
+    throw RangeCheckError();
+  }
+  table = StandardValueTable{};
+  StandardValueList list;
+  list.texts.reserve(sorted.size());
+  for (const double value : sorted) {
+    table.values[static_cast<std::size_t>(table.count)] = value;
+    ++table.count;
+    list.texts.push_back(ResistanceToText(value));
   }
   return list;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,16 @@ inline constexpr int kLowestThreeDigitExponent = -2;
 //   E12 from 0: 84 entries "10R" ... "82M", selected 48 ("100K")
 StandardValueList BuildStandardValueTable(StandardValueTable& table, int series_index,
                                           int first_exponent);
+
+// Rebuilds `table` with the user's own values in place of a series (a parts
+// list, notation/parts_list.h): the values ascending and each once, as a
+// table must hold them; the list gives their resistor texts and preselects
+// none. The tools search it exactly as they search a series.
+// Throws RangeCheckError, leaving the table as it was, for more than
+// kCapacity different values, and notation::ContractError for a value that
+// is not finite and positive, which no resistor is.
+//   {4700, 1000, 4700} -> 2 entries: 1000, 4700; texts "1K", "4K7"; selected -1
+StandardValueList BuildValueTable(StandardValueTable& table, std::span<const double> values);
 
 // The tables of one span of decades, each series built by
 // BuildStandardValueTable the first time it is asked for: switching series

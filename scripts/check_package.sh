@@ -3,14 +3,16 @@
 # Release folder with cpack and checks it without installing it:
 # - it holds exactly the three programs (stripped) and for each a desktop
 #   entry, an icon, AppStream metadata and a German and an English manual
-#   page, and the copyright file and changelog, owned by root with plain
-#   modes;
+#   page, a bash completion, and the copyright file and changelog, owned by
+#   root with plain modes;
 # - its fields: name, version of the project, Depends on the Qt widget
 #   library, the fonts and Qt's translations and on no development package;
 # - desktop-file-validate and appstreamcli pass on the unpacked files, and
 #   each desktop entry's icon is in the package;
 # - lintian, Debian's package checker, finds no error and no warning (its
 #   information tags are shown);
+# - the bash completion offers each program's options; the programs compute
+#   at the command line without a display and name the version;
 # - each unpacked program starts on the offscreen platform, is still running
 #   in its event loop after a while, prints nothing and ends by SIGTERM
 #   (status 143), not by a crash. Nothing on the machine can close the two
@@ -65,6 +67,7 @@ expected=$({
     echo "./usr/share/metainfo/org.example.$tool.metainfo.xml"
     echo "./usr/share/man/man1/$tool.1.gz"
     echo "./usr/share/man/de/man1/$tool.1.gz"
+    echo "./usr/share/bash-completion/completions/$tool"
   done
 } | sort)
 dpkg-deb -c "$deb" >"$work/contents"
@@ -148,6 +151,38 @@ status=0
 lintian --info --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=1
 grep -v '^running with root privileges is not recommended!$' "$work/lintian.log" || true
 check "lintian reports no error and no warning" $status
+
+# The bash completion under each name offers its program's options, read
+# from the program's --help, and the series after --reihe.
+status=0
+for tool in "${tools[@]}"; do
+  offered=$(bash -c 'source "$1"
+    COMP_WORDS=("$2" --); COMP_CWORD=1; _elektronik_werkzeuge "$3"; echo "${COMPREPLY[*]}"
+    COMP_WORDS=("$2" --reihe E1); COMP_CWORD=2; _elektronik_werkzeuge "$3"; echo "${COMPREPLY[*]}"' \
+    _ "$root/usr/share/bash-completion/completions/$tool" "$tool" "$root/usr/bin/$tool" 2>&1)
+  expected="--help --version"
+  [ "$tool" = wemblor ] || expected="--reihe --werte --json"
+  for option in $expected; do
+    grep -q -- " $option\b" <<<" $offered" || { echo "$tool completes: $offered"; status=1; }
+  done
+  if [ "$tool" != wemblor ] && [ "$(tail -n 1 <<<"$offered")" != "E12 E192" ]; then
+    echo "$tool completes --reihe E1 with: $(tail -n 1 <<<"$offered")"
+    status=1
+  fi
+done
+check "the bash completion offers each program's options and series" $status
+
+# The command line, from the package, without a display: a computation and
+# --version.
+status=0
+result=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=de_DE.UTF-8 \
+  "$root/usr/bin/wemblor" -e '4k7|10k' 2>&1) || status=1
+[ "$result" = "3197,278911564626" ] || { echo "wemblor -e '4k7|10k': $result"; status=1; }
+for tool in "${tools[@]}"; do
+  result=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/$tool" --version 2>&1) || status=1
+  [ "$result" = "$tool $version" ] || { echo "$tool --version: $result"; status=1; }
+done
+check "the programs compute at the command line without a display; --version names $version" $status
 
 # All three at once: one wait for the lot.
 runtime="$work/runtime"

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 // Helpers of the randomised tests that compare a fast computation with a
 // reference one: reproducible random inputs, and an input count that a long
@@ -29,6 +30,12 @@ class RandomInputs {
   double Typed(int min_exponent);
   // x moved by up to three ulps either way, or left as it is.
   double Nudge(double x);
+  // A parts list as a user keeps one (notation::ReadPartsList), with `count`
+  // different resistances: three significant digits times a power of ten,
+  // over one to nine decades from 0,01 Ω, in resistor notation or as plain
+  // ohms with either separator, some lines twice, with comments and blank
+  // lines between them.
+  std::string PartsList(int count);
 
  private:
   std::mt19937_64 rng_;

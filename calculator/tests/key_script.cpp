@@ -21,16 +21,6 @@ char32_t SingleCharacter(std::string_view token) {
   return notation::NextCodePoint(token, at);
 }
 
-// The virtual-key code of the key that types ch without Shift or with it:
-// letters by their capitals, digits by themselves; 0 for other keys.
-std::uint16_t VirtualKeyOfCharacter(char32_t ch) {
-  if (ch >= U'a' && ch <= U'z') return static_cast<std::uint16_t>(ch - U'a' + U'A');
-  if ((ch >= U'A' && ch <= U'Z') || (ch >= U'0' && ch <= U'9')) {
-    return static_cast<std::uint16_t>(ch);
-  }
-  return 0;
-}
-
 ScriptEvent ParseToken(std::string_view token) {
   ScriptEvent event;
   if (token.starts_with("CLIP=")) {

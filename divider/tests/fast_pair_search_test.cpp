@@ -16,6 +16,7 @@
 #include "divider/pair_search.h"
 #include "divider/pair_search_detail.h"
 #include "notation/errors.h"
+#include "notation/parts_list.h"
 #include "notation/resistor_notation.h"
 #include "notation/standard_series.h"
 #include "testing/golden_tsv.h"
@@ -91,6 +92,13 @@ class CaseMaker : testing_support::RandomInputs {
   Case Next() {
     Case c;
     MakeTable(c.table);
+    return For(c.table);
+  }
+
+  // Inputs for a given table.
+  Case For(const StandardValueTable& table) {
+    Case c;
+    c.table = table;
     c.u1 = MakeU1();
     c.u2 = MakeU2(c);
     c.window = MakeWindow(c);
@@ -312,6 +320,37 @@ TEST(FindBestPairFast, SameOutcomeAsTheFullWalk) {
   // where ties between pairs of the same ratio decide.
   EXPECT_GT(found, inputs * 2 / 5);
   EXPECT_GT(exact, inputs / 20);
+}
+
+// The same on the user's own values (--werte): random parts lists of every
+// size from 1 to 500, read as the command line reads them, each searched with
+// inputs of the kinds above.
+TEST(FindBestPairFast, SameOutcomeAsTheFullWalkOnTheUsersValues) {
+  testing_support::RandomInputs lists(500);
+  CaseMaker maker(20240612, -1);
+  std::int64_t found = 0;
+  int mismatches = 0;
+  for (int size = 1; size <= 500 && mismatches < 10; ++size) {
+    StandardValueTable table;
+    notation::BuildValueTable(
+        table, notation::ReadPartsList(lists.PartsList(size), notation::DecimalSeparator(U',')));
+    ASSERT_EQ(table.count, size);
+    for (int n = 0; n < 3; ++n) {
+      const Case c = maker.For(table);
+      const std::string full =
+          Outcome([&] { return FindBestPair(c.table, c.u1, c.u2, c.window, c.ascending); });
+      const std::string fast =
+          Outcome([&] { return FindBestPairFast(c.table, c.u1, c.u2, c.window, c.ascending); });
+      if (fast != full) {
+        ADD_FAILURE() << "size " << size << ": fast " << fast << ", full " << full << "\n"
+                      << c.Describe();
+        ++mismatches;
+      }
+      found += full.find('/') != std::string::npos ? 1 : 0;
+    }
+  }
+  // Most inputs reach a pair.
+  EXPECT_GT(found, 500 * 3 * 2 / 5);
 }
 
 // Absurd magnitudes as a user may type them: a target of 10^308 with a

@@ -11,6 +11,15 @@ namespace {
 constexpr FailureText kNoSolution = {"-?-", "keine Lösung"};
 constexpr FailureText kError = {"ERROR", "Fehler"};
 
+// What is shown without its symbol or caption: the failure mark stays.
+TEST(ShownValue, LeavesOutSymbolsAndCaptionsOnly) {
+  EXPECT_EQ(ShownValue("I=1,666667mA"), "1,666667mA");
+  EXPECT_EQ(ShownValue("I=-?-"), "-?-");
+  EXPECT_EQ(ShownValue("Abweichung: -?-"), "-?-");
+  EXPECT_EQ(ShownValue("68K(10 Stück)"), "68K(10 Stück)");
+  EXPECT_EQ(ShownValue("=5"), "=5");
+}
+
 TEST(SpokenValue, NamesTheFailureAndLeavesOutSymbolsAndCaptions) {
   struct Case {
     const char* shown;

@@ -16,6 +16,7 @@
 #include "hvdivider/hv_solver.h"
 #include "hvdivider/hv_solver_detail.h"
 #include "notation/errors.h"
+#include "notation/parts_list.h"
 #include "notation/standard_series.h"
 #include "testing/golden_tsv.h"
 #include "testing/random_inputs.h"
@@ -369,6 +370,27 @@ TEST(SearchPairsFast, MagnitudesAtTheRangeEdge) {
   EXPECT_THROW(SearchPairsFast(absurd), notation::OverflowError);
 }
 
+// Designs with `table` for random inputs as the window passes them, with the
+// fast search and with the full walk: the same design, or a failure that
+// names the inputs. Returns whether it was solved.
+bool SolvedAlikeOnRandomInputs(testing_support::RandomInputs& random,
+                               const StandardValueTable& table) {
+  const double U1 = random.LogUniform(1, 1e6);
+  const double U2 = random.Chance(0.1) ? U1 * 2 : U1 * random.LogUniform(1e-6, 1);
+  const double Umax = random.LogUniform(1, 1e4);
+  const double Pmax = random.LogUniform(1e-2, 1e4);
+  const double RL = random.Chance(0.1) ? -1 : random.LogUniform(1, 1e9);
+  const HvDividerResult fast = SolveHvDivider(U1, U2, Umax, Pmax, RL, table);
+  const HvDividerResult full = SolveHvDividerFullWalk(U1, U2, Umax, Pmax, RL, table);
+  EXPECT_TRUE(fast.status == full.status && fast.ChainCount == full.ChainCount &&
+              std::bit_cast<std::uint64_t>(fast.R1) == std::bit_cast<std::uint64_t>(full.R1) &&
+              std::bit_cast<std::uint64_t>(fast.R2) == std::bit_cast<std::uint64_t>(full.R2))
+      << "U1=" << Hex(U1) << " U2=" << Hex(U2) << " Umax=" << Hex(Umax) << " Pmax=" << Hex(Pmax)
+      << " RL=" << Hex(RL) << " table " << table.count << ": fast R1 " << fast.R1 << " R2 "
+      << fast.R2 << ", full R1 " << full.R1 << " R2 " << full.R2;
+  return fast.status == HvDividerStatus::Solved;
+}
+
 // The whole solver with the fast search against the solver with the full
 // walk, on inputs as the window passes them: a thousand for each of E6 to E24
 // and, as a full walk over E192 costs milliseconds, 300 for each of E48 to
@@ -385,24 +407,27 @@ TEST(SearchPairsFast, SolverSameAsWithTheFullWalk) {
   std::shuffle(order.begin(), order.end(), std::mt19937_64(7));
   int solved = 0;
   const int kCases = static_cast<int>(order.size());
-  for (int i = 0; i < kCases; ++i) {
-    const StandardValueTable& table = tables[order[std::size_t(i)]];
-    const double U1 = random.LogUniform(1, 1e6);
-    const double U2 = random.Chance(0.1) ? U1 * 2 : U1 * random.LogUniform(1e-6, 1);
-    const double Umax = random.LogUniform(1, 1e4);
-    const double Pmax = random.LogUniform(1e-2, 1e4);
-    const double RL = random.Chance(0.1) ? -1 : random.LogUniform(1, 1e9);
-    const HvDividerResult fast = SolveHvDivider(U1, U2, Umax, Pmax, RL, table);
-    const HvDividerResult full = SolveHvDividerFullWalk(U1, U2, Umax, Pmax, RL, table);
-    solved += fast.status == HvDividerStatus::Solved ? 1 : 0;
-    ASSERT_TRUE(fast.status == full.status && fast.ChainCount == full.ChainCount &&
-                std::bit_cast<std::uint64_t>(fast.R1) == std::bit_cast<std::uint64_t>(full.R1) &&
-                std::bit_cast<std::uint64_t>(fast.R2) == std::bit_cast<std::uint64_t>(full.R2))
-        << "U1=" << Hex(U1) << " U2=" << Hex(U2) << " Umax=" << Hex(Umax) << " Pmax=" << Hex(Pmax)
-        << " RL=" << Hex(RL) << " table " << table.count << ": fast R1 " << fast.R1 << " R2 "
-        << fast.R2 << ", full R1 " << full.R1 << " R2 " << full.R2;
+  for (int i = 0; i < kCases && !HasFailure(); ++i) {
+    solved += SolvedAlikeOnRandomInputs(random, tables[order[std::size_t(i)]]) ? 1 : 0;
   }
   EXPECT_GT(solved, kCases * 9 / 10);
+}
+
+// The same on the user's own values (--werte): random parts lists of every
+// size from 1 to 500, read as the command line reads them, each designed for
+// three times.
+TEST(SearchPairsFast, SolverSameAsWithTheFullWalkOnTheUsersValues) {
+  testing_support::RandomInputs random(501);
+  int solved = 0;
+  for (int size = 1; size <= 500 && !HasFailure(); ++size) {
+    StandardValueTable table;
+    notation::BuildValueTable(
+        table, notation::ReadPartsList(random.PartsList(size), notation::DecimalSeparator(U',')));
+    ASSERT_EQ(table.count, size);
+    for (int n = 0; n < 3; ++n) solved += SolvedAlikeOnRandomInputs(random, table) ? 1 : 0;
+  }
+  // Lists of a decade or two often hold no chain resistor above Rmin.
+  EXPECT_GT(solved, 500 * 3 / 4);
 }
 
 }  // namespace

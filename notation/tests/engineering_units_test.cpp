@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "testing/golden_tsv.h"
@@ -142,6 +143,59 @@ TEST(EngineeringUnitsReference, ReplaysEveryCase) {
       text = PowerToText(value, kComma);
     }
     EXPECT_EQ(text, row["expected"]) << row.Describe();
+  }
+}
+
+// Reading a written value back gives the value the text shows: within half
+// a unit of its last digit (seven significant digits, four for a power), for
+// every case of the reference table and both separators.
+TEST(EngineeringTextValue, ReadsBackWhatTheUnitsWrite) {
+  const auto rows = testing_support::ReadGoldenTable(TEST_DATA_DIR "/units.tsv");
+  ASSERT_FALSE(rows.empty());
+  for (const DecimalSeparator separator : {kComma, DecimalSeparator(U'.')}) {
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.Describe());
+      const double value = testing_support::ParseHexDouble(row["input_hex"]);
+      const std::string& op = row["op"];
+      const std::string text = op == "CurrentToText"   ? CurrentToText(value, separator).substr(2)
+                               : op == "VoltageToText" ? VoltageToText(value, separator)
+                                                       : PowerToText(value, separator);
+      const double digits = op == "PowerToText" ? 4 : 7;
+      const std::optional<double> read = EngineeringTextValue(text, separator);
+      ASSERT_TRUE(read.has_value()) << text;
+      EXPECT_LE(std::fabs(*read - value), std::fabs(value) * 0.5 * std::pow(10, 1 - digits))
+          << text << " read as " << Hex(*read);
+    }
+  }
+}
+
+TEST(EngineeringTextValue, ScalesByThePrefix) {
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"146,5mW", 0.1465},
+      {"1,0005KA", 1000.5},
+      {"2,5V", 2.5},
+      {"113,6364\u00B5A", 0.0001136364},
+      {"24,37KW", 24370},
+      {"1000KW", 1e6},
+      {"2MW", 2e6},
+      {"1E-6nA", 1e-15},
+      {"-2E9nV", -2},
+      {"5fW", 5e-15},
+      {"0nV", 0},
+      // No unit, no number, another unit, another separator.
+      {"2,5", std::nullopt},
+      {"mV", std::nullopt},
+      {"V", std::nullopt},
+      {"2,5Ω", std::nullopt},
+      {"2.5V", std::nullopt},
+      {"I=2,5A", std::nullopt},
+      {"1E400V", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EngineeringTextValue(c.text, kComma), c.value) << c.text;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <span>
 #include <sstream>
@@ -388,6 +389,42 @@ TEST(Iec60063, ThreeDigitMantissasMatchTheStandardsTables) {
     ++rows;
   }
   EXPECT_EQ(rows, 3);
+}
+
+// The user's own values make a table as a series does: ascending, each once,
+// their texts in the list, nothing preselected; the stepping functions walk
+// them as they walk a series.
+TEST(BuildValueTable, HoldsTheValuesAscendingAndOnce) {
+  StandardValueTable table;
+  const double values[] = {4700, 1000, 0.47, 4700, 1e7};
+  const StandardValueList list = BuildValueTable(table, values);
+  EXPECT_EQ(table.count, 4);
+  EXPECT_EQ(std::vector<double>(table.values.begin(), table.values.begin() + table.count),
+            (std::vector<double>{0.47, 1000, 4700, 1e7}));
+  EXPECT_EQ(list.texts, (std::vector<std::string>{"0R47", "1K", "4K7", "10M"}));
+  EXPECT_EQ(list.selected_index, -1);
+  EXPECT_EQ(NextStandardValueUp(table, "1K", kComma), "4K7");
+  EXPECT_EQ(NextStandardValueDown(table, "2K", kComma), "1K");
+  EXPECT_EQ(NextStandardValueUp(table, "10M", kComma), "10M");
+}
+
+TEST(BuildValueTable, RefusesWhatNoTableHolds) {
+  StandardValueTable table;
+  const double one[] = {1000};
+  BuildValueTable(table, one);
+  // More values than room: the table stays as it was.
+  std::vector<double> many(StandardValueTable::kCapacity + 1);
+  for (std::size_t i = 0; i < many.size(); ++i) many[i] = static_cast<double>(i + 1);
+  EXPECT_THROW(BuildValueTable(table, many), RangeCheckError);
+  EXPECT_EQ(table.count, 1);
+  many.pop_back();
+  EXPECT_EQ(BuildValueTable(table, many).texts.size(), many.size());
+  // No resistor is 0 Ω, negative, infinite or NaN: a broken contract.
+  for (const double wrong : {0.0, -1.0, std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()}) {
+    const double values[] = {1000, wrong};
+    EXPECT_THROW(BuildValueTable(table, values), ContractError) << wrong;
+  }
 }
 
 }  // namespace
