@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "calculator/engineering_text.h"
 #include "calculator/special_keys.h"
 #include "calculator/typed_keys.h"
 #include "notation/utf8.h"
@@ -146,11 +147,11 @@ int RunCommandLine(std::span<const std::string_view> arguments, const formmodel:
   });
 }
 
-// Stands in for the engineering form of the display until the calculator has
-// one: the display as it is. The call above is the one place that prints it.
-std::string TechnicalDisplay(std::string_view display_text,
-                             notation::DecimalSeparator /*separator*/) {
-  return std::string(display_text);
+std::string TechnicalDisplay(std::string_view display_text, notation::DecimalSeparator separator) {
+  std::string technical = EngineeringText(display_text, separator);
+  // ERROR, and a display that reads as no value, as they stand.
+  if (technical.empty()) return std::string(display_text);
+  return technical;
 }
 
 }  // namespace calculator

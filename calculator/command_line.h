@@ -24,7 +24,9 @@ namespace calculator {
 void TypeExpression(CalculatorForm& form, std::string_view expression);
 
 // The display in the engineering form for --technisch: the value with an SI
-// prefix letter; the display itself for ERROR.
+// prefix letter (EngineeringText); the display itself for ERROR and for a
+// display that reads as no value.
+//   "3197,278911564626" -> "3,197278911564626k"   "ERROR" -> "ERROR"
 std::string TechnicalDisplay(std::string_view display_text, notation::DecimalSeparator separator);
 
 // Runs wemblor's command line (`arguments` without the program's name): each

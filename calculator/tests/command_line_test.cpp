@@ -96,8 +96,8 @@ TEST(WemblorCommandLine, PrintsTheEngineeringFormWhenAsked) {
   const notation::DecimalSeparator comma(U',');
   const CommandLineOutput output =
       RunWemblor({"--technisch", "-e", "4k7|10k", "-e", "100n*2,5", "-e", "1/0"});
-  EXPECT_EQ(output.out, TechnicalDisplay("3197,278911564626", comma) + "\n" +
-                            TechnicalDisplay("2,5e-7", comma) + "\nERROR\n");
+  EXPECT_EQ(output.out, "3,197278911564626k\n250n\nERROR\n");
+  EXPECT_EQ(TechnicalDisplay("k5", comma), "k5");  // no value: as it stands
   EXPECT_EQ(output.status, 1);
 }
 
