@@ -177,17 +177,21 @@ class Session:
         deadline = time.monotonic() + PATIENCE_SECONDS
         while True:
             said = self.speech()
-            if started and said:
-                return len(said)
-            at = start
-            for utterance in expected:
-                while at < len(said) and not _matches(said[at], utterance):
-                    at += 1
-                if at == len(said):
-                    break
-                at += 1
+            if started:
+                # Orca speaks once it listens to the desktop's events: a tool
+                # started before that would announce its start to no one.
+                if said:
+                    return len(said)
             else:
-                return at
+                at = start
+                for utterance in expected:
+                    while at < len(said) and not _matches(said[at], utterance):
+                        at += 1
+                    if at == len(said):
+                        break
+                    at += 1
+                else:
+                    return at
             if time.monotonic() > deadline:
                 raise Failure("%s: expected %r in this order, Orca said %r"
                               % (what, expected, said[start:]))
