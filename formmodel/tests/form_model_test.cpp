@@ -204,6 +204,10 @@ TEST(FormModel, RadioButtonsOfASetExcludeEachOther) {
   EXPECT_EQ(f.model.CheckedInSet(one), two);
   // Another parent is another set.
   EXPECT_TRUE(f.model.Checked(f.Id("RadioElsewhere")));
+  // A control that is no radio button belongs to no set.
+  for (const std::string_view other : {"EditA", "LabelC", "Group", "Series", "Sorted"}) {
+    EXPECT_EQ(f.model.CheckedInSet(f.Id(other)), -1) << other;
+  }
 }
 
 TEST(FormModel, ARadioGroupRaisesItsClickForAnotherItemOnly) {
