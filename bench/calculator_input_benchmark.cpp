@@ -282,7 +282,7 @@ BENCHMARK(BM_Type100000Digits)
 // What the window does for one typed key, without the widgets: the key down,
 // the character, then it takes the controls' changes and the announcement.
 void TypeIntoForm(calculator::CalculatorForm& form, char32_t key) {
-  formmodel::FormModel& model = form.Model();
+  calculator::CalculatorModel& model = form.Model();
   formmodel::KeyDown down{.key = static_cast<std::uint16_t>(key >= U'0' && key <= U'9' ? key : 0)};
   model.FormKeyDown(down);
   if (!down.consumed) model.FormKeyPress(key);
@@ -381,7 +381,7 @@ enum class Memory { kEmpty, kNineFullSlots };
 // A key down and its character through the window's core, as TypeIntoForm
 // types them, for a key with modifiers.
 void PressIntoForm(calculator::CalculatorForm& form, formmodel::KeyDown down) {
-  formmodel::FormModel& model = form.Model();
+  calculator::CalculatorModel& model = form.Model();
   model.FormKeyDown(down);
   model.TakeChanges([](formmodel::ControlId, std::uint16_t) {});
   benchmark::DoNotOptimize(model.TakeAnnouncement());

@@ -157,23 +157,33 @@ inline constexpr ControlDesign kControls[] = {
 inline constexpr std::span<const formmodel::ControlDesign> kWemblorControls =
     design_detail::kControls;
 
+// The window's design table as a type: the ids of its controls are of this
+// table alone (formmodel::AnyControl), and its model takes no other's
+// (formmodel::FormModelOf).
+struct WemblorTable {
+  static constexpr std::span<const formmodel::ControlDesign> kControls = kWemblorControls;
+};
+
 // The controls CalculatorForm writes, by their design names. Ids of a model
 // built from WemblorDesign.
 namespace controls {
 
-using formmodel::ControlId;
 using formmodel::ControlIn;
+using Image = formmodel::Image<WemblorTable>;
+using Label = formmodel::Label<WemblorTable>;
+using ListBox = formmodel::ListBox<WemblorTable>;
+using Panel = formmodel::Panel<WemblorTable>;
 
-inline constexpr ControlId kLabelInput = ControlIn(kWemblorControls, "LabelInput");
-inline constexpr ControlId kLabelAlles = ControlIn(kWemblorControls, "LabelAlles");
-inline constexpr ControlId kLabelTechnisch = ControlIn(kWemblorControls, "LabelTechnisch");
-inline constexpr ControlId kImageLegende = ControlIn(kWemblorControls, "ImageLegende");
-inline constexpr ControlId kLabelHilfe = ControlIn(kWemblorControls, "LabelHilfe");
-inline constexpr ControlId kLabelE1 = ControlIn(kWemblorControls, "LabelE1");
-inline constexpr ControlId kLabelE2 = ControlIn(kWemblorControls, "LabelE2");
-inline constexpr ControlId kLabelVersion = ControlIn(kWemblorControls, "LabelVersion");
-inline constexpr ControlId kPanelMemory = ControlIn(kWemblorControls, "PanelMemory");
-inline constexpr ControlId kListBoxMemory = ControlIn(kWemblorControls, "ListBoxMemory");
+inline constexpr Label kLabelInput = ControlIn(kWemblorControls, "LabelInput");
+inline constexpr Label kLabelAlles = ControlIn(kWemblorControls, "LabelAlles");
+inline constexpr Label kLabelTechnisch = ControlIn(kWemblorControls, "LabelTechnisch");
+inline constexpr Image kImageLegende = ControlIn(kWemblorControls, "ImageLegende");
+inline constexpr Label kLabelHilfe = ControlIn(kWemblorControls, "LabelHilfe");
+inline constexpr Label kLabelE1 = ControlIn(kWemblorControls, "LabelE1");
+inline constexpr Label kLabelE2 = ControlIn(kWemblorControls, "LabelE2");
+inline constexpr Label kLabelVersion = ControlIn(kWemblorControls, "LabelVersion");
+inline constexpr Panel kPanelMemory = ControlIn(kWemblorControls, "PanelMemory");
+inline constexpr ListBox kListBoxMemory = ControlIn(kWemblorControls, "ListBoxMemory");
 
 }  // namespace controls
 

@@ -383,7 +383,7 @@ TEST_F(DividerWindow, EachModeHasItsLayout) {
     ClickMode(mode);
     for (const ModeLayoutRow& row : ModeLayoutTable()) {
       const std::string_view name =
-          DoruvovovavorarDesign().controls[static_cast<std::size_t>(row.control)].name;
+          DoruvovovavorarDesign().controls[static_cast<std::size_t>(row.control.Index())].name;
       EXPECT_EQ(Widget(name)->isVisible(), row.visible[static_cast<std::size_t>(mode - 1)])
           << name << " in mode " << mode;
     }
