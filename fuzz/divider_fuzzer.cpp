@@ -39,6 +39,7 @@
 #include "divider/fast_pair_search.h"
 #include "divider/pair_search_detail.h"
 #include "formmodel/form_model.h"
+#include "fuzz/divider_memory.h"
 #include "fuzz/form_fuzzing.h"
 #include "fuzz/fuzz_support.h"
 #include "notation/errors.h"
@@ -356,20 +357,10 @@ class Session {
   int checked_table_count_ = 0;
 };
 
-// The solver's memory: what a divider form holds besides its model.
-struct SolverMemory {
-  static divider::DividerSolver::Memory Take(const divider::DividerForm& form) {
-    return form.Solver().CurrentMemory();
-  }
-  static void Give(divider::DividerForm& form, const divider::DividerSolver::Memory& memory) {
-    form.Solver().SetMemory(memory);
-  }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static fuzz::StartedForms<divider::DividerForm, SolverMemory> forms;
+  static fuzz::StartedForms<divider::DividerForm, fuzz::SolverMemory> forms;
   fuzz::FuzzInput input(data, size);
   divider::DividerForm& form = forms.Fresh(input.Separator(), StartedForm);
   Session session(input, form);
