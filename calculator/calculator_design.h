@@ -10,6 +10,11 @@ namespace calculator {
 // The application title of the calculator: the task bar and the error boxes.
 inline constexpr std::string_view kApplicationTitle = "Wemblor";
 
+// LabelHilfe in the corner: how to show the help (the design's text) and,
+// while it shows, how to hide it again.
+inline constexpr std::string_view kHelpHiddenText = "? für Hilfe";
+inline constexpr std::string_view kHelpShownText = "? blendet Hilfe aus";
+
 // The layout counts the outer height of the window, title bar and frame of a
 // classic single-border window included; this is their share, taken off to
 // get the height of the client area. 29 = a title bar of 23 plus 3 pixels of
@@ -115,7 +120,7 @@ inline constexpr ControlDesign kControls[] = {
      .visible = false,
      // The window describes it with the keys it lists (KeyLegendDescription).
      .accessible_name = "Tastenübersicht"},
-    {.name = "LabelHilfe", .left = 8, .top = 3, .height = 13, .text = "? für Hilfe"},
+    {.name = "LabelHilfe", .left = 8, .top = 3, .height = 13, .text = kHelpHiddenText},
     // LabelE1 lies over the left part of the tape.
     HelpCaption("LabelE1", 56, 16, 74, "Gesamteingabe", "LabelAlles"),
     HelpCaption("LabelE2", 56, 43, 67, "Aktueller Wert", "LabelInput"),

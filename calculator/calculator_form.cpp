@@ -230,9 +230,9 @@ void CalculatorForm::ArrangeHelp() {
       client_height = std::max(client_height, kBesideMargin + kHelpLegendHeight + kBesideMargin);
     }
     model_.SetFontColor(controls::kLabelHilfe, formmodel::kBlack);
-    model_.SetText(controls::kLabelHilfe, "? blendet Hilfe aus");
+    model_.SetText(controls::kLabelHilfe, kHelpShownText);
   } else {
-    model_.SetText(controls::kLabelHilfe, "? für Hilfe");
+    model_.SetText(controls::kLabelHilfe, kHelpHiddenText);
     model_.SetFontColor(controls::kLabelHilfe, kHelpHiddenGrey);
   }
   model_.SetClientSize(client_width, client_height);

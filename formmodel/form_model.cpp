@@ -344,7 +344,11 @@ bool FormModel::Announced(Urgency urgency, ControlId typed_in, bool every_result
   if (!state_.said_) state_.said_ = Hearing();
   announced_by_handler_ = false;
   const bool completed = Guarded(body);
-  if (announced_by_handler_) return completed;
+  if (!announced_by_handler_) AnnounceChanges(urgency, typed_in, every_result);
+  return completed;
+}
+
+void FormModel::AnnounceChanges(Urgency urgency, ControlId typed_in, bool every_result) {
   std::vector<Heard> now = Hearing();
   // The user knows what they typed themselves.
   const auto typed = std::find(announced_controls_.begin(), announced_controls_.end(), typed_in);
@@ -355,10 +359,9 @@ bool FormModel::Announced(Urgency urgency, ControlId typed_in, bool every_result
   }
   std::string text = ChangesSpoken(*state_.said_, now, every_result, design_.failure.spoken);
   // Nothing new, and nothing the window still holds to say: no announcement.
-  if (text.empty() && !state_.unspoken_hearing_) return completed;
+  if (text.empty() && !state_.unspoken_hearing_) return;
   state_.announcement_ = Announcement{std::move(text), urgency};
   state_.announcement_hearing_ = std::move(now);
-  return completed;
 }
 
 std::vector<Heard> FormModel::Hearing() const {

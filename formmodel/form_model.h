@@ -295,7 +295,8 @@ class FormModel {
   // The model holds `state` again, a state of this model (CurrentState; a
   // notation::ContractError for another model's): its controls, form,
   // pending changes and listener are as they were then. No handler runs;
-  // the error box texts stay.
+  // the error box texts stay. wemblor's command line starts every
+  // expression so from the state the window starts with.
   void SetState(const State& state);
 
  private:
@@ -322,6 +323,9 @@ class FormModel {
   // it shows with `every_result`.
   template <class Body>
   bool Announced(Urgency urgency, ControlId typed_in, bool every_result, Body&& body);
+  // After such an event without an announcement of its own: what of the
+  // results reads otherwise than the listener heard (ChangesSpoken).
+  void AnnounceChanges(Urgency urgency, ControlId typed_in, bool every_result);
   // What a listener would hear now of each announced control, then of each
   // summary.
   std::vector<Heard> Hearing() const;
@@ -434,10 +438,13 @@ class FormModelOf : public FormModel {
   bool Enabled(Any control) const { return Enabled(control.Index()); }
   void SetEnabled(Any control, bool enabled) { SetEnabled(control.Index(), enabled); }
 
-  bool Checked(ControlOf<Kind::kRadioButton> radio_button) const { return Checked(radio_button.Index()); }
+  bool Checked(ControlOf<Kind::kRadioButton> radio_button) const {
+    return Checked(radio_button.Index());
+  }
   void SetChecked(ControlOf<Kind::kRadioButton> radio_button) { SetChecked(radio_button.Index()); }
   // The radio button of the set that is checked; none when none is.
-  std::optional<ControlOf<Kind::kRadioButton>> CheckedInSet(ControlOf<Kind::kRadioButton> any_member) const {
+  std::optional<ControlOf<Kind::kRadioButton>> CheckedInSet(
+      ControlOf<Kind::kRadioButton> any_member) const {
     const ControlId checked = CheckedInSet(any_member.Index());
     if (checked < 0) return std::nullopt;
     return ControlOf<Kind::kRadioButton>(checked);
@@ -456,7 +463,8 @@ class FormModelOf : public FormModel {
     SetItems(control.Index(), std::move(items), item_index);
   }
   template <Kind K>
-  requires(K == Kind::kRadioGroup || K == Kind::kListBox) int ItemIndex(ControlOf<K> control) const {
+  requires(K == Kind::kRadioGroup ||
+           K == Kind::kListBox) int ItemIndex(ControlOf<K> control) const {
     return ItemIndex(control.Index());
   }
   template <Kind K>
@@ -480,7 +488,9 @@ class FormModelOf : public FormModel {
   bool UserEdit(ControlOf<Kind::kEdit> edit, std::string_view text) {
     return UserEdit(edit.Index(), text);
   }
-  bool FilterKey(ControlOf<Kind::kEdit> edit, char32_t& key) { return FilterKey(edit.Index(), key); }
+  bool FilterKey(ControlOf<Kind::kEdit> edit, char32_t& key) {
+    return FilterKey(edit.Index(), key);
+  }
   std::string FilterText(ControlOf<Kind::kEdit> edit, std::string_view text) {
     return FilterText(edit.Index(), text);
   }
@@ -489,7 +499,9 @@ class FormModelOf : public FormModel {
     return ChooseItem(radio_group.Index(), item_index);
   }
   bool ClickUp(ControlOf<Kind::kSpinButton> spin_button) { return ClickUp(spin_button.Index()); }
-  bool ClickDown(ControlOf<Kind::kSpinButton> spin_button) { return ClickDown(spin_button.Index()); }
+  bool ClickDown(ControlOf<Kind::kSpinButton> spin_button) {
+    return ClickDown(spin_button.Index());
+  }
 };
 
 }  // namespace formmodel
