@@ -14,6 +14,7 @@
 
 #include "calculator/calculator_design.h"
 #include "calculator/calculator_form.h"
+#include "calculator/calculator_memory.h"
 #include "calculator/calculator_state.h"
 #include "calculator/special_keys.h"
 #include "formmodel/form_model.h"
@@ -281,7 +282,7 @@ BENCHMARK(BM_Type100000Digits)
 // What the window does for one typed key, without the widgets: the key down,
 // the character, then it takes the controls' changes and the announcement.
 void TypeIntoForm(calculator::CalculatorForm& form, char32_t key) {
-  formmodel::FormModel& model = form.Model();
+  calculator::CalculatorModel& model = form.Model();
   formmodel::KeyDown down{.key = static_cast<std::uint16_t>(key >= U'0' && key <= U'9' ? key : 0)};
   model.FormKeyDown(down);
   if (!down.consumed) model.FormKeyPress(key);
@@ -370,6 +371,57 @@ void BM_Type100000ExpressionKeysIntoForm(benchmark::State& state) {
 }
 BENCHMARK(BM_Type100000ExpressionKeysIntoForm)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// What the memory holds while keys are typed: nothing, or in each of the
+// nine slots the 10 MB number of a paste.
+enum class Memory { kEmpty, kNineFullSlots };
+
+// A key down and its character through the window's core, as TypeIntoForm
+// types them, for a key with modifiers.
+void PressIntoForm(calculator::CalculatorForm& form, formmodel::KeyDown down) {
+  calculator::CalculatorModel& model = form.Model();
+  model.FormKeyDown(down);
+  model.TakeChanges([](formmodel::ControlId, std::uint16_t) {});
+  benchmark::DoNotOptimize(model.TakeAnnouncement());
+}
+
+// One key of ordinary expressions (as BM_Type100000ExpressionKeysIntoForm
+// types them) through the window's core, with the memory empty or full: the
+// slots must not slow down every key, as the memory list shows only the
+// start of each line.
+void BM_ExpressionKeyIntoForm(benchmark::State& state, Memory memory) {
+  constexpr std::u32string_view kPattern = U"12,5*4k7+3/2\r";
+  ClipboardWithText platform(TextOf(PasteText::kDigitsWithSeparator));
+  calculator::CalculatorForm form(DecimalSeparator(U','), platform);
+  form.Model().Run([&form] { form.FormCreate(); });
+  if (memory == Memory::kNineFullSlots) {
+    for (int slot = 0; slot < calculator::kMemorySlots; ++slot) {
+      PressIntoForm(form, {.key = calculator::kVkV, .ctrl = true});
+      PressIntoForm(form,
+                    {.key = static_cast<std::uint16_t>(calculator::kVkF1 + slot), .shift = true});
+    }
+    TypeIntoForm(form, U'\x1b');
+  }
+  std::size_t typed = 0;
+  for (auto _ : state) {
+    TypeIntoForm(form, kPattern[typed % kPattern.size()]);
+    ++typed;
+  }
+  const std::size_t slots = memory == Memory::kNineFullSlots ? calculator::kMemorySlots : 0;
+  if (form.Calculator().MemoryList().size() != slots) state.SkipWithError("memory not as set");
+  if (slots > 0 && form.Calculator().MemoryList().back().size() < kPasteBytes) {
+    state.SkipWithError("a slot holds less than the paste");
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK_CAPTURE(BM_ExpressionKeyIntoForm, empty_memory, Memory::kEmpty)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_ExpressionKeyIntoForm, nine_full_slots, Memory::kNineFullSlots)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -81,7 +81,7 @@ BENCHMARK(BM_SolveHvDividerLongChain);
 // E24 pairs and writing the eight label texts.
 void BM_RecalculateHvE24AllPairs(benchmark::State& state) {
   hvdivider::HvDividerForm form(notation::DecimalSeparator(U','));
-  formmodel::FormModel& model = form.Model();
+  hvdivider::HvDividerModel& model = form.Model();
   model.Run([&] { form.FormCreate(); });
   model.ChooseItem(hvdivider::controls::kRadioGroupE, 2);
   model.UserEdit(hvdivider::controls::kEditU1, "1");
@@ -133,7 +133,7 @@ BENCHMARK(BM_SolveHvDividerE192Defaults)
 // or U1 below U2, where every pair is in reach (argument 1).
 void BM_RecalculateHvE192(benchmark::State& state) {
   hvdivider::HvDividerForm form(notation::DecimalSeparator(U','));
-  formmodel::FormModel& model = form.Model();
+  hvdivider::HvDividerModel& model = form.Model();
   model.Run([&] { form.FormCreate(); });
   model.ChooseItem(hvdivider::controls::kRadioGroupE, 5);
   if (state.range(0) != 0) {

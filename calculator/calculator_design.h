@@ -10,6 +10,11 @@ namespace calculator {
 // The application title of the calculator: the task bar and the error boxes.
 inline constexpr std::string_view kApplicationTitle = "Wemblor";
 
+// LabelHilfe in the corner: how to show the help (the design's text) and,
+// while it shows, how to hide it again.
+inline constexpr std::string_view kHelpHiddenText = "? für Hilfe";
+inline constexpr std::string_view kHelpShownText = "? blendet Hilfe aus";
+
 // The layout counts the outer height of the window, title bar and frame of a
 // classic single-border window included; this is their share, taken off to
 // get the height of the client area. 29 = a title bar of 23 plus 3 pixels of
@@ -115,7 +120,7 @@ inline constexpr ControlDesign kControls[] = {
      .visible = false,
      // The window describes it with the keys it lists (KeyLegendDescription).
      .accessible_name = "Tastenübersicht"},
-    {.name = "LabelHilfe", .left = 8, .top = 3, .height = 13, .text = "? für Hilfe"},
+    {.name = "LabelHilfe", .left = 8, .top = 3, .height = 13, .text = kHelpHiddenText},
     // LabelE1 lies over the left part of the tape.
     HelpCaption("LabelE1", 56, 16, 74, "Gesamteingabe", "LabelAlles"),
     HelpCaption("LabelE2", 56, 43, 67, "Aktueller Wert", "LabelInput"),
@@ -157,23 +162,33 @@ inline constexpr ControlDesign kControls[] = {
 inline constexpr std::span<const formmodel::ControlDesign> kWemblorControls =
     design_detail::kControls;
 
+// The window's design table as a type: the ids of its controls are of this
+// table alone (formmodel::AnyControl), and its model takes no other's
+// (formmodel::FormModelOf).
+struct WemblorTable {
+  static constexpr std::span<const formmodel::ControlDesign> kControls = kWemblorControls;
+};
+
 // The controls CalculatorForm writes, by their design names. Ids of a model
 // built from WemblorDesign.
 namespace controls {
 
-using formmodel::ControlId;
 using formmodel::ControlIn;
+using Image = formmodel::Image<WemblorTable>;
+using Label = formmodel::Label<WemblorTable>;
+using ListBox = formmodel::ListBox<WemblorTable>;
+using Panel = formmodel::Panel<WemblorTable>;
 
-inline constexpr ControlId kLabelInput = ControlIn(kWemblorControls, "LabelInput");
-inline constexpr ControlId kLabelAlles = ControlIn(kWemblorControls, "LabelAlles");
-inline constexpr ControlId kLabelTechnisch = ControlIn(kWemblorControls, "LabelTechnisch");
-inline constexpr ControlId kImageLegende = ControlIn(kWemblorControls, "ImageLegende");
-inline constexpr ControlId kLabelHilfe = ControlIn(kWemblorControls, "LabelHilfe");
-inline constexpr ControlId kLabelE1 = ControlIn(kWemblorControls, "LabelE1");
-inline constexpr ControlId kLabelE2 = ControlIn(kWemblorControls, "LabelE2");
-inline constexpr ControlId kLabelVersion = ControlIn(kWemblorControls, "LabelVersion");
-inline constexpr ControlId kPanelMemory = ControlIn(kWemblorControls, "PanelMemory");
-inline constexpr ControlId kListBoxMemory = ControlIn(kWemblorControls, "ListBoxMemory");
+inline constexpr Label kLabelInput = ControlIn(kWemblorControls, "LabelInput");
+inline constexpr Label kLabelAlles = ControlIn(kWemblorControls, "LabelAlles");
+inline constexpr Label kLabelTechnisch = ControlIn(kWemblorControls, "LabelTechnisch");
+inline constexpr Image kImageLegende = ControlIn(kWemblorControls, "ImageLegende");
+inline constexpr Label kLabelHilfe = ControlIn(kWemblorControls, "LabelHilfe");
+inline constexpr Label kLabelE1 = ControlIn(kWemblorControls, "LabelE1");
+inline constexpr Label kLabelE2 = ControlIn(kWemblorControls, "LabelE2");
+inline constexpr Label kLabelVersion = ControlIn(kWemblorControls, "LabelVersion");
+inline constexpr Panel kPanelMemory = ControlIn(kWemblorControls, "PanelMemory");
+inline constexpr ListBox kListBoxMemory = ControlIn(kWemblorControls, "ListBoxMemory");
 
 }  // namespace controls
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -85,11 +86,11 @@ std::string OneLineText(std::string_view text) {
 }
 
 CalculatorForm::CalculatorForm(notation::DecimalSeparator separator, CalculatorPlatform& platform)
-    : model_(WemblorDesign(), separator), calculator_(separator), platform_(platform) {
+    : model_(WemblorDesign(), separator), state_{CalculatorState(separator)}, platform_(platform) {
   model_.OnFormKeyDown([this](formmodel::KeyDown& key) { FormKeyDown(key); });
   model_.OnFormKeyPress([this](char32_t& key) { FormKeyPress(key); });
   model_.OnFormActivate([this] { FormActivate(); });
-  calculator_.OnArrangeHelp([this] { ArrangeHelp(); });
+  state_.calculator.OnArrangeHelp([this] { ArrangeHelp(); });
 }
 
 const std::string& CalculatorForm::Text(std::string_view control) const {
@@ -98,14 +99,8 @@ const std::string& CalculatorForm::Text(std::string_view control) const {
 
 int CalculatorForm::OuterHeight() const { return model_.ClientHeight() + kFrameHeight; }
 
-void CalculatorForm::Restore(const Snapshot& snapshot) {
-  model_.Restore(snapshot.model);
-  calculator_ = snapshot.calculator;
-  power_key_down_ = snapshot.power_key_down;
-}
-
 void CalculatorForm::FormCreate() {
-  calculator_.Reset();
+  state_.calculator.Reset();
   model_.SetFontColor(controls::kLabelHilfe, kHelpHiddenGrey);
   model_.SetVisible(controls::kImageLegende, false);
   model_.SetItems(controls::kListBoxMemory, {});
@@ -118,17 +113,17 @@ void CalculatorForm::FormActivate() {
   said += ' ';
   said += SpokenValue();
   said += ", ";
-  said += calculator_.HelpShown() ? kHideHelpSpoken : kHelpSpoken;
+  said += state_.calculator.HelpShown() ? kHideHelpSpoken : kHelpSpoken;
   model_.Announce(std::move(said));
 }
 
 void CalculatorForm::FormKeyDown(formmodel::KeyDown& key) {
-  power_key_down_ = key.key == kVkPower;
+  state_.power_key_down = key.key == kVkPower;
   std::uint16_t code = key.key;
   const Heard before = Hear();
   try {
-    if (calculator_.KeyDown(code, {.shift = key.shift, .alt = key.alt, .ctrl = key.ctrl},
-                            platform_)) {
+    if (state_.calculator.KeyDown(code, {.shift = key.shift, .alt = key.alt, .ctrl = key.ctrl},
+                                  platform_)) {
       key.consumed = true;
     }
   } catch (...) {
@@ -142,12 +137,12 @@ void CalculatorForm::FormKeyDown(formmodel::KeyDown& key) {
 }
 
 void CalculatorForm::FormKeyPress(char32_t& key) {
-  if (std::exchange(power_key_down_, false) && key == U'^') return;
+  if (std::exchange(state_.power_key_down, false) && key == U'^') return;
   const Heard before = Hear();
   // Enter and '=' finish the computation: their result is what was asked for.
   const bool finished = key == U'\r' || key == U'=';
   try {
-    calculator_.TypeKey(key);
+    state_.calculator.TypeKey(key);
   } catch (...) {
     ShowState();
     AnnounceChanges(before, finished);
@@ -172,8 +167,8 @@ std::string CalculatorForm::Spoken(std::string_view shown) const {
 CalculatorForm::Heard CalculatorForm::Hear() const {
   // The display as LabelInput shows it: a pasted text of megabytes is not
   // copied on every key.
-  return {model_.Text(controls::kLabelInput), calculator_.ErrorShown(), calculator_.HelpShown(),
-          calculator_.MemoryList()};
+  return {model_.Text(controls::kLabelInput), state_.calculator.ErrorShown(),
+          state_.calculator.HelpShown(), state_.calculator.MemoryRevision()};
 }
 
 void CalculatorForm::AnnounceChanges(const Heard& before, bool finished) {
@@ -183,25 +178,20 @@ void CalculatorForm::AnnounceChanges(const Heard& before, bool finished) {
     if (!said.empty()) said += ", ";
     said += part;
   };
-  if (calculator_.HelpShown() != before.help) {
-    say(calculator_.HelpShown() ? kLegendShownSpoken : kLegendHiddenSpoken);
+  if (state_.calculator.HelpShown() != before.help) {
+    say(state_.calculator.HelpShown() ? kLegendShownSpoken : kLegendHiddenSpoken);
   }
-  const std::vector<std::string>& memory = calculator_.MemoryList();
-  if (memory != before.memory) {
+  if (state_.calculator.MemoryRevision() != before.memory_revision) {
+    const std::vector<std::string>& memory = state_.calculator.MemoryList();
+    const int stored = state_.calculator.LastStoredMemoryLine();
     if (memory.empty()) {
       say(kMemoryClearedSpoken);
-    } else {
-      // The line stored: the first that is new or differs.
-      for (const std::string& line : memory) {
-        if (std::find(before.memory.begin(), before.memory.end(), line) == before.memory.end()) {
-          say(Spoken(ShownStart(line)));
-          break;
-        }
-      }
+    } else if (stored >= 0) {
+      say(Spoken(ShownStart(memory[static_cast<std::size_t>(stored)])));
     }
   }
   const std::string& display = model_.Text(controls::kLabelInput);
-  if (calculator_.ErrorShown()) {
+  if (state_.calculator.ErrorShown()) {
     if (!before.error) say(kErrorSpoken);
   } else if (display != before.display || (finished && said.empty())) {
     const std::string value = SpokenValue();
@@ -217,8 +207,8 @@ void CalculatorForm::AnnounceChanges(const Heard& before, bool finished) {
 void CalculatorForm::ArrangeHelp() {
   const int panel_top = model_.Top(controls::kPanelMemory);
   const int panel_bottom = panel_top + model_.DesignOf(controls::kPanelMemory).height;
-  const bool help = calculator_.HelpShown();
-  const bool memory = calculator_.MemoryPanelShown();
+  const bool help = state_.calculator.HelpShown();
+  const bool memory = state_.calculator.MemoryPanelShown();
   // Only the two text lines, or down to below the memory panel.
   const int lines_outer_height = memory ? panel_bottom + 50 : panel_top + 30;
   int client_width = kClientWidth;
@@ -240,25 +230,26 @@ void CalculatorForm::ArrangeHelp() {
       client_height = std::max(client_height, kBesideMargin + kHelpLegendHeight + kBesideMargin);
     }
     model_.SetFontColor(controls::kLabelHilfe, formmodel::kBlack);
-    model_.SetText(controls::kLabelHilfe, "? blendet Hilfe aus");
+    model_.SetText(controls::kLabelHilfe, kHelpShownText);
   } else {
-    model_.SetText(controls::kLabelHilfe, "? für Hilfe");
+    model_.SetText(controls::kLabelHilfe, kHelpHiddenText);
     model_.SetFontColor(controls::kLabelHilfe, kHelpHiddenGrey);
   }
   model_.SetClientSize(client_width, client_height);
-  for (const formmodel::ControlId control :
-       {controls::kImageLegende, controls::kLabelE1, controls::kLabelE2, controls::kLabelVersion}) {
+  for (const CalculatorModel::Any control :
+       std::initializer_list<CalculatorModel::Any>{controls::kImageLegende, controls::kLabelE1,
+                                                   controls::kLabelE2, controls::kLabelVersion}) {
     model_.SetVisible(control, help);
   }
   model_.SetVisible(controls::kPanelMemory, memory);
 }
 
 void CalculatorForm::ShowState() {
-  model_.SetText(controls::kLabelInput, ShownEnd(calculator_.DisplayText()));
-  model_.SetText(controls::kLabelTechnisch, calculator_.EngineeringDisplayText());
-  model_.SetText(controls::kLabelAlles, ShownEnd(calculator_.TapeText()));
+  model_.SetText(controls::kLabelInput, ShownEnd(state_.calculator.DisplayText()));
+  model_.SetText(controls::kLabelTechnisch, state_.calculator.EngineeringDisplayText());
+  model_.SetText(controls::kLabelAlles, ShownEnd(state_.calculator.TapeText()));
   // The list is written only when its lines change: the window rebuilds it.
-  const std::vector<std::string>& lines = calculator_.MemoryList();
+  const std::vector<std::string>& lines = state_.calculator.MemoryList();
   const std::vector<std::string>& shown = model_.Items(controls::kListBoxMemory);
   if (std::equal(lines.begin(), lines.end(), shown.begin(), shown.end(),
                  [](const std::string& line, const std::string& item) {

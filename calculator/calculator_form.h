@@ -10,10 +10,12 @@
 // failed halfway. The calculator asks for ArrangeHelp when the
 // help or the memory panel is shown or hidden.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calculator/calculator_design.h"
 #include "calculator/calculator_state.h"
 #include "calculator/special_keys.h"
 #include "formmodel/form_model.h"
@@ -30,6 +32,10 @@ namespace calculator {
 //   OneLineText("2*5\n+1=") == "2*5¶+1="    OneLineText("1\t2") == "1·2"
 std::string OneLineText(std::string_view text);
 
+// The model of the window: the controls of its design table, which the core
+// names by calculator::controls.
+using CalculatorModel = formmodel::FormModelOf<WemblorTable>;
+
 class CalculatorForm {
  public:
   // The controls with their design texts, the handlers bound; the clipboard
@@ -40,26 +46,24 @@ class CalculatorForm {
   CalculatorForm(const CalculatorForm&) = delete;
   CalculatorForm& operator=(const CalculatorForm&) = delete;
 
-  formmodel::FormModel& Model() { return model_; }
-  const formmodel::FormModel& Model() const { return model_; }
-  const CalculatorState& Calculator() const { return calculator_; }
+  CalculatorModel& Model() { return model_; }
+  const CalculatorModel& Model() const { return model_; }
+  const CalculatorState& Calculator() const { return state_.calculator; }
   // The text of a control by name: Text("LabelInput") == "0" after FormCreate.
   const std::string& Text(std::string_view control) const;
   // The window's height with title bar and frame, as the layout counts it.
   int OuterHeight() const;
 
-  // --- Returning to a saved state (tests and fuzzing) ---------------------------
-
-  // The controls and the calculator as they are now. Restore brings back
-  // exactly that state, only into the form it was taken from: a form built
-  // and started once serves many sessions from the same start.
-  struct Snapshot {
-    formmodel::FormModel::Snapshot model;
+  // What the form holds besides the controls, as a value: the calculator,
+  // and whether the last key down was the power key, whose own '^' is not
+  // typed again.
+  struct State {
     CalculatorState calculator;
     bool power_key_down = false;
   };
-  Snapshot TakeSnapshot() const { return {model_.TakeSnapshot(), calculator_, power_key_down_}; }
-  void Restore(const Snapshot& snapshot);
+  const State& CurrentState() const { return state_; }
+  // The form holds `state` again, as taken from it (CurrentState).
+  void SetState(const State& state) { state_ = state; }
 
   // --- Handlers ----------------------------------------------------------------
 
@@ -101,11 +105,12 @@ class CalculatorForm {
   void ShowState();
 
   // What a listener hears of a key: the calculator as it was before the key.
+  // The memory by its revision: its slots may hold megabytes each.
   struct Heard {
     std::string display;  // as LabelInput shows it
     bool error = false;
     bool help = false;
-    std::vector<std::string> memory;
+    std::uint64_t memory_revision = 0;
   };
   Heard Hear() const;
   // A text of the window as a listener hears it: "Fehler" for "ERROR".
@@ -121,11 +126,9 @@ class CalculatorForm {
   // after any other key.
   void AnnounceChanges(const Heard& before, bool finished);
 
-  formmodel::FormModel model_;
-  CalculatorState calculator_;
+  CalculatorModel model_;
+  State state_;
   CalculatorPlatform& platform_;
-  // The last key down was the power key: its own '^' is not typed again.
-  bool power_key_down_ = false;
 };
 
 }  // namespace calculator

@@ -29,21 +29,29 @@ void CalculatorMemory::Store(int n, std::string_view text) {
   line += text;
   // A slot's line is found by its second character, the slot digit, and
   // replaced in place; a new line goes to its sorted place, which is slot order.
-  bool replaced = false;
-  for (std::string& existing : list_) {
+  for (std::size_t i = 0; i < list_.size(); ++i) {
+    std::string& existing = list_[i];
     if (existing.size() > 1 && existing[1] == digit) {
-      existing = line;
-      replaced = true;
+      last_stored_ = static_cast<int>(i);
+      if (existing == line) return;
+      existing = std::move(line);
+      ++revision_;
+      return;
     }
   }
-  if (!replaced) list_.insert(std::lower_bound(list_.begin(), list_.end(), line), std::move(line));
+  const auto place = std::lower_bound(list_.begin(), list_.end(), line);
+  last_stored_ = static_cast<int>(place - list_.begin());
+  list_.insert(place, std::move(line));
+  ++revision_;
 }
 
 const std::string& CalculatorMemory::Text(int n) const { return slots_[SlotIndex(n)]; }
 
 void CalculatorMemory::Clear() {
   panel_shown_ = false;
+  if (!list_.empty()) ++revision_;
   list_.clear();
+  last_stored_ = -1;
   for (std::string& slot : slots_) slot.clear();
 }
 

@@ -4,6 +4,7 @@
 // list that the window shows, one per stored slot in slot order.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,21 @@ class CalculatorMemory {
   // Shown from the first store until Clear.
   bool PanelShown() const { return panel_shown_; }
 
+  // Counts the changes of the list: a store that changed a line or added
+  // one, a Clear of a list that had lines. A slot may hold megabytes: this
+  // tells whether the list changed without comparing it.
+  //   Store(1, "5"), Store(1, "5"), Store(2, "7"): 2
+  std::uint64_t Revision() const { return revision_; }
+  // The line of the slot stored last (its place in List), -1 when none is
+  // listed.
+  int LastStoredLine() const { return last_stored_; }
+
  private:
   std::array<std::string, kMemorySlots> slots_;
   std::vector<std::string> list_;
   bool panel_shown_ = false;
+  std::uint64_t revision_ = 0;
+  int last_stored_ = -1;
 };
 
 }  // namespace calculator

@@ -101,6 +101,10 @@ class CalculatorState {
   const std::string& EntryText() const { return entry_text_; }
   // The lines of the memory list: "F1: 4700", one per stored slot, in slot order.
   const std::vector<std::string>& MemoryList() const { return memory_.List(); }
+  // Whether and where the memory list changed: CalculatorMemory::Revision
+  // and LastStoredLine.
+  std::uint64_t MemoryRevision() const { return memory_.Revision(); }
+  int LastStoredMemoryLine() const { return memory_.LastStoredLine(); }
   bool HelpShown() const { return help_shown_; }
   bool MemoryPanelShown() const { return memory_.PanelShown(); }
 

@@ -60,7 +60,7 @@ class Calculation {
  public:
   Calculation(notation::DecimalSeparator separator, const formmodel::Streams& io, bool technical)
       : form_(separator, platform_),
-        start_(Started(form_)),
+        started_(Started(form_)),
         io_(io),
         separator_(separator),
         technical_(technical) {}
@@ -68,7 +68,10 @@ class Calculation {
   // Computes one expression on a fresh calculator and prints its display;
   // false when it gave no result.
   bool Compute(std::string_view expression) {
-    form_.Restore(start_);
+    // The form as started, from the copies of its state: a file of many
+    // lines builds no form for each.
+    form_.Model().SetState(started_.model);
+    form_.SetState(started_.form);
     TypeExpression(form_, expression);
     const std::string& display = form_.Calculator().DisplayText();
     io_.out << (technical_ ? TechnicalDisplay(display, separator_) : display) << '\n';
@@ -84,15 +87,19 @@ class Calculation {
   }
 
  private:
-  // The form as the window starts it.
-  static CalculatorForm::Snapshot Started(CalculatorForm& form) {
+  // The state of the form as the window starts it.
+  struct StartState {
+    formmodel::FormModel::State model;
+    CalculatorForm::State form;
+  };
+  static StartState Started(CalculatorForm& form) {
     form.Model().Run([&form] { form.FormCreate(); });
-    return form.TakeSnapshot();
+    return {form.Model().CurrentState(), form.CurrentState()};
   }
 
   CommandLinePlatform platform_;
   CalculatorForm form_;
-  CalculatorForm::Snapshot start_;
+  StartState started_;
   const formmodel::Streams& io_;
   notation::DecimalSeparator separator_;
   bool technical_;
@@ -125,7 +132,7 @@ int Run(std::span<const Option> options, const formmodel::Streams& io,
 }  // namespace
 
 void TypeExpression(CalculatorForm& form, std::string_view expression) {
-  formmodel::FormModel& model = form.Model();
+  CalculatorModel& model = form.Model();
   const auto key = [&model](std::uint16_t down, char32_t typed) {
     formmodel::KeyDown key_down{.key = down};
     model.FormKeyDown(key_down);

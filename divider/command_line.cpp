@@ -24,7 +24,7 @@ using formmodel::UsageError;
 // reference cases do, and the series, whose starts --help shows; then the
 // four quantities, typed after the click, which the modes overwrite where
 // they seek them.
-constexpr FieldOption kFields[] = {
+constexpr FieldOption<DoruvovovavorarTable> kFields[] = {
     {{"--toleranz", {}, "PROZENT", "Toleranz der Widerstände in %"}, controls::kEditToleranz},
     {{"--imax", {}, "MA", "größter Strom der Suche in mA"}, controls::kEditStromMax},
     {{"--imin", {}, "MA", "kleinster Strom der Suche in mA"}, controls::kEditStromMin},
@@ -34,9 +34,10 @@ constexpr FieldOption kFields[] = {
     {{"--r1", {}, "WIDERSTAND", "unterer Widerstand R1, wie 4K7 oder 220R"}, controls::kEditR1},
     {{"--r2", {}, "WIDERSTAND", "oberer Widerstand R2"}, controls::kEditR2},
 };
-constexpr std::span<const FieldOption> kLimits = std::span(kFields).first(3);
-constexpr std::span<const FieldOption> kWithStart = std::span(kFields).first(4);
-constexpr std::span<const FieldOption> kQuantities = std::span(kFields).subspan(4);
+constexpr std::span<const FieldOption<DoruvovovavorarTable>> kLimits = std::span(kFields).first(3);
+constexpr const FieldOption<DoruvovovavorarTable>& kSeries = kFields[3];
+constexpr std::span<const FieldOption<DoruvovovavorarTable>> kQuantities =
+    std::span(kFields).subspan(4);
 // The quantities as the modes' radio buttons name them ("U1, U2").
 constexpr std::string_view kQuantityNames[] = {"U1", "U2", "R1", "R2"};
 static_assert(std::size(kQuantityNames) == kQuantities.size());
@@ -50,10 +51,10 @@ constexpr OptionSpec kOptions[] = {
     kQuantities[2].option,
     kQuantities[3].option,
     kModeOption,
-    kLimits[1].option,
-    kLimits[2].option,
-    kLimits[0].option,
-    formmodel::kSeriesOption,
+    kLimits[1].WithStart(),
+    kLimits[2].WithStart(),
+    kLimits[0].WithStart(),
+    kSeries.WithStart(),
     formmodel::kValuesOption,
     formmodel::kJsonOption,
     formmodel::kPointOption,
@@ -75,15 +76,13 @@ constexpr formmodel::CommandLineProgram kProgram{
         "Beispiele:\n"
         "  doruvovovavorar --u1 5 --u2 2,5 --reihe E96\n"
         "  doruvovovavorar --u1 12 --u2 3,3 --werte lager.txt --json",
-    .controls = kDoruvovovavorarControls,
-    .fields = kWithStart,
 };
 
 constexpr std::string_view kNoPairMessage =
     "keine Lösung: kein Widerstandspaar mit einem Strom von Imin bis Imax";
 
 // The quantities a mode's radio button lists as given, sorted: "U1, U2".
-std::vector<std::string_view> GivenIn(const formmodel::FormModel& model, int mode) {
+std::vector<std::string_view> GivenIn(const DividerModel& model, int mode) {
   const std::string_view text =
       model.Text(controls::kRadioButtons[static_cast<std::size_t>(mode - 1)]);
   std::vector<std::string_view> given;
@@ -101,7 +100,7 @@ std::vector<std::string_view> GivenIn(const formmodel::FormModel& model, int mod
 // The mode to click: --modus, or the mode that takes exactly the quantities
 // given, or the checked one when none is given.
 int ChosenMode(const DividerForm& form, std::span<const Option> options) {
-  const formmodel::FormModel& model = form.Model();
+  const DividerModel& model = form.Model();
   std::vector<std::string_view> given;
   for (std::size_t i = 0; i < kQuantities.size(); ++i) {
     if (formmodel::Given(options, kQuantities[i].option.name)) given.push_back(kQuantityNames[i]);
@@ -140,7 +139,7 @@ int ChosenMode(const DividerForm& form, std::span<const Option> options) {
 int Run(std::span<const Option> options, const formmodel::Streams& io,
         notation::DecimalSeparator locale_separator) {
   DividerForm form(formmodel::ChosenSeparator(options, locale_separator));
-  formmodel::FormModel& model = form.Model();
+  DividerModel& model = form.Model();
   // Every refusal before any computing.
   const int mode = ChosenMode(form, options);
   const formmodel::ValueChoice choice =

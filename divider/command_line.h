@@ -17,7 +17,7 @@ namespace divider {
 // shows it (the mode decides which), named as a screen reader names it. The
 // percentage of the difference is read with the difference (LabelDeltaProzent
 // is read with LabelU2Delta), as a screen reader reads it.
-inline constexpr formmodel::NamedResult kCommandLineResults[] = {
+inline constexpr formmodel::NamedResult<DoruvovovavorarTable> kCommandLineResults[] = {
     formmodel::ResultIn(kDoruvovovavorarControls, "LabelR1"),
     formmodel::ResultIn(kDoruvovovavorarControls, "LabelR2"),
     formmodel::ResultIn(kDoruvovovavorarControls, "LabelU1ist"),

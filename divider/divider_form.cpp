@@ -11,11 +11,11 @@ DividerForm::DividerForm(notation::DecimalSeparator separator)
     : model_(DoruvovovavorarDesign(), separator),
       separator_(separator),
       solver_(model_, separator) {
-  formmodel::FormModel& m = model_;
-  for (const formmodel::ControlId button : controls::kRadioButtons) {
+  DividerModel& m = model_;
+  for (const controls::RadioButton button : controls::kRadioButtons) {
     m.OnClick(button, [this] { RadioButtonClick(); });
   }
-  for (const formmodel::ControlId edit :
+  for (const controls::Edit edit :
        {controls::kEditU1, controls::kEditU2, controls::kEditR1, controls::kEditR2}) {
     m.OnChange(edit, [this] { RadioButtonClick(); });
   }
@@ -44,11 +44,6 @@ DividerForm::DividerForm(notation::DecimalSeparator separator)
 
 const std::string& DividerForm::Text(std::string_view control) const {
   return model_.Text(model_.Id(control));
-}
-
-void DividerForm::Restore(const Snapshot& snapshot) {
-  model_.Restore(snapshot.model);
-  solver_.Restore(snapshot.solver);
 }
 
 void DividerForm::FormCreate() { solver_.StartUp(); }
@@ -87,7 +82,7 @@ void DividerForm::SpinButtonR2DownClick() { StepResistor(controls::kEditR2, fals
 void DividerForm::SpinButtonStromUpClick() { solver_.StepCurrentUp(); }
 void DividerForm::SpinButtonStromDownClick() { solver_.StepCurrentDown(); }
 
-void DividerForm::StepResistor(formmodel::ControlId edit, bool up) {
+void DividerForm::StepResistor(controls::Edit edit, bool up) {
   const std::string& text = model_.Text(edit);
   const notation::StandardValueTable& table = solver_.StandardValues();
   model_.SetText(edit, up ? notation::NextStandardValueUp(table, text, separator_)

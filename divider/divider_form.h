@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "divider/divider_model.h"
 #include "divider/divider_solver.h"
-#include "formmodel/form_model.h"
 #include "notation/number_text.h"
 
 namespace divider {
@@ -25,24 +25,12 @@ class DividerForm {
   DividerForm(const DividerForm&) = delete;
   DividerForm& operator=(const DividerForm&) = delete;
 
-  formmodel::FormModel& Model() { return model_; }
-  const formmodel::FormModel& Model() const { return model_; }
+  DividerModel& Model() { return model_; }
+  const DividerModel& Model() const { return model_; }
   DividerSolver& Solver() { return solver_; }
   const DividerSolver& Solver() const { return solver_; }
   // The text of a control by name: after FormCreate Text("LabelU2ist") == "2,5V".
   const std::string& Text(std::string_view control) const;
-
-  // --- Returning to a saved state (tests and fuzzing) ---------------------------
-
-  // The controls and the solver as they are now. Restore brings back exactly
-  // that state, only into the form it was taken from: a form built and
-  // started once serves many sessions from the same start.
-  struct Snapshot {
-    formmodel::FormModel::Snapshot model;
-    DividerSolver::Snapshot solver;
-  };
-  Snapshot TakeSnapshot() const { return {model_.TakeSnapshot(), solver_.TakeSnapshot()}; }
-  void Restore(const Snapshot& snapshot);
 
   // --- Handlers ----------------------------------------------------------------
 
@@ -92,10 +80,10 @@ class DividerForm {
   void SpinButtonStromDownClick();
 
  private:
-  void StepResistor(formmodel::ControlId edit, bool up);
+  void StepResistor(controls::Edit edit, bool up);
   void NumericKeyPress(char32_t& key) const;
 
-  formmodel::FormModel model_;
+  DividerModel model_;
   notation::DecimalSeparator separator_;
   DividerSolver solver_;
 };

@@ -30,9 +30,11 @@ inline constexpr std::string_view kDeltaProzentHint =
 //   DoruvovovavorarDesign().caption == "Doruvovovavorar"
 const formmodel::FormDesign& DoruvovovavorarDesign();
 
+struct DoruvovovavorarTable;
+
 // One row of the mode layout: a control and whether it shows in modes 1 to 5.
 struct ModeLayoutRow {
-  formmodel::ControlId control;
+  formmodel::AnyControl<DoruvovovavorarTable> control;
   std::array<bool, 5> visible;
 };
 
@@ -354,59 +356,71 @@ inline constexpr ControlDesign kControls[] = {
 inline constexpr std::span<const formmodel::ControlDesign> kDoruvovovavorarControls =
     design_detail::kControls;
 
+// The window's design table as a type: the ids of its controls are of this
+// table alone (formmodel::AnyControl), and its model takes no other's
+// (formmodel::FormModelOf).
+struct DoruvovovavorarTable {
+  static constexpr std::span<const formmodel::ControlDesign> kControls = kDoruvovovavorarControls;
+};
+
 // The controls the cores (DividerForm, DividerSolver, ToleranceAnalysis) read,
 // write and bind, by their design names. Ids of a model built from
 // DoruvovovavorarDesign.
 namespace controls {
 
-using formmodel::ControlId;
 using formmodel::ControlIn;
+using Edit = formmodel::Edit<DoruvovovavorarTable>;
+using Label = formmodel::Label<DoruvovovavorarTable>;
+using ListBox = formmodel::ListBox<DoruvovovavorarTable>;
+using Panel = formmodel::Panel<DoruvovovavorarTable>;
+using RadioButton = formmodel::RadioButton<DoruvovovavorarTable>;
+using RadioGroup = formmodel::RadioGroup<DoruvovovavorarTable>;
+using SpinButton = formmodel::SpinButton<DoruvovovavorarTable>;
 
-inline constexpr ControlId kEditU1 = ControlIn(kDoruvovovavorarControls, "EditU1");
-inline constexpr ControlId kEditU2 = ControlIn(kDoruvovovavorarControls, "EditU2");
-inline constexpr ControlId kEditR1 = ControlIn(kDoruvovovavorarControls, "EditR1");
-inline constexpr ControlId kEditR2 = ControlIn(kDoruvovovavorarControls, "EditR2");
-inline constexpr ControlId kEditStromMax = ControlIn(kDoruvovovavorarControls, "EditStromMax");
-inline constexpr ControlId kEditStromMin = ControlIn(kDoruvovovavorarControls, "EditStromMin");
-inline constexpr ControlId kEditToleranz = ControlIn(kDoruvovovavorarControls, "EditToleranz");
-inline constexpr ControlId kRadioGroupE = ControlIn(kDoruvovovavorarControls, "RadioGroupE");
-inline constexpr ControlId kListBoxR1 = ControlIn(kDoruvovovavorarControls, "ListBoxR1");
+inline constexpr Edit kEditU1 = ControlIn(kDoruvovovavorarControls, "EditU1");
+inline constexpr Edit kEditU2 = ControlIn(kDoruvovovavorarControls, "EditU2");
+inline constexpr Edit kEditR1 = ControlIn(kDoruvovovavorarControls, "EditR1");
+inline constexpr Edit kEditR2 = ControlIn(kDoruvovovavorarControls, "EditR2");
+inline constexpr Edit kEditStromMax = ControlIn(kDoruvovovavorarControls, "EditStromMax");
+inline constexpr Edit kEditStromMin = ControlIn(kDoruvovovavorarControls, "EditStromMin");
+inline constexpr Edit kEditToleranz = ControlIn(kDoruvovovavorarControls, "EditToleranz");
+inline constexpr RadioGroup kRadioGroupE = ControlIn(kDoruvovovavorarControls, "RadioGroupE");
+inline constexpr ListBox kListBoxR1 = ControlIn(kDoruvovovavorarControls, "ListBoxR1");
 // RadioButton1 to RadioButton5: the modes 1 to 5.
-inline constexpr std::array<ControlId, 5> kRadioButtons = {
+inline constexpr std::array<RadioButton, 5> kRadioButtons = {
     ControlIn(kDoruvovovavorarControls, "RadioButton1"),
     ControlIn(kDoruvovovavorarControls, "RadioButton2"),
     ControlIn(kDoruvovovavorarControls, "RadioButton3"),
     ControlIn(kDoruvovovavorarControls, "RadioButton4"),
     ControlIn(kDoruvovovavorarControls, "RadioButton5")};
-inline constexpr ControlId kSpinButtonR1 = ControlIn(kDoruvovovavorarControls, "SpinButtonR1");
-inline constexpr ControlId kSpinButtonR2 = ControlIn(kDoruvovovavorarControls, "SpinButtonR2");
-inline constexpr ControlId kSpinButtonStrom =
+inline constexpr SpinButton kSpinButtonR1 = ControlIn(kDoruvovovavorarControls, "SpinButtonR1");
+inline constexpr SpinButton kSpinButtonR2 = ControlIn(kDoruvovovavorarControls, "SpinButtonR2");
+inline constexpr SpinButton kSpinButtonStrom =
     ControlIn(kDoruvovovavorarControls, "SpinButtonStrom");
 
-inline constexpr ControlId kLabelStrom = ControlIn(kDoruvovovavorarControls, "LabelStrom");
-inline constexpr ControlId kLabelU2ist = ControlIn(kDoruvovovavorarControls, "LabelU2ist");
-inline constexpr ControlId kLabelU1ist = ControlIn(kDoruvovovavorarControls, "LabelU1ist");
-inline constexpr ControlId kLabelR1 = ControlIn(kDoruvovovavorarControls, "LabelR1");
-inline constexpr ControlId kLabelR2 = ControlIn(kDoruvovovavorarControls, "LabelR2");
-inline constexpr ControlId kLabelAbweichung =
-    ControlIn(kDoruvovovavorarControls, "LabelAbweichung");
-inline constexpr ControlId kLabelR1Watt = ControlIn(kDoruvovovavorarControls, "LabelR1Watt");
-inline constexpr ControlId kLabelR2Watt = ControlIn(kDoruvovovavorarControls, "LabelR2Watt");
+inline constexpr Label kLabelStrom = ControlIn(kDoruvovovavorarControls, "LabelStrom");
+inline constexpr Label kLabelU2ist = ControlIn(kDoruvovovavorarControls, "LabelU2ist");
+inline constexpr Label kLabelU1ist = ControlIn(kDoruvovovavorarControls, "LabelU1ist");
+inline constexpr Label kLabelR1 = ControlIn(kDoruvovovavorarControls, "LabelR1");
+inline constexpr Label kLabelR2 = ControlIn(kDoruvovovavorarControls, "LabelR2");
+inline constexpr Label kLabelAbweichung = ControlIn(kDoruvovovavorarControls, "LabelAbweichung");
+inline constexpr Label kLabelR1Watt = ControlIn(kDoruvovovavorarControls, "LabelR1Watt");
+inline constexpr Label kLabelR2Watt = ControlIn(kDoruvovovavorarControls, "LabelR2Watt");
 
 // Shown and hidden only by the mode layout.
-inline constexpr ControlId kPanelCurrentRange =
+inline constexpr Panel kPanelCurrentRange =
     ControlIn(kDoruvovovavorarControls, "PanelCurrentRange");
-inline constexpr ControlId kLabelU1V = ControlIn(kDoruvovovavorarControls, "LabelU1V");
-inline constexpr ControlId kLabelU2V = ControlIn(kDoruvovovavorarControls, "LabelU2V");
+inline constexpr Label kLabelU1V = ControlIn(kDoruvovovavorarControls, "LabelU1V");
+inline constexpr Label kLabelU2V = ControlIn(kDoruvovovavorarControls, "LabelU2V");
 
 // The tolerance group.
-inline constexpr ControlId kLabelUtoleranz = ControlIn(kDoruvovovavorarControls, "LabelUtoleranz");
-inline constexpr ControlId kLabelU2min = ControlIn(kDoruvovovavorarControls, "LabelU2min");
-inline constexpr ControlId kLabelU2max = ControlIn(kDoruvovovavorarControls, "LabelU2max");
-inline constexpr ControlId kLabelU2Delta = ControlIn(kDoruvovovavorarControls, "LabelU2Delta");
-inline constexpr ControlId kLabelDeltaProzent =
+inline constexpr Label kLabelUtoleranz = ControlIn(kDoruvovovavorarControls, "LabelUtoleranz");
+inline constexpr Label kLabelU2min = ControlIn(kDoruvovovavorarControls, "LabelU2min");
+inline constexpr Label kLabelU2max = ControlIn(kDoruvovovavorarControls, "LabelU2max");
+inline constexpr Label kLabelU2Delta = ControlIn(kDoruvovovavorarControls, "LabelU2Delta");
+inline constexpr Label kLabelDeltaProzent =
     ControlIn(kDoruvovovavorarControls, "LabelDeltaProzent");
-inline constexpr ControlId kLabel3Punkte = ControlIn(kDoruvovovavorarControls, "Label3Punkte");
+inline constexpr Label kLabel3Punkte = ControlIn(kDoruvovovavorarControls, "Label3Punkte");
 
 }  // namespace controls
 

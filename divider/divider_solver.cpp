@@ -36,52 +36,43 @@ constexpr std::string_view kFailed = notation::kFailureMark;
 
 }  // namespace
 
-DividerSolver::DividerSolver(formmodel::FormModel& model, notation::DecimalSeparator separator)
+DividerSolver::DividerSolver(DividerModel& model, notation::DecimalSeparator separator)
     : model_(model),
       separator_(separator),
       tolerance_(model, separator),
-      tables_(kFirstDecadeExponent) {
-  model.RequireControls(kDoruvovovavorarControls);
-}
+      tables_(kFirstDecadeExponent) {}
 
 void DividerSolver::StartUp() {
-  ShowStandardValues(tables_.Build(table_, kStartSeries));
-  state_.SearchAscending = true;
-  state_.CurrentMaxLimit = kStartCurrentMax;
-  state_.SearchCurrentMax = kStartCurrentMax;
+  ShowStandardValues(tables_.Build(memory_.table, kStartSeries));
+  memory_.state.SearchAscending = true;
+  memory_.state.CurrentMaxLimit = kStartCurrentMax;
+  memory_.state.SearchCurrentMax = kStartCurrentMax;
   model_.SetText(controls::kEditStromMax, Plain(kStartCurrentMax));
-  state_.CurrentMinLimit = kStartCurrentMin;
-  state_.SearchCurrentMin = kStartCurrentMin;
+  memory_.state.CurrentMinLimit = kStartCurrentMin;
+  memory_.state.SearchCurrentMin = kStartCurrentMin;
   model_.SetText(controls::kEditStromMin, Plain(kStartCurrentMin));
-  state_.Tolerance = kStartTolerance;
+  memory_.state.Tolerance = kStartTolerance;
   Recalculate();
 }
 
-void DividerSolver::Restore(const Snapshot& snapshot) {
-  state_ = snapshot.state;
-  table_ = snapshot.table;
-  recalculations_ = snapshot.recalculations;
-  last_outcome_ = snapshot.outcome;
-  last_search_.reset();
-}
-
 void DividerSolver::UseSeries(int series_index) {
-  ShowStandardValues(tables_.Build(table_, series_index));
+  ShowStandardValues(tables_.Build(memory_.table, series_index));
   Recalculate();
 }
 
 void DividerSolver::UseValues(std::span<const double> ohms) {
-  ShowStandardValues(notation::BuildValueTable(table_, ohms));
+  ShowStandardValues(notation::BuildValueTable(memory_.table, ohms));
   Recalculate();
 }
 
 void DividerSolver::ShowStandardValues(notation::StandardValueList list) {
-  last_search_.reset();
+  memory_.last_search.reset();
   model_.SetItems(controls::kListBoxR1, std::move(list.texts), list.selected_index);
 }
 
 int DividerSolver::SelectedMode() const {
-  const formmodel::ControlId checked = model_.CheckedInSet(controls::kRadioButtons[0]);
+  const std::optional<controls::RadioButton> checked =
+      model_.CheckedInSet(controls::kRadioButtons[0]);
   for (std::size_t i = 0; i < controls::kRadioButtons.size(); ++i) {
     if (controls::kRadioButtons[i] == checked) return static_cast<int>(i) + 1;
   }
@@ -97,7 +88,6 @@ void DividerSolver::ApplyModeLayout() {
 }
 
 void DividerSolver::Recalculate() {
-  ++recalculations_;
   ApplyModeLayout();
   bool solved = true;
   switch (SelectedMode()) {
@@ -120,9 +110,10 @@ void DividerSolver::Recalculate() {
       break;
   }
   // Set before the powers, which may throw: the mode's outcome stands.
-  last_outcome_ = !solved                                                      ? Outcome::kFailed
-                  : SelectedMode() == 2 && last_search_ && !last_search_->pair ? Outcome::kNoPair
-                                                                               : Outcome::kSolved;
+  memory_.last_outcome = !solved ? Outcome::kFailed
+                         : SelectedMode() == 2 && memory_.last_search && !memory_.last_search->pair
+                             ? Outcome::kNoPair
+                             : Outcome::kSolved;
   if (solved) {
     UpdatePowerFigures();
     return;
@@ -140,15 +131,20 @@ void DividerSolver::Recalculate() {
 
 bool DividerSolver::SolveU2() {
   try {
-    state_.U1 = ReadReal(controls::kEditU1);
-    state_.R1 = ReadResistance(controls::kEditR1);
-    state_.R2 = ReadResistance(controls::kEditR2);
-    state_.U2 = (Checked(state_.R1) / (Checked(state_.R1) + state_.R2) * state_.U1).ToDouble();
-    model_.SetText(controls::kEditU2, Plain(state_.U2));
-    model_.SetText(controls::kLabelU2ist, notation::VoltageToText(state_.U2, separator_));
-    state_.Current = (Checked(state_.U1) / (Checked(state_.R1) + state_.R2)).ToDouble();
-    model_.SetText(controls::kLabelStrom, notation::CurrentToText(state_.Current, separator_));
-    tolerance_.ToleranceRangeU2(state_.Tolerance, state_.U1, state_.U2, state_.R1, state_.R2);
+    memory_.state.U1 = ReadReal(controls::kEditU1);
+    memory_.state.R1 = ReadResistance(controls::kEditR1);
+    memory_.state.R2 = ReadResistance(controls::kEditR2);
+    memory_.state.U2 = (Checked(memory_.state.R1) / (Checked(memory_.state.R1) + memory_.state.R2) *
+                        memory_.state.U1)
+                           .ToDouble();
+    model_.SetText(controls::kEditU2, Plain(memory_.state.U2));
+    model_.SetText(controls::kLabelU2ist, notation::VoltageToText(memory_.state.U2, separator_));
+    memory_.state.Current =
+        (Checked(memory_.state.U1) / (Checked(memory_.state.R1) + memory_.state.R2)).ToDouble();
+    model_.SetText(controls::kLabelStrom,
+                   notation::CurrentToText(memory_.state.Current, separator_));
+    tolerance_.ToleranceRangeU2(memory_.state.Tolerance, memory_.state.U1, memory_.state.U2,
+                                memory_.state.R1, memory_.state.R2);
   } catch (const notation::Error&) {
     return ShowModeFailure(1);
   }
@@ -157,22 +153,27 @@ bool DividerSolver::SolveU2() {
 
 bool DividerSolver::FindResistorPair() {
   try {
-    state_.U1 = ReadReal(controls::kEditU1);
-    state_.U2 = ReadReal(controls::kEditU2);
+    memory_.state.U1 = ReadReal(controls::kEditU1);
+    memory_.state.U2 = ReadReal(controls::kEditU2);
     const std::optional<ResistorPair> pair = BestPair();
     if (!pair) return true;  // nothing in the window: the previous results stay
-    state_.R1 = table_.Entry(pair->r1_index);
-    state_.R2 = table_.Entry(pair->r2_index);
-    model_.SetText(controls::kEditR1, notation::ResistanceToText(state_.R1));
-    model_.SetText(controls::kEditR2, notation::ResistanceToText(state_.R2));
-    model_.SetText(controls::kLabelR1, notation::ResistanceToText(state_.R1));
-    model_.SetText(controls::kLabelR2, notation::ResistanceToText(state_.R2));
-    state_.Current = (Checked(state_.U1) / (Checked(state_.R1) + state_.R2)).ToDouble();
-    model_.SetText(controls::kLabelStrom, notation::CurrentToText(state_.Current, separator_));
-    const double u = (Checked(state_.U1) * state_.R1 / (Checked(state_.R1) + state_.R2)).ToDouble();
+    memory_.state.R1 = memory_.table.Entry(pair->r1_index);
+    memory_.state.R2 = memory_.table.Entry(pair->r2_index);
+    model_.SetText(controls::kEditR1, notation::ResistanceToText(memory_.state.R1));
+    model_.SetText(controls::kEditR2, notation::ResistanceToText(memory_.state.R2));
+    model_.SetText(controls::kLabelR1, notation::ResistanceToText(memory_.state.R1));
+    model_.SetText(controls::kLabelR2, notation::ResistanceToText(memory_.state.R2));
+    memory_.state.Current =
+        (Checked(memory_.state.U1) / (Checked(memory_.state.R1) + memory_.state.R2)).ToDouble();
+    model_.SetText(controls::kLabelStrom,
+                   notation::CurrentToText(memory_.state.Current, separator_));
+    const double u = (Checked(memory_.state.U1) * memory_.state.R1 /
+                      (Checked(memory_.state.R1) + memory_.state.R2))
+                         .ToDouble();
     model_.SetText(controls::kLabelU2ist, notation::VoltageToText(u, separator_));
-    ShowDeviation(u, state_.U2);
-    tolerance_.ToleranceRangeU2(state_.Tolerance, state_.U1, u, state_.R1, state_.R2);
+    ShowDeviation(u, memory_.state.U2);
+    tolerance_.ToleranceRangeU2(memory_.state.Tolerance, memory_.state.U1, u, memory_.state.R1,
+                                memory_.state.R2);
   } catch (const notation::Error&) {
     return ShowModeFailure(2);
   }
@@ -196,28 +197,30 @@ bool SameInputs(const DividerSolver::PairSearchInputs& a,
 }  // namespace
 
 std::optional<ResistorPair> DividerSolver::BestPair() {
-  const PairSearchInputs inputs{state_.U1,
-                                state_.U2,
-                                {state_.SearchCurrentMin, state_.SearchCurrentMax},
-                                state_.SearchAscending};
-  if (last_search_ && SameInputs(last_search_->inputs, inputs)) return last_search_->pair;
-  ++pair_searches_;
+  const PairSearchInputs inputs{memory_.state.U1,
+                                memory_.state.U2,
+                                {memory_.state.SearchCurrentMin, memory_.state.SearchCurrentMax},
+                                memory_.state.SearchAscending};
+  if (memory_.last_search && SameInputs(memory_.last_search->inputs, inputs))
+    return memory_.last_search->pair;
   // A search that throws leaves nothing to reuse, not even the one before.
-  last_search_.reset();
+  memory_.last_search.reset();
   const std::optional<ResistorPair> pair =
-      FindBestPairFast(table_, inputs.u1, inputs.u2, inputs.window, inputs.ascending);
-  last_search_ = RememberedPairSearch{inputs, pair};
+      FindBestPairFast(memory_.table, inputs.u1, inputs.u2, inputs.window, inputs.ascending);
+  memory_.last_search = RememberedPairSearch{inputs, pair};
   return pair;
 }
 
 bool DividerSolver::SolveR2() {
   try {
-    state_.U1 = ReadReal(controls::kEditU1);
-    state_.U2 = ReadReal(controls::kEditU2);
-    state_.R1 = ReadResistance(controls::kEditR1);
-    const double ideal = ((Checked(state_.U1) - state_.U2) * state_.R1 / state_.U2).ToDouble();
-    state_.R2 = NearestStandardValue(ideal);
-    model_.SetText(controls::kEditR2, notation::ResistanceToText(state_.R2));
+    memory_.state.U1 = ReadReal(controls::kEditU1);
+    memory_.state.U2 = ReadReal(controls::kEditU2);
+    memory_.state.R1 = ReadResistance(controls::kEditR1);
+    const double ideal =
+        ((Checked(memory_.state.U1) - memory_.state.U2) * memory_.state.R1 / memory_.state.U2)
+            .ToDouble();
+    memory_.state.R2 = NearestStandardValue(ideal);
+    model_.SetText(controls::kEditR2, notation::ResistanceToText(memory_.state.R2));
     model_.SetText(controls::kLabelR2, model_.Text(controls::kEditR2));
     ShowChosenResistorResults();
   } catch (const notation::Error&) {
@@ -228,13 +231,14 @@ bool DividerSolver::SolveR2() {
 
 bool DividerSolver::SolveR1() {
   try {
-    state_.U1 = ReadReal(controls::kEditU1);
-    state_.U2 = ReadReal(controls::kEditU2);
-    state_.R2 = ReadResistance(controls::kEditR2);
-    const double ideal =
-        (Checked(state_.U2) * state_.R2 / (Checked(state_.U1) - state_.U2)).ToDouble();
-    state_.R1 = NearestStandardValue(ideal);
-    model_.SetText(controls::kEditR1, notation::ResistanceToText(state_.R1));
+    memory_.state.U1 = ReadReal(controls::kEditU1);
+    memory_.state.U2 = ReadReal(controls::kEditU2);
+    memory_.state.R2 = ReadResistance(controls::kEditR2);
+    const double ideal = (Checked(memory_.state.U2) * memory_.state.R2 /
+                          (Checked(memory_.state.U1) - memory_.state.U2))
+                             .ToDouble();
+    memory_.state.R1 = NearestStandardValue(ideal);
+    model_.SetText(controls::kEditR1, notation::ResistanceToText(memory_.state.R1));
     model_.SetText(controls::kLabelR1, model_.Text(controls::kEditR1));
     ShowChosenResistorResults();
   } catch (const notation::Error&) {
@@ -244,25 +248,34 @@ bool DividerSolver::SolveR1() {
 }
 
 void DividerSolver::ShowChosenResistorResults() {
-  state_.Current = (Checked(state_.U1) / (Checked(state_.R1) + state_.R2)).ToDouble();
-  const double u = (Checked(state_.U1) * state_.R1 / (Checked(state_.R1) + state_.R2)).ToDouble();
-  model_.SetText(controls::kLabelStrom, notation::CurrentToText(state_.Current, separator_));
+  memory_.state.Current =
+      (Checked(memory_.state.U1) / (Checked(memory_.state.R1) + memory_.state.R2)).ToDouble();
+  const double u = (Checked(memory_.state.U1) * memory_.state.R1 /
+                    (Checked(memory_.state.R1) + memory_.state.R2))
+                       .ToDouble();
+  model_.SetText(controls::kLabelStrom, notation::CurrentToText(memory_.state.Current, separator_));
   model_.SetText(controls::kLabelU2ist, notation::VoltageToText(u, separator_));
-  ShowDeviation(u, state_.U2);
-  tolerance_.ToleranceRangeU2(state_.Tolerance, state_.U1, u, state_.R1, state_.R2);
+  ShowDeviation(u, memory_.state.U2);
+  tolerance_.ToleranceRangeU2(memory_.state.Tolerance, memory_.state.U1, u, memory_.state.R1,
+                              memory_.state.R2);
 }
 
 bool DividerSolver::SolveU1() {
   try {
-    state_.U2 = ReadReal(controls::kEditU2);
-    state_.R1 = ReadResistance(controls::kEditR1);
-    state_.R2 = ReadResistance(controls::kEditR2);
-    state_.U1 = ((Checked(state_.R1) + state_.R2) * state_.U2 / state_.R1).ToDouble();
-    model_.SetText(controls::kEditU1, Plain(state_.U1));
-    model_.SetText(controls::kLabelU1ist, notation::VoltageToText(state_.U1, separator_));
-    state_.Current = (Checked(state_.U1) / (Checked(state_.R1) + state_.R2)).ToDouble();
-    model_.SetText(controls::kLabelStrom, notation::CurrentToText(state_.Current, separator_));
-    tolerance_.ToleranceRangeU1(state_.Tolerance, state_.U1, state_.U2, state_.R1, state_.R2);
+    memory_.state.U2 = ReadReal(controls::kEditU2);
+    memory_.state.R1 = ReadResistance(controls::kEditR1);
+    memory_.state.R2 = ReadResistance(controls::kEditR2);
+    memory_.state.U1 =
+        ((Checked(memory_.state.R1) + memory_.state.R2) * memory_.state.U2 / memory_.state.R1)
+            .ToDouble();
+    model_.SetText(controls::kEditU1, Plain(memory_.state.U1));
+    model_.SetText(controls::kLabelU1ist, notation::VoltageToText(memory_.state.U1, separator_));
+    memory_.state.Current =
+        (Checked(memory_.state.U1) / (Checked(memory_.state.R1) + memory_.state.R2)).ToDouble();
+    model_.SetText(controls::kLabelStrom,
+                   notation::CurrentToText(memory_.state.Current, separator_));
+    tolerance_.ToleranceRangeU1(memory_.state.Tolerance, memory_.state.U1, memory_.state.U2,
+                                memory_.state.R1, memory_.state.R2);
   } catch (const notation::Error&) {
     return ShowModeFailure(5);
   }
@@ -271,28 +284,30 @@ bool DividerSolver::SolveU1() {
 
 double DividerSolver::NearestStandardValue(double ideal) const {
   int i = 1;
-  while (i < table_.count && table_.Entry(i) < ideal) ++i;
+  while (i < memory_.table.count && memory_.table.Entry(i) < ideal) ++i;
   // Differences of finite doubles cannot fail in extended precision.
-  if (i > 1 && Extended{ideal} - table_.Entry(i - 1) < Extended{table_.Entry(i)} - ideal) --i;
-  return table_.Entry(i);
+  if (i > 1 &&
+      Extended{ideal} - memory_.table.Entry(i - 1) < Extended{memory_.table.Entry(i)} - ideal)
+    --i;
+  return memory_.table.Entry(i);
 }
 
 void DividerSolver::UpdatePowerFigures() {
-  const double current = state_.Current;
-  model_.SetText(
-      controls::kLabelR1Watt,
-      notation::PowerToText((Checked(current) * current * state_.R1).ToDouble(), separator_));
-  model_.SetText(
-      controls::kLabelR2Watt,
-      notation::PowerToText((Checked(current) * current * state_.R2).ToDouble(), separator_));
+  const double current = memory_.state.Current;
+  model_.SetText(controls::kLabelR1Watt,
+                 notation::PowerToText((Checked(current) * current * memory_.state.R1).ToDouble(),
+                                       separator_));
+  model_.SetText(controls::kLabelR2Watt,
+                 notation::PowerToText((Checked(current) * current * memory_.state.R2).ToDouble(),
+                                       separator_));
 }
 
 void DividerSolver::SetCurrentLimits(std::string_view max_text, std::string_view min_text) {
   try {
-    state_.CurrentMaxLimit = Checked(notation::TextToReal(max_text, separator_)).ToDouble();
-    state_.SearchCurrentMax = state_.CurrentMaxLimit;
-    state_.CurrentMinLimit = Checked(notation::TextToReal(min_text, separator_)).ToDouble();
-    state_.SearchCurrentMin = state_.CurrentMinLimit;
+    memory_.state.CurrentMaxLimit = Checked(notation::TextToReal(max_text, separator_)).ToDouble();
+    memory_.state.SearchCurrentMax = memory_.state.CurrentMaxLimit;
+    memory_.state.CurrentMinLimit = Checked(notation::TextToReal(min_text, separator_)).ToDouble();
+    memory_.state.SearchCurrentMin = memory_.state.CurrentMinLimit;
     Recalculate();
   } catch (const notation::Error&) {
     // An unreadable limit keeps the previous one; nothing to report.
@@ -301,14 +316,14 @@ void DividerSolver::SetCurrentLimits(std::string_view max_text, std::string_view
 
 void DividerSolver::StepCurrentUp() {
   try {
-    const double new_max = state_.CurrentMaxLimit;
-    double new_min = (Checked(state_.Current) * 1000 + kStepUpMilliamps).ToDouble();
-    if (new_min < state_.CurrentMinLimit) new_min = state_.CurrentMinLimit;
+    const double new_max = memory_.state.CurrentMaxLimit;
+    double new_min = (Checked(memory_.state.Current) * 1000 + kStepUpMilliamps).ToDouble();
+    if (new_min < memory_.state.CurrentMinLimit) new_min = memory_.state.CurrentMinLimit;
     // An empty window would find nothing from now on; keep the present one.
     if (!(new_max > new_min)) return;
-    state_.SearchCurrentMax = new_max;
-    state_.SearchCurrentMin = new_min;
-    state_.SearchAscending = true;
+    memory_.state.SearchCurrentMax = new_max;
+    memory_.state.SearchCurrentMin = new_min;
+    memory_.state.SearchAscending = true;
     Recalculate();
   } catch (const notation::Error&) {
     // The step simply does not happen.
@@ -317,13 +332,13 @@ void DividerSolver::StepCurrentUp() {
 
 void DividerSolver::StepCurrentDown() {
   try {
-    const double new_min = state_.CurrentMinLimit;
-    double new_max = (Checked(state_.Current) * 1000 - kStepDownMilliamps).ToDouble();
-    if (new_max > state_.CurrentMaxLimit) new_max = state_.CurrentMaxLimit;
+    const double new_min = memory_.state.CurrentMinLimit;
+    double new_max = (Checked(memory_.state.Current) * 1000 - kStepDownMilliamps).ToDouble();
+    if (new_max > memory_.state.CurrentMaxLimit) new_max = memory_.state.CurrentMaxLimit;
     if (!(new_max > new_min)) return;
-    state_.SearchCurrentMax = new_max;
-    state_.SearchCurrentMin = new_min;
-    state_.SearchAscending = false;
+    memory_.state.SearchCurrentMax = new_max;
+    memory_.state.SearchCurrentMin = new_min;
+    memory_.state.SearchAscending = false;
     Recalculate();
   } catch (const notation::Error&) {
     // The step simply does not happen.
@@ -332,7 +347,7 @@ void DividerSolver::StepCurrentDown() {
 
 void DividerSolver::SetTolerance(std::string_view text) {
   try {
-    state_.Tolerance = (Checked(notation::TextToReal(text, separator_)) / 100).ToDouble();
+    memory_.state.Tolerance = (Checked(notation::TextToReal(text, separator_)) / 100).ToDouble();
     Recalculate();
   } catch (const notation::Error&) {
     // An unreadable tolerance keeps the previous one; nothing to report.
@@ -365,11 +380,11 @@ bool DividerSolver::ShowModeFailure(int mode) {
   return false;
 }
 
-double DividerSolver::ReadReal(formmodel::ControlId edit) const {
+double DividerSolver::ReadReal(controls::Edit edit) const {
   return Checked(notation::TextToReal(model_.Text(edit), separator_)).ToDouble();
 }
 
-double DividerSolver::ReadResistance(formmodel::ControlId edit) const {
+double DividerSolver::ReadResistance(controls::Edit edit) const {
   return notation::TextToResistance(model_.Text(edit), separator_);
 }
 

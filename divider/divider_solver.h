@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "divider/divider_form_design.h"
+#include "divider/divider_model.h"
 #include "divider/pair_search.h"
 #include "divider/tolerance.h"
 #include "formmodel/form_model.h"
@@ -46,25 +48,25 @@ struct DividerState {
 // rounded values. Division by zero, invalid operations and overflow raise.
 class DividerSolver {
  public:
-  // Works on the controls of `model`, a model of DoruvovovavorarDesign, which
-  // must outlive the solver. Throws notation::ContractError for a model of
-  // another design.
-  DividerSolver(formmodel::FormModel& model, notation::DecimalSeparator separator);
+  // Works on the controls of `model`, which must outlive the solver.
+  DividerSolver(DividerModel& model, notation::DecimalSeparator separator);
 
   DividerSolver(const DividerSolver&) = delete;
   DividerSolver& operator=(const DividerSolver&) = delete;
 
-  const DividerState& State() const { return state_; }
-  const notation::StandardValueTable& StandardValues() const { return table_; }
+  // How the last recalculation ended: its mode solved, found no pair in the
+  // current window (mode 2, whose earlier results then stay on screen), or
+  // failed and showed its failure marks.
+  enum class Outcome { kSolved, kNoPair, kFailed };
+
+  const DividerState& State() const { return memory_.state; }
+  const notation::StandardValueTable& StandardValues() const { return memory_.table; }
   notation::DecimalSeparator Separator() const { return separator_; }
-  // How many recalculations started, nested ones included. For tests.
-  int Recalculations() const { return recalculations_; }
-  // How many pair searches mode 2 ran; a search with the inputs of the one
-  // before reuses its pair instead. For tests.
-  int PairSearches() const { return pair_searches_; }
 
   // What a pair search of mode 2 depends on besides the table, and what it
-  // found: mode 2 remembers its last search until the table changes.
+  // found: mode 2 remembers its last search until the table changes, and
+  // reuses it for the very same inputs (bit for bit); none after a search
+  // that threw.
   struct PairSearchInputs {
     double u1 = 0;
     double u2 = 0;
@@ -75,9 +77,18 @@ class DividerSolver {
     PairSearchInputs inputs;
     std::optional<ResistorPair> pair;
   };
-  // The search mode 2 reuses for the very same inputs (bit for bit); none
-  // after a search that threw. For tests and fuzzing.
-  const std::optional<RememberedPairSearch>& LastPairSearch() const { return last_search_; }
+
+  // Everything the solver remembers besides the controls, as a value: its
+  // state, the table, how the last recalculation ended, the last search.
+  struct Memory {
+    DividerState state;
+    notation::StandardValueTable table;
+    Outcome last_outcome = Outcome::kSolved;
+    std::optional<RememberedPairSearch> last_search;
+  };
+  const Memory& CurrentMemory() const { return memory_; }
+  // The solver remembers `memory` again, as taken from it (CurrentMemory).
+  void SetMemory(const Memory& memory) { memory_ = memory; }
 
   // --- Start and series -------------------------------------------------------
 
@@ -103,11 +114,7 @@ class DividerSolver {
   // The mode of the checked radio button, 1 to 5.
   int SelectedMode() const;
 
-  // How the last recalculation ended: its mode solved, found no pair in the
-  // current window (mode 2, whose earlier results then stay on screen), or
-  // failed and showed its failure marks.
-  enum class Outcome { kSolved, kNoPair, kFailed };
-  Outcome LastOutcome() const { return last_outcome_; }
+  Outcome LastOutcome() const { return memory_.last_outcome; }
 
   // Shows and hides the controls of ModeLayoutTable for SelectedMode() and
   // moves LabelU2ist to LabelU2istTop(SelectedMode()).
@@ -193,41 +200,24 @@ class DividerSolver {
   // text changes nothing; every failure ends the operation silently.
   void SetTolerance(std::string_view text);
 
-  // --- Returning to a saved state (tests and fuzzing) -----------------------
-
-  // What the solver remembers besides the controls: its state, the table, the
-  // count of recalculations and the last outcome.
-  struct Snapshot {
-    DividerState state;
-    notation::StandardValueTable table;
-    int recalculations = 0;
-    Outcome outcome = Outcome::kSolved;
-  };
-  Snapshot TakeSnapshot() const { return {state_, table_, recalculations_, last_outcome_}; }
-  void Restore(const Snapshot& snapshot);
-
  private:
   void ShowStandardValues(notation::StandardValueList list);
   void ShowChosenResistorResults();
   void ShowDeviation(double u, double u2);
   // Writes the failure marks of `mode`; false, for the mode to return.
   bool ShowModeFailure(int mode);
-  double ReadReal(formmodel::ControlId edit) const;
-  double ReadResistance(formmodel::ControlId edit) const;
+  double ReadReal(controls::Edit edit) const;
+  double ReadResistance(controls::Edit edit) const;
   std::string Plain(double value) const;
   std::optional<ResistorPair> BestPair();
 
-  formmodel::FormModel& model_;
+  DividerModel& model_;
   notation::DecimalSeparator separator_;
   ToleranceAnalysis tolerance_;
-  DividerState state_;
-  notation::StandardValueTable table_;
+  // The last search is cleared with every new table.
+  Memory memory_;
+  // The tables of the series, built once each.
   notation::StandardValueTables tables_;
-  int recalculations_ = 0;
-  Outcome last_outcome_ = Outcome::kSolved;
-  // Cleared with every new table.
-  std::optional<RememberedPairSearch> last_search_;
-  int pair_searches_ = 0;
 };
 
 }  // namespace divider

@@ -30,11 +30,8 @@ ToleranceEnds Ends(double tolerance, double r1, double r2) {
 
 }  // namespace
 
-ToleranceAnalysis::ToleranceAnalysis(formmodel::FormModel& model,
-                                     notation::DecimalSeparator separator)
-    : model_(model), separator_(separator) {
-  model.RequireControls(kDoruvovovavorarControls);
-}
+ToleranceAnalysis::ToleranceAnalysis(DividerModel& model, notation::DecimalSeparator separator)
+    : model_(model), separator_(separator) {}
 
 bool ToleranceAnalysis::IsRealTolerance(double tolerance) {
   return tolerance >= 0 && tolerance < 1;
@@ -82,14 +79,14 @@ void ToleranceAnalysis::ShowNoRange(std::string_view quantity) {
 }
 
 void ToleranceAnalysis::ShowNoRange() {
-  for (const formmodel::ControlId label : {controls::kLabelU2min, controls::kLabelU2max,
-                                           controls::kLabelU2Delta, controls::kLabelDeltaProzent}) {
+  for (const controls::Label label : {controls::kLabelU2min, controls::kLabelU2max,
+                                      controls::kLabelU2Delta, controls::kLabelDeltaProzent}) {
     model_.SetText(label, kNoValue);
   }
   LayoutToleranceLabels();
 }
 
-formmodel::Heard SpokenToleranceRange(const formmodel::FormModel& model) {
+formmodel::Heard SpokenToleranceRange(const DividerModel& model) {
   const std::string& low = model.Text(controls::kLabelU2min);
   const std::string& high = model.Text(controls::kLabelU2max);
   if (low.find(kNoValue) != std::string::npos || high.find(kNoValue) != std::string::npos) {
@@ -114,7 +111,7 @@ formmodel::Heard SpokenToleranceRange(const formmodel::FormModel& model) {
 void ToleranceAnalysis::LayoutToleranceLabels() {
   // The model measures each label with its present text, so no waiting
   // events need handling first.
-  const auto move_to = [this](formmodel::ControlId label, int left) {
+  const auto move_to = [this](controls::Label label, int left) {
     model_.Move(label, left, model_.Top(label));
   };
   const int gap_left = model_.Left(controls::kLabelU2min) + model_.Width(controls::kLabelU2min);
@@ -122,7 +119,7 @@ void ToleranceAnalysis::LayoutToleranceLabels() {
   // A short difference ("0nV", "-?-") would let the dots run into the ends.
   const int gap = std::max(model_.Width(controls::kLabelU2Delta), dots_width + 2 * kDotsClearance);
   // Integer halves cut toward zero, as C++ division does.
-  const auto centred = [&](formmodel::ControlId label) {
+  const auto centred = [&](controls::Label label) {
     move_to(label, gap_left + (gap - model_.Width(label)) / 2);
   };
   centred(controls::kLabelU2Delta);

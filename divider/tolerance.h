@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "formmodel/form_model.h"
+#include "divider/divider_model.h"
+#include "formmodel/spoken.h"
 #include "notation/number_text.h"
 
 namespace divider {
@@ -13,7 +14,7 @@ namespace divider {
 // the failure mark.
 //   "U2", "2,475V", "2,525V" -> "U2 von 2,475 bis 2,525 Volt"
 //   "U1", "990mV", "1,01V" -> "U1 von 990 Millivolt bis 1,01 Volt"
-formmodel::Heard SpokenToleranceRange(const formmodel::FormModel& model);
+formmodel::Heard SpokenToleranceRange(const DividerModel& model);
 
 // The tolerance group of the divider window: the worst-case range of the
 // output voltage (or, in mode 5, of the input voltage) that resistors within
@@ -28,9 +29,8 @@ formmodel::Heard SpokenToleranceRange(const formmodel::FormModel& model);
 // range stays on screen only beside the values it belongs to.
 class ToleranceAnalysis {
  public:
-  // Works on the labels of `model`, a model of DoruvovovavorarDesign.
-  // Throws notation::ContractError for a model of another design.
-  ToleranceAnalysis(formmodel::FormModel& model, notation::DecimalSeparator separator);
+  // Works on the labels of `model`, which must outlive it.
+  ToleranceAnalysis(DividerModel& model, notation::DecimalSeparator separator);
 
   // Whether resistors of `tolerance` (a fraction) have a range at all:
   // 0 <= tolerance < 1. At 100 % a resistor may be 0 Ω, beyond it negative.
@@ -71,7 +71,7 @@ class ToleranceAnalysis {
                  std::string_view percent_opening);
   void ShowNoRange(std::string_view quantity);
 
-  formmodel::FormModel& model_;
+  DividerModel& model_;
   notation::DecimalSeparator separator_;
 };
 

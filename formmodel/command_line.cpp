@@ -80,15 +80,6 @@ constexpr std::string_view kStandardInputName = "Eingabe";
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-// What a control starts with: a radio group its selected item, another
-// control its text.
-std::string_view DesignValueOf(const ControlDesign& control) {
-  std::string_view items = control.items;
-  if (items.empty() || control.item_index < 0) return control.text;
-  for (int i = 0; i < control.item_index; ++i) items.remove_prefix(items.find('\n') + 1);
-  return items.substr(0, items.find('\n'));
-}
-
 void WriteHelp(std::ostream& out, const CommandLineProgram& program) {
   out << "Aufruf: " << program.name << ' ' << program.synopsis << '\n'
       << program.description << "\n\nOptionen:\n";
@@ -105,12 +96,7 @@ void WriteHelp(std::ostream& out, const CommandLineProgram& program) {
       out << '\n' << std::string(kColumn + 2, ' ');
     }
     out << spec.help;
-    for (const FieldOption& field : program.fields) {
-      if (field.option.name == spec.name) {
-        out << " (" << DesignValueOf(program.controls[static_cast<std::size_t>(field.control)])
-            << ')';
-      }
-    }
+    if (!spec.start.empty()) out << " (" << spec.start << ')';
     out << '\n';
   }
   out << '\n'
@@ -218,6 +204,8 @@ notation::DecimalSeparator ChosenSeparator(std::span<const Option> options,
   return separator;
 }
 
+namespace detail {
+
 int ItemIndexNamed(const FormModel& model, ControlId radio_group, std::string_view name) {
   const auto same = [](std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -239,12 +227,13 @@ int ItemIndexNamed(const FormModel& model, ControlId radio_group, std::string_vi
   throw UsageError(Quoted(name) + " ist keine " + model.Text(radio_group) + ": " + all);
 }
 
-void TypeFields(FormModel& model, std::span<const FieldOption> fields,
-                std::span<const Option> options) {
-  for (const FieldOption& field : fields) {
-    if (const std::optional<std::string_view> text = LastValue(options, field.option.name)) {
-      model.UserEdit(field.control, model.FilterText(field.control, *text));
-    }
+void TypeField(FormModel& model, ControlId edit, std::string_view option,
+               std::span<const Option> options) {
+  if (model.DesignOf(edit).kind != Kind::kEdit) {
+    throw notation::ContractError("the option " + std::string(option) + " sets no edit");
+  }
+  if (const std::optional<std::string_view> text = LastValue(options, option)) {
+    model.UserEdit(edit, model.FilterText(edit, *text));
   }
 }
 
@@ -271,7 +260,7 @@ ValueChoice ChosenValues(const FormModel& model, ControlId series_group,
 }
 
 int ReportResults(const Streams& io, std::string_view program, FormModel& model,
-                  std::span<const NamedResult> results, std::span<const Option> options,
+                  std::span<const Result> results, std::span<const Option> options,
                   ResultState state, std::optional<std::string_view> failure) {
   WriteResults(io.out, model, results,
                Given(options, kJsonOption.name) ? ResultFormat::kJson : ResultFormat::kLines,
@@ -287,6 +276,8 @@ int ReportResults(const Streams& io, std::string_view program, FormModel& model,
   }
   return status;
 }
+
+}  // namespace detail
 
 int RunCommandLine(const CommandLineProgram& program, std::span<const std::string_view> arguments,
                    const Streams& io,
@@ -335,7 +326,6 @@ std::string ReadSource(std::string_view path, std::istream& in) {
 }
 
 std::optional<double> ResultValue(std::string_view shown, notation::DecimalSeparator separator) {
-  if (shown.find(notation::kFailureMark) != std::string_view::npos) return std::nullopt;
   const std::string_view text = ValueText(shown);
   if (text.empty()) return std::nullopt;
   if (const std::optional<double> value = notation::EngineeringTextValue(text, separator)) {
@@ -394,7 +384,8 @@ std::string ReadWithTexts(const FormModel& model, ControlId control) {
     while (text.starts_with(' ')) text.remove_prefix(1);
     while (text.ends_with(' ')) text.remove_suffix(1);
     // A failure is told by the result's own mark.
-    if (text.empty() || text.find(notation::kFailureMark) != std::string_view::npos) continue;
+    const std::string_view mark = model.Design().failure.mark;
+    if (text.empty() || (!mark.empty() && text.find(mark) != std::string_view::npos)) continue;
     texts.append(" ").append(text);
   }
   return texts;
@@ -402,14 +393,17 @@ std::string ReadWithTexts(const FormModel& model, ControlId control) {
 
 }  // namespace
 
-void WriteResults(std::ostream& out, const FormModel& model, std::span<const NamedResult> results,
+namespace detail {
+
+void WriteResults(std::ostream& out, const FormModel& model, std::span<const Result> results,
                   ResultFormat format, ResultState state) {
   const notation::DecimalSeparator point(U'.');
   bool first = true;
-  for (const NamedResult& result : results) {
+  for (const Result& result : results) {
     if (!Shows(model, result.control)) continue;
     const bool stale = state == ResultState::kStale;
-    const std::string_view shown = stale ? notation::kFailureMark : model.Text(result.control);
+    const std::string_view shown =
+        stale ? model.Design().failure.mark : std::string_view(model.Text(result.control));
     const std::string with = stale ? std::string() : ReadWithTexts(model, result.control);
     if (format == ResultFormat::kLines) {
       out << result.name << ": " << ValueText(shown) << with << '\n';
@@ -425,5 +419,7 @@ void WriteResults(std::ostream& out, const FormModel& model, std::span<const Nam
   }
   if (format == ResultFormat::kJson) out << (first ? "{}\n" : "\n}\n");
 }
+
+}  // namespace detail
 
 }  // namespace formmodel

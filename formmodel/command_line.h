@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "formmodel/design.h"
@@ -70,6 +71,9 @@ struct OptionSpec {
   std::string_view value_name{};
   // One line of --help.
   std::string_view help{};
+  // What the window's field starts with, which --help shows in brackets
+  // after the help ("Eingangsspannung U1 in V (5,0)"); "" for none.
+  std::string_view start{};
 };
 
 // An option as given: its spec's name and its value ("" for a flag).
@@ -114,25 +118,61 @@ inline constexpr OptionSpec kJsonOption{"--json", {}, {}, "die Ergebnisse als ei
 notation::DecimalSeparator ChosenSeparator(std::span<const Option> options,
                                            notation::DecimalSeparator locale_separator);
 
+namespace detail {
+// The untyped forms of the functions below.
+int ItemIndexNamed(const FormModel& model, ControlId radio_group, std::string_view name);
+void TypeField(FormModel& model, ControlId edit, std::string_view option,
+               std::span<const Option> options);
+}  // namespace detail
+
 // The index of the item `name` (in either case) of a radio group on `model`:
 // a series given to --reihe is an item of the window's RadioGroupE. Throws
 // UsageError for a name that no item has, naming the items:
 //   "'E7' ist keine Reihe: E6, E12, E24, E48, E96 oder E192"
-int ItemIndexNamed(const FormModel& model, ControlId radio_group, std::string_view name);
+template <class Table>
+int ItemIndexNamed(const FormModelOf<Table>& model, RadioGroup<Table> radio_group,
+                   std::string_view name) {
+  return detail::ItemIndexNamed(model, radio_group.Index(), name);
+}
+
+// What a control starts with in the design: a radio group its selected item,
+// another control its text.
+//   {.text = "5,0"} -> "5,0"   {.items = "E6\nE12\nE24", .item_index = 1} -> "E12"
+constexpr std::string_view DesignValueOf(const ControlDesign& control) {
+  std::string_view items = control.items;
+  if (items.empty() || control.item_index < 0) return control.text;
+  for (int i = 0; i < control.item_index; ++i) items.remove_prefix(items.find('\n') + 1);
+  return items.substr(0, items.find('\n'));
+}
 
 // A control of the window that an option sets: an edit whose text it gives,
 // or a radio group whose item it chooses.
+template <class Table>
 struct FieldOption {
   OptionSpec option;
-  ControlId control = -1;
+  AnyControl<Table> control;
+
+  // The option with what its control starts with (DesignValueOf), for --help.
+  constexpr OptionSpec WithStart() const {
+    OptionSpec spec = option;
+    spec.start = DesignValueOf(Table::kControls[static_cast<std::size_t>(control.Index())]);
+    return spec;
+  }
 };
 
 // Types the text of each given option of `fields`, all edits, into its edit
 // as the user would:
 // through the edit's key filter (FormModel::FilterText), then one change
-// (FormModel::UserEdit), in the order of `fields`.
-void TypeFields(FormModel& model, std::span<const FieldOption> fields,
-                std::span<const Option> options);
+// (FormModel::UserEdit), in the order of `fields`. Throws
+// notation::ContractError for a field that is no edit.
+template <class Table>
+void TypeFields(FormModelOf<Table>& model,
+                std::type_identity_t<std::span<const FieldOption<Table>>> fields,
+                std::span<const Option> options) {
+  for (const FieldOption<Table>& field : fields) {
+    detail::TypeField(model, field.control.Index(), field.option.name, options);
+  }
+}
 
 // The values a divider tool picks from: a series of its radio group
 // `series_group` (--reihe, ItemIndexNamed), or the user's own values
@@ -145,8 +185,15 @@ struct ValueChoice {
 // Throws UsageError for both options together or an unknown series, and
 // notation::Error for a list that cannot be read, named after its file:
 //   "lager.txt: Zeile 3: 'ABC' ist kein gültiger Gleitkommawert"
+namespace detail {
 ValueChoice ChosenValues(const FormModel& model, ControlId series_group,
                          std::span<const Option> options, std::istream& in);
+}  // namespace detail
+template <class Table>
+ValueChoice ChosenValues(const FormModelOf<Table>& model, RadioGroup<Table> series_group,
+                         std::span<const Option> options, std::istream& in) {
+  return detail::ChosenValues(model, series_group.Index(), options, in);
+}
 
 // A program at the command line: its name, its options, the text of --help.
 struct CommandLineProgram {
@@ -158,11 +205,6 @@ struct CommandLineProgram {
   std::span<const OptionSpec> options;
   // Examples and notes, after the options.
   std::string_view epilogue;
-  // The window's controls that options set: --help shows each one's start
-  // in brackets, the text of an edit or the selected item of a radio group
-  // as the design table has it ("Eingangsspannung U1 in V (5,0)").
-  std::span<const ControlDesign> controls{};
-  std::span<const FieldOption> fields{};
 };
 
 // Runs a program's command line: --help and --version print their texts
@@ -180,31 +222,37 @@ std::string ReadSource(std::string_view path, std::istream& in);
 
 // --- Results ----------------------------------------------------------------------
 
+// The result label `control_name` of `controls`, found while compiling as
+// ControlIn finds it: the command line names a result as the screen reader
+// does, so a result without an accessible name does not build.
+consteval FoundControl ResultIn(std::span<const ControlDesign> controls,
+                                std::string_view control_name) {
+  const FoundControl found = ControlIn(controls, control_name);
+  // Reached only for a result without a name: no constant expression.
+  if (found.Design().accessible_name.empty()) {
+    throw "a result the command line prints needs an accessible name";
+  }
+  return found;
+}
+
 // A result label that the command line prints, and the name a screen reader
-// calls it by.
+// calls it by:
+//   NamedResult<VeraridiTable>(ResultIn(kVeraridiControls, "LabelStrom")).name == "Strom"
+template <class Table>
 struct NamedResult {
-  ControlId control = -1;
+  consteval NamedResult(FoundControl found)
+      : control(found), name(found.Design().accessible_name) {}
+
+  Label<Table> control;
   std::string_view name;
 };
-
-// The result `control_name` of `controls` with its accessible name, found
-// while compiling: the command line names a result as the screen reader
-// does, so a result without an accessible name does not build.
-consteval NamedResult ResultIn(std::span<const ControlDesign> controls,
-                               std::string_view control_name) {
-  const ControlId control = ControlIn(controls, control_name);
-  const std::string_view name = controls[static_cast<std::size_t>(control)].accessible_name;
-  // Reached only for a result without a name: no constant expression.
-  if (name.empty()) throw "a result the command line prints needs an accessible name";
-  return {control, name};
-}
 
 // The value a result's text shows, in base units (V, A, W, Ω; a percentage
 // as its number): the text without its symbol or caption (ShownValue), the
 // blanks and brackets around it, read as a voltage, current or power
 // (notation::EngineeringTextValue), a percentage, or a resistance (the
-// resistor notation up to a bracket). nullopt for the failure mark or any
-// other text.
+// resistor notation up to a bracket). nullopt for any other text, the
+// failure mark among them.
 //   "I=113,6364µA" -> 0.0001136364   "Abweichung: -1,35%" -> -1.35   " (2,00%)" -> 2
 //   "22K" -> 22000   "68K(10 Stück)" -> 68000   "-?-" -> nullopt
 std::optional<double> ResultValue(std::string_view shown, notation::DecimalSeparator separator);
@@ -227,19 +275,61 @@ enum class ResultState { kCurrent, kStale };
 //    text written with a full stop, null where it failed:
 //    {"Strom": {"Text": "I=113,6364µA", "Wert": 0.0001136364}},
 //    {"Delta": {"Text": "50mV (2,00%)", "Wert": 0.05}}.
-// kStale writes the failure mark as each value and text, and null.
-void WriteResults(std::ostream& out, const FormModel& model, std::span<const NamedResult> results,
+// kStale writes the failure mark of the model's design as each value and
+// text, and null.
+template <class Table>
+void WriteResults(std::ostream& out, const FormModelOf<Table>& model,
+                  std::type_identity_t<std::span<const NamedResult<Table>>> results,
                   ResultFormat format, ResultState state = ResultState::kCurrent);
 
 // Writes the results (as one JSON object after --json) and ends a divider
 // tool's run: when `failure` names why the inputs gave no result, and for
 // each error box the form raised, a line "<program>: <text>" on the error
 // stream. Returns the exit status: kExitNotComputed after any of them.
-int ReportResults(const Streams& io, std::string_view program, FormModel& model,
-                  std::span<const NamedResult> results, std::span<const Option> options,
-                  ResultState state, std::optional<std::string_view> failure);
+template <class Table>
+int ReportResults(const Streams& io, std::string_view program, FormModelOf<Table>& model,
+                  std::type_identity_t<std::span<const NamedResult<Table>>> results,
+                  std::span<const Option> options, ResultState state,
+                  std::optional<std::string_view> failure);
 
 // A text as a JSON string, quotes included: "\"a\\\"b\"" for a"b.
 std::string JsonString(std::string_view text);
+
+namespace detail {
+// A result of WriteResults, its table left behind.
+struct Result {
+  ControlId control = -1;
+  std::string_view name;
+};
+template <class Table>
+std::vector<Result> Untyped(std::span<const NamedResult<Table>> results) {
+  std::vector<Result> untyped;
+  untyped.reserve(results.size());
+  for (const NamedResult<Table>& result : results)
+    untyped.push_back({result.control.Index(), result.name});
+  return untyped;
+}
+void WriteResults(std::ostream& out, const FormModel& model, std::span<const Result> results,
+                  ResultFormat format, ResultState state);
+int ReportResults(const Streams& io, std::string_view program, FormModel& model,
+                  std::span<const Result> results, std::span<const Option> options,
+                  ResultState state, std::optional<std::string_view> failure);
+}  // namespace detail
+
+template <class Table>
+void WriteResults(std::ostream& out, const FormModelOf<Table>& model,
+                  std::type_identity_t<std::span<const NamedResult<Table>>> results,
+                  ResultFormat format, ResultState state) {
+  detail::WriteResults(out, model, detail::Untyped(results), format, state);
+}
+
+template <class Table>
+int ReportResults(const Streams& io, std::string_view program, FormModelOf<Table>& model,
+                  std::type_identity_t<std::span<const NamedResult<Table>>> results,
+                  std::span<const Option> options, ResultState state,
+                  std::optional<std::string_view> failure) {
+  return detail::ReportResults(io, program, model, detail::Untyped(results), options, state,
+                               failure);
+}
 
 }  // namespace formmodel

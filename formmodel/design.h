@@ -159,17 +159,96 @@ struct FormDesign {
   std::span<const ControlDesign> controls{};
 };
 
-// The place of the control `name` in `controls`, found while compiling: a
-// core names the controls it uses as constants of this (`kEditU1 =
-// ControlIn(kControls, "EditU1")`), so that a misspelt name stops the build
-// instead of the program's start.
-consteval ControlId ControlIn(std::span<const ControlDesign> controls, std::string_view name) {
+// What ControlIn finds: a control of a design table, by its place there.
+struct FoundControl {
+  std::span<const ControlDesign> table;
+  ControlId index = -1;
+
+  constexpr const ControlDesign& Design() const { return table[static_cast<std::size_t>(index)]; }
+};
+
+// The control `name` of `controls`, found while compiling: a core names the
+// controls it uses as typed constants of this (`Edit<VeraridiTable> kEditU1 =
+// ControlIn(kVeraridiControls, "EditU1")`), so that a misspelt name stops
+// the build instead of the program's start.
+consteval FoundControl ControlIn(std::span<const ControlDesign> controls, std::string_view name) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    if (controls[i].name == name) return static_cast<ControlId>(i);
+    if (controls[i].name == name) return {controls, static_cast<ControlId>(i)};
   }
   // Reached only for an unknown name: a throw is no constant expression, so
   // the compiler reports the call that named it.
   throw "no control of that name";
 }
+
+// The ids of a core: a control of one design table, named by a type `Table`
+// that holds the table (`static constexpr std::span<const ControlDesign>
+// kControls`), so that an id of one tool's table does not compile where
+// another's model expects its own (FormModelOf). AnyControl is a control of
+// any kind; Control<Table, K> one of kind K, which the model's functions for
+// that kind alone take (OnChange an Edit, OnClick a RadioButton or a
+// RadioGroup, ...). Both come only from ControlIn while compiling, which
+// checks the table and the kind, or from the model of that table.
+template <class Table>
+class AnyControl {
+ public:
+  // Throws (no constant expression: the build stops) for a control of
+  // another table.
+  consteval AnyControl(FoundControl found) : index_(found.index) {
+    if (found.table.data() != Table::kControls.data() ||
+        found.table.size() != Table::kControls.size()) {
+      throw "a control of another design table";
+    }
+  }
+
+  // The control's place in its table: the untyped id of the window layer.
+  constexpr ControlId Index() const { return index_; }
+
+  friend constexpr bool operator==(AnyControl a, AnyControl b) { return a.index_ == b.index_; }
+
+ protected:
+  // An id the model of the table makes at run time.
+  constexpr explicit AnyControl(ControlId index) : index_(index) {}
+
+ private:
+  ControlId index_;
+};
+
+template <class Table>
+class FormModelOf;
+
+template <class Table, Kind K>
+class Control : public AnyControl<Table> {
+ public:
+  static constexpr Kind kKind = K;
+
+  // Throws (no constant expression: the build stops) for a control of
+  // another table or of another kind.
+  consteval Control(FoundControl found) : AnyControl<Table>(found) {
+    if (found.Design().kind != K) throw "a control of another kind";
+  }
+
+ private:
+  friend class FormModelOf<Table>;
+  constexpr explicit Control(ControlId index) : AnyControl<Table>(index) {}
+};
+
+template <class Table>
+using Label = Control<Table, Kind::kLabel>;
+template <class Table>
+using Edit = Control<Table, Kind::kEdit>;
+template <class Table>
+using SpinButton = Control<Table, Kind::kSpinButton>;
+template <class Table>
+using RadioButton = Control<Table, Kind::kRadioButton>;
+template <class Table>
+using RadioGroup = Control<Table, Kind::kRadioGroup>;
+template <class Table>
+using ListBox = Control<Table, Kind::kListBox>;
+template <class Table>
+using GroupBox = Control<Table, Kind::kGroupBox>;
+template <class Table>
+using Panel = Control<Table, Kind::kPanel>;
+template <class Table>
+using Image = Control<Table, Kind::kImage>;
 
 }  // namespace formmodel

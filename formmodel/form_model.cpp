@@ -76,15 +76,15 @@ class Depth {
 }  // namespace
 
 FormModel::FormModel(const FormDesign& design, notation::DecimalSeparator separator)
-    : design_(design),
-      separator_(separator),
-      client_width_(design.client_width),
-      client_height_(design.client_height),
-      caption_(design.caption),
-      text_width_(FixedPitch(6)) {
-  controls_.reserve(design.controls.size());
+    : design_(design), separator_(separator), text_width_(FixedPitch(6)) {
+  state_.client_width_ = design.client_width;
+  state_.client_height_ = design.client_height;
+  state_.caption_ = design.caption;
+  std::vector<Shown>& controls = state_.controls_;
+  controls.reserve(design.controls.size());
+  handlers_.resize(design.controls.size());
   for (const ControlDesign& control : design.controls) {
-    Control state;
+    Shown state;
     state.text = DesignText(control, separator);
     state.items = Lines(control.items);
     state.item_index = control.item_index;
@@ -94,9 +94,9 @@ FormModel::FormModel(const FormDesign& design, notation::DecimalSeparator separa
     state.font_color = control.font_color;
     state.visible = control.visible;
     state.checked = control.checked;
-    controls_.push_back(std::move(state));
+    controls.push_back(std::move(state));
     if (control.announce_changes) {
-      announced_controls_.push_back(static_cast<ControlId>(controls_.size() - 1));
+      announced_controls_.push_back(static_cast<ControlId>(controls.size() - 1));
     }
   }
   read_with_.resize(design.controls.size());
@@ -148,53 +148,64 @@ void FormModel::RequireControls(std::span<const ControlDesign> controls) const {
   }
 }
 
-const FormModel::Control& FormModel::At(ControlId control) const {
+const FormModel::Shown& FormModel::At(ControlId control) const {
   if (control < 0 || control >= Count()) {
     throw notation::ContractError("no control " + std::to_string(control) + " in " +
                                   std::string(design_.name));
   }
-  return controls_[static_cast<std::size_t>(control)];
+  return state_.controls_[static_cast<std::size_t>(control)];
 }
 
-FormModel::Control& FormModel::At(ControlId control) {
-  return const_cast<Control&>(std::as_const(*this).At(control));
+FormModel::Shown& FormModel::At(ControlId control) {
+  return const_cast<Shown&>(std::as_const(*this).At(control));
+}
+
+FormModel::Handlers& FormModel::HandlersOf(ControlId control, std::initializer_list<Kind> kinds) {
+  const ControlDesign& design = DesignOf(control);
+  if (std::find(kinds.begin(), kinds.end(), design.kind) == kinds.end()) {
+    throw notation::ContractError("no such event for " + std::string(design.name) + " in " +
+                                  std::string(design_.name) + ": its handler would never run");
+  }
+  return handlers_[static_cast<std::size_t>(control)];
 }
 
 void FormModel::Mark(ControlId control, std::uint16_t aspects) {
-  Control& state = At(control);
-  if (state.changed == 0) changed_.push_back(control);
+  Shown& state = At(control);
+  if (state.changed == 0) state_.changed_.push_back(control);
   state.changed = static_cast<std::uint16_t>(state.changed | aspects);
 }
 
 // --- Binding -----------------------------------------------------------------
 
-void FormModel::OnChange(ControlId edit, Handler handler) { At(edit).change = std::move(handler); }
+void FormModel::OnChange(ControlId edit, Handler handler) {
+  HandlersOf(edit, {Kind::kEdit}).change = std::move(handler);
+}
 
 void FormModel::OnKeyPress(ControlId edit, KeyPressHandler handler) {
-  At(edit).key_press = std::move(handler);
+  HandlersOf(edit, {Kind::kEdit}).key_press = std::move(handler);
 }
 
 void FormModel::OnClick(ControlId control, Handler handler) {
-  At(control).click = std::move(handler);
+  HandlersOf(control, {Kind::kRadioButton, Kind::kRadioGroup}).click = std::move(handler);
 }
 
 void FormModel::OnUpClick(ControlId spin_button, Handler handler) {
-  At(spin_button).up = std::move(handler);
+  HandlersOf(spin_button, {Kind::kSpinButton}).up = std::move(handler);
 }
 
 void FormModel::OnDownClick(ControlId spin_button, Handler handler) {
-  At(spin_button).down = std::move(handler);
+  HandlersOf(spin_button, {Kind::kSpinButton}).down = std::move(handler);
 }
 
 // --- State -------------------------------------------------------------------
 
 void FormModel::SetText(ControlId control, std::string_view text) {
-  Control& state = At(control);
-  if (write_observer_) write_observer_(control, text, write_depth_);
+  Shown& state = At(control);
   if (state.text == text) return;
   state.text.assign(text);
   Mark(control, kTextAspect);
-  if (state.change && DesignOf(control).kind == Kind::kEdit) {
+  const Handler& change = handlers_[static_cast<std::size_t>(control)].change;
+  if (change) {
     if (write_depth_ >= kMaxNestedChanges) {
       throw notation::ContractError(
           "change handlers nested deeper than " + std::to_string(kMaxNestedChanges) + " at " +
@@ -202,19 +213,19 @@ void FormModel::SetText(ControlId control, std::string_view text) {
     }
     const Depth nested(write_depth_);
     // Called as if by the writer: its error leaves through this write.
-    state.change();
+    change();
   }
 }
 
 void FormModel::SetVisible(ControlId control, bool visible) {
-  Control& state = At(control);
+  Shown& state = At(control);
   if (state.visible == visible) return;
   state.visible = visible;
   Mark(control, kVisibleAspect);
 }
 
 void FormModel::SetEnabled(ControlId control, bool enabled) {
-  Control& state = At(control);
+  Shown& state = At(control);
   if (state.enabled == enabled) return;
   state.enabled = enabled;
   Mark(control, kEnabledAspect);
@@ -222,7 +233,7 @@ void FormModel::SetEnabled(ControlId control, bool enabled) {
 
 void FormModel::SetChecked(ControlId radio_button) {
   for (const ControlId other : RadioSetOf(radio_button)) {
-    Control& state = At(other);
+    Shown& state = At(other);
     const bool checked = other == radio_button;
     if (state.checked == checked) continue;
     state.checked = checked;
@@ -238,7 +249,7 @@ ControlId FormModel::CheckedInSet(ControlId any_member) const {
 }
 
 void FormModel::SetItems(ControlId control, std::vector<std::string> items, int item_index) {
-  Control& state = At(control);
+  Shown& state = At(control);
   if (DesignOf(control).sorted) item_index = SortLines(items, item_index);
   state.items = std::move(items);
   Mark(control, kItemsAspect);
@@ -246,7 +257,7 @@ void FormModel::SetItems(ControlId control, std::vector<std::string> items, int 
 }
 
 void FormModel::SetItemIndex(ControlId control, int item_index) {
-  Control& state = At(control);
+  Shown& state = At(control);
   if (item_index < -1 || item_index >= static_cast<int>(state.items.size())) item_index = -1;
   if (state.item_index == item_index) return;
   state.item_index = item_index;
@@ -254,7 +265,7 @@ void FormModel::SetItemIndex(ControlId control, int item_index) {
 }
 
 void FormModel::Move(ControlId control, int left, int top) {
-  Control& state = At(control);
+  Shown& state = At(control);
   if (state.left == left && state.top == top) return;
   state.left = left;
   state.top = top;
@@ -274,71 +285,32 @@ FormModel::TextWidth FormModel::FixedPitch(int pixels) {
 }
 
 void FormModel::SetFontColor(ControlId control, Color color) {
-  Control& state = At(control);
+  Shown& state = At(control);
   if (state.font_color == color) return;
   state.font_color = color;
   Mark(control, kFontColorAspect);
 }
 
 void FormModel::SetClientSize(int width, int height) {
-  if (client_width_ == width && client_height_ == height) return;
-  client_width_ = width;
-  client_height_ = height;
-  form_changed_ = static_cast<std::uint16_t>(form_changed_ | kPositionAspect);
+  if (state_.client_width_ == width && state_.client_height_ == height) return;
+  state_.client_width_ = width;
+  state_.client_height_ = height;
+  state_.form_changed_ = static_cast<std::uint16_t>(state_.form_changed_ | kPositionAspect);
 }
 
 void FormModel::SetCaption(std::string_view caption) {
-  if (caption_ == caption) return;
-  caption_.assign(caption);
-  form_changed_ = static_cast<std::uint16_t>(form_changed_ | kTextAspect);
+  if (state_.caption_ == caption) return;
+  state_.caption_.assign(caption);
+  state_.form_changed_ = static_cast<std::uint16_t>(state_.form_changed_ | kTextAspect);
 }
 
-// --- Snapshots ---------------------------------------------------------------
+// --- The state as a value ----------------------------------------------------
 
-FormModel::Snapshot FormModel::TakeSnapshot() const {
-  Snapshot snapshot;
-  snapshot.controls_.assign(controls_.begin(), controls_.end());
-  snapshot.client_width_ = client_width_;
-  snapshot.client_height_ = client_height_;
-  snapshot.caption_ = caption_;
-  snapshot.announcement_ = announcement_;
-  snapshot.said_ = said_;
-  snapshot.announcement_hearing_ = announcement_hearing_;
-  snapshot.unspoken_hearing_ = unspoken_hearing_;
-  return snapshot;
-}
-
-void FormModel::Restore(const Snapshot& snapshot) {
-  if (snapshot.controls_.size() != controls_.size()) {
-    throw notation::ContractError("a snapshot of another form than " + std::string(design_.name));
+void FormModel::SetState(const State& state) {
+  if (state.controls_.size() != state_.controls_.size()) {
+    throw notation::ContractError("the state of another form than " + std::string(design_.name));
   }
-  for (ControlId control = 0; control < Count(); ++control) {
-    const Shown& saved = snapshot.controls_[static_cast<std::size_t>(control)];
-    Control& state = At(control);
-    std::uint16_t aspects = 0;
-    // Each aspect is written only when it differs: a text keeps its buffer.
-    const auto restore = [&](auto& now, const auto& then, Aspect aspect) {
-      if (now == then) return;
-      now = then;
-      aspects = static_cast<std::uint16_t>(aspects | aspect);
-    };
-    restore(state.text, saved.text, kTextAspect);
-    restore(state.items, saved.items, kItemsAspect);
-    restore(state.item_index, saved.item_index, kItemIndexAspect);
-    restore(state.left, saved.left, kPositionAspect);
-    restore(state.top, saved.top, kPositionAspect);
-    restore(state.font_color, saved.font_color, kFontColorAspect);
-    restore(state.visible, saved.visible, kVisibleAspect);
-    restore(state.enabled, saved.enabled, kEnabledAspect);
-    restore(state.checked, saved.checked, kCheckedAspect);
-    if (aspects != 0) Mark(control, aspects);
-  }
-  SetClientSize(snapshot.client_width_, snapshot.client_height_);
-  SetCaption(snapshot.caption_);
-  announcement_ = snapshot.announcement_;
-  said_ = snapshot.said_;
-  announcement_hearing_ = snapshot.announcement_hearing_;
-  unspoken_hearing_ = snapshot.unspoken_hearing_;
+  state_ = state;
 }
 
 // --- Events ------------------------------------------------------------------
@@ -369,24 +341,27 @@ bool FormModel::Announced(Urgency urgency, ControlId typed_in, bool every_result
   // Nested in another event, the outer one announces.
   if (event_depth_ > 0) return Guarded(body);
   // Before the first user event the listener knows what the window showed.
-  if (!said_) said_ = Hearing();
+  if (!state_.said_) state_.said_ = Hearing();
   announced_by_handler_ = false;
   const bool completed = Guarded(body);
-  if (announced_by_handler_) return completed;
+  if (!announced_by_handler_) AnnounceChanges(urgency, typed_in, every_result);
+  return completed;
+}
+
+void FormModel::AnnounceChanges(Urgency urgency, ControlId typed_in, bool every_result) {
   std::vector<Heard> now = Hearing();
   // The user knows what they typed themselves.
   const auto typed = std::find(announced_controls_.begin(), announced_controls_.end(), typed_in);
   if (typed != announced_controls_.end()) {
     const auto place = static_cast<std::size_t>(typed - announced_controls_.begin());
-    (*said_)[place] = now[place];
-    if (unspoken_hearing_) (*unspoken_hearing_)[place] = now[place];
+    (*state_.said_)[place] = now[place];
+    if (state_.unspoken_hearing_) (*state_.unspoken_hearing_)[place] = now[place];
   }
-  std::string text = ChangesSpoken(*said_, now, every_result, design_.failure.spoken);
+  std::string text = ChangesSpoken(*state_.said_, now, every_result, design_.failure.spoken);
   // Nothing new, and nothing the window still holds to say: no announcement.
-  if (text.empty() && !unspoken_hearing_) return completed;
-  announcement_ = Announcement{std::move(text), urgency};
-  announcement_hearing_ = std::move(now);
-  return completed;
+  if (text.empty() && !state_.unspoken_hearing_) return;
+  state_.announcement_ = Announcement{std::move(text), urgency};
+  state_.announcement_hearing_ = std::move(now);
 }
 
 std::vector<Heard> FormModel::Hearing() const {
@@ -421,7 +396,8 @@ bool FormModel::UserEdit(ControlId edit, std::string_view text) {
 }
 
 bool FormModel::FilterKey(ControlId edit, char32_t& key) {
-  const KeyPressHandler& handler = At(edit).key_press;
+  At(edit);  // checks the id
+  const KeyPressHandler& handler = handlers_[static_cast<std::size_t>(edit)].key_press;
   if (!handler) return key != 0;
   const bool ran = Guarded([&] { handler(key); });
   if (!ran) key = 0;
@@ -442,7 +418,7 @@ std::string FormModel::FilterText(ControlId edit, std::string_view text) {
 bool FormModel::Click(ControlId radio_button) {
   return Announced(Urgency::kNow, -1, true, [&] {
     SetChecked(radio_button);
-    if (const Handler& click = At(radio_button).click) click();
+    if (const Handler& click = handlers_[static_cast<std::size_t>(radio_button)].click) click();
   });
 }
 
@@ -450,19 +426,21 @@ bool FormModel::ChooseItem(ControlId radio_group, int item_index) {
   return Announced(Urgency::kNow, -1, false, [&] {
     if (ItemIndex(radio_group) == item_index) return;
     SetItemIndex(radio_group, item_index);
-    if (const Handler& click = At(radio_group).click) click();
+    if (const Handler& click = handlers_[static_cast<std::size_t>(radio_group)].click) click();
   });
 }
 
 bool FormModel::ClickUp(ControlId spin_button) {
   return Announced(Urgency::kNow, -1, false, [&] {
-    if (const Handler& up = At(spin_button).up) up();
+    At(spin_button);  // checks the id
+    if (const Handler& up = handlers_[static_cast<std::size_t>(spin_button)].up) up();
   });
 }
 
 bool FormModel::ClickDown(ControlId spin_button) {
   return Announced(Urgency::kNow, -1, false, [&] {
-    if (const Handler& down = At(spin_button).down) down();
+    At(spin_button);  // checks the id
+    if (const Handler& down = handlers_[static_cast<std::size_t>(spin_button)].down) down();
   });
 }
 
@@ -487,23 +465,25 @@ bool FormModel::Activate() {
 // --- Reading -----------------------------------------------------------------
 
 void FormModel::Announce(std::string text, Urgency urgency) {
-  announcement_ = Announcement{std::move(text), urgency};
-  announcement_hearing_.reset();
+  state_.announcement_ = Announcement{std::move(text), urgency};
+  state_.announcement_hearing_.reset();
   announced_by_handler_ = true;
 }
 
 void FormModel::AddSpokenSummary(std::function<Heard()> spoken) {
   summaries_.push_back(std::move(spoken));
-  if (said_) said_->push_back({.kind = Heard::Kind::kSummary, .visible = true, .spoken = {}});
+  if (state_.said_)
+    state_.said_->push_back({.kind = Heard::Kind::kSummary, .visible = true, .spoken = {}});
 }
 
 std::optional<FormModel::Announcement> FormModel::TakeAnnouncement() {
-  if (announcement_hearing_) unspoken_hearing_ = std::exchange(announcement_hearing_, {});
-  return std::exchange(announcement_, {});
+  if (state_.announcement_hearing_)
+    state_.unspoken_hearing_ = std::exchange(state_.announcement_hearing_, {});
+  return std::exchange(state_.announcement_, {});
 }
 
 void FormModel::AnnouncementSpoken() {
-  if (unspoken_hearing_) said_ = std::exchange(unspoken_hearing_, {});
+  if (state_.unspoken_hearing_) state_.said_ = std::exchange(state_.unspoken_hearing_, {});
 }
 
 std::string FormModel::SpokenText(ControlId control) const {
@@ -531,9 +511,9 @@ std::string FormModel::SpokenItem(ControlId control, int index) const {
 
 void FormModel::TakeChanges(
     const std::function<void(ControlId control, std::uint16_t aspects)>& visit) {
-  if (form_changed_ != 0) visit(-1, std::exchange(form_changed_, 0));
+  if (state_.form_changed_ != 0) visit(-1, std::exchange(state_.form_changed_, 0));
   // Taken first: a visit that changed the model again would start a new list.
-  visiting_.swap(changed_);
+  visiting_.swap(state_.changed_);
   for (const ControlId control : visiting_) {
     visit(control, std::exchange(At(control).changed, 0));
   }

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -76,7 +77,7 @@ class FormModel {
 
   const FormDesign& Design() const { return design_; }
   notation::DecimalSeparator Separator() const { return separator_; }
-  int Count() const { return static_cast<int>(controls_.size()); }
+  int Count() const { return static_cast<int>(state_.controls_.size()); }
   const ControlDesign& DesignOf(ControlId control) const;
 
   // The control of that name. Throws notation::ContractError for an unknown
@@ -94,6 +95,8 @@ class FormModel {
   static constexpr int kMaxNestedChanges = 32;
 
   // --- Binding (the tool's core) ---------------------------------------------
+  // Each throws notation::ContractError for a control of another kind, whose
+  // handler would never run (FormModelOf refuses it while compiling).
 
   // Edit: its text changed (user or program).
   void OnChange(ControlId edit, Handler handler);
@@ -153,10 +156,10 @@ class FormModel {
   void SetFontColor(ControlId control, Color color);
 
   // The form's client area and caption.
-  int ClientWidth() const { return client_width_; }
-  int ClientHeight() const { return client_height_; }
+  int ClientWidth() const { return state_.client_width_; }
+  int ClientHeight() const { return state_.client_height_; }
   void SetClientSize(int width, int height);
-  const std::string& Caption() const { return caption_; }
+  const std::string& Caption() const { return state_.caption_; }
   void SetCaption(std::string_view caption);
 
   // --- Events (the user, through the window; the window's start) -------------
@@ -247,16 +250,11 @@ class FormModel {
   // come with control -1 and kPositionAspect / kTextAspect.
   void TakeChanges(const std::function<void(ControlId control, std::uint16_t aspects)>& visit);
 
-  // Observes every SetText (changed or not) with the depth of nested program
-  // writes: 0 for a write by the outermost handler, 1 inside a change raised
-  // by a write, ... For tests.
-  using WriteObserver = std::function<void(ControlId control, std::string_view text, int depth)>;
-  void SetWriteObserver(WriteObserver observer) { write_observer_ = std::move(observer); }
-
-  // --- Returning to a saved state (tests and fuzzing) -------------------------
+  // --- The state as a value ----------------------------------------------------
 
  private:
-  // What one control holds and shows.
+  // What one control holds and shows, and what of it changed since the
+  // window last looked (Aspect bits).
   struct Shown {
     std::string text;
     std::vector<std::string> items;
@@ -267,34 +265,43 @@ class FormModel {
     bool visible = true;
     bool enabled = true;
     bool checked = false;
+    std::uint16_t changed = 0;
   };
 
  public:
-  // Everything the controls and the form hold (texts, items, selections,
-  // visibility, enabled and checked states, places, font colours, client size,
-  // caption) and what the listener heard, without the handlers: many sessions
-  // can start from one state without building the model again.
-  class Snapshot {
+  // Everything the controls and the form hold (texts, lines, selections,
+  // visibility, enabled and checked states, places, font colours, client
+  // size, caption), the changes the window has not taken yet, and what the
+  // listener heard and is still to hear: a value apart from the handlers,
+  // which the model binds once.
+  class State {
    private:
     friend class FormModel;
     std::vector<Shown> controls_;
+    std::vector<ControlId> changed_;
+    std::uint16_t form_changed_ = 0;
     int client_width_ = 0;
     int client_height_ = 0;
     std::string caption_;
     std::optional<Announcement> announcement_;
+    // What the listener heard last (none before the first user event), what
+    // the announcement waiting to be taken would have told, and what the one
+    // the window took and has not spoken yet tells.
     std::optional<std::vector<Heard>> said_;
     std::optional<std::vector<Heard>> announcement_hearing_;
     std::optional<std::vector<Heard>> unspoken_hearing_;
   };
-  Snapshot TakeSnapshot() const;
-  // Every control and the form hold again what they held at `snapshot`, which
-  // must come from this model (notation::ContractError otherwise). What differs now is marked
-  // changed, as if written (TakeChanges); no handler runs, and the error box texts stay.
-  void Restore(const Snapshot& snapshot);
+  const State& CurrentState() const { return state_; }
+  // The model holds `state` again, a state of this model (CurrentState; a
+  // notation::ContractError for another model's): its controls, form,
+  // pending changes and listener are as they were then. No handler runs;
+  // the error box texts stay. wemblor's command line starts every
+  // expression so from the state the window starts with.
+  void SetState(const State& state);
 
  private:
-  struct Control : Shown {
-    std::uint16_t changed = 0;
+  // The handlers bound to one control.
+  struct Handlers {
     Handler change;
     Handler click;
     Handler up;
@@ -302,8 +309,9 @@ class FormModel {
     KeyPressHandler key_press;
   };
 
-  const Control& At(ControlId control) const;
-  Control& At(ControlId control);
+  const Shown& At(ControlId control) const;
+  Shown& At(ControlId control);
+  Handlers& HandlersOf(ControlId control, std::initializer_list<Kind> kinds);
   // The set of a radio button: the radio buttons sharing its parent, in
   // design order (none for another control).
   std::span<const ControlId> RadioSetOf(ControlId control) const;
@@ -315,44 +323,185 @@ class FormModel {
   // it shows with `every_result`.
   template <class Body>
   bool Announced(Urgency urgency, ControlId typed_in, bool every_result, Body&& body);
+  // After such an event without an announcement of its own: what of the
+  // results reads otherwise than the listener heard (ChangesSpoken).
+  void AnnounceChanges(Urgency urgency, ControlId typed_in, bool every_result);
   // What a listener would hear now of each announced control, then of each
   // summary.
   std::vector<Heard> Hearing() const;
 
   FormDesign design_;
   notation::DecimalSeparator separator_;
-  std::vector<Control> controls_;
+  State state_;
+  std::vector<Handlers> handlers_;
   // The radio buttons by parent, found once: each set's members, and for
   // every control the index of its set (-1: not a radio button).
   std::vector<std::vector<ControlId>> radio_sets_;
   std::vector<int> radio_set_of_;
-  std::vector<ControlId> changed_;
   std::vector<ControlId> visiting_;
-  std::uint16_t form_changed_ = 0;
-  int client_width_;
-  int client_height_;
-  std::string caption_;
   TextWidth text_width_;
   KeyDownHandler form_key_down_;
   KeyPressHandler form_key_press_;
   Handler form_activate_;
-  WriteObserver write_observer_;
   std::vector<std::string> error_box_texts_;
-  std::optional<Announcement> announcement_;
   bool announced_by_handler_ = false;
   // The controls marked announce_changes, in table order.
   std::vector<ControlId> announced_controls_;
   std::vector<std::function<Heard()>> summaries_;
   // For each control, the labels read at the end of its reading (read_with).
   std::vector<std::vector<ControlId>> read_with_;
-  // What the listener heard last (none before the first user event), what
-  // the announcement waiting to be taken would have told, and what the one
-  // the window took and has not spoken yet tells.
-  std::optional<std::vector<Heard>> said_;
-  std::optional<std::vector<Heard>> announcement_hearing_;
-  std::optional<std::vector<Heard>> unspoken_hearing_;
   int event_depth_ = 0;
   int write_depth_ = 0;
+};
+
+// The model of one tool's window, whose core names its controls by the
+// typed ids of its table (AnyControl, Control; formmodel/design.h): each
+// function takes only ids of `Table`, and those for one kind of control only
+// ids of that kind, so that a misuse stops the build. The untyped functions
+// of FormModel stay for ids found by name at run time (Id).
+//   FormModelOf<VeraridiTable> model(VeraridiDesign(), separator);
+//   model.OnChange(controls::kEditU1, ...);      // an Edit of the table
+//   model.OnChange(controls::kLabelStrom, ...);  // does not compile: a Label
+template <class Table>
+class FormModelOf : public FormModel {
+ public:
+  using Any = AnyControl<Table>;
+  template <Kind K>
+  using ControlOf = Control<Table, K>;
+
+  // Throws notation::ContractError for a design of another table.
+  FormModelOf(const FormDesign& design, notation::DecimalSeparator separator)
+      : FormModel(design, separator) {
+    RequireControls(Table::kControls);
+  }
+
+  using FormModel::Checked;
+  using FormModel::CheckedInSet;
+  using FormModel::ChooseItem;
+  using FormModel::Click;
+  using FormModel::ClickDown;
+  using FormModel::ClickUp;
+  using FormModel::DesignOf;
+  using FormModel::Enabled;
+  using FormModel::FilterKey;
+  using FormModel::FilterText;
+  using FormModel::FontColor;
+  using FormModel::ItemIndex;
+  using FormModel::Items;
+  using FormModel::Left;
+  using FormModel::Move;
+  using FormModel::OnChange;
+  using FormModel::OnClick;
+  using FormModel::OnDownClick;
+  using FormModel::OnKeyPress;
+  using FormModel::OnUpClick;
+  using FormModel::SetChecked;
+  using FormModel::SetEnabled;
+  using FormModel::SetFontColor;
+  using FormModel::SetItemIndex;
+  using FormModel::SetItems;
+  using FormModel::SetText;
+  using FormModel::SetVisible;
+  using FormModel::SpokenItem;
+  using FormModel::SpokenText;
+  using FormModel::Text;
+  using FormModel::Top;
+  using FormModel::UserEdit;
+  using FormModel::Visible;
+  using FormModel::Width;
+
+  const ControlDesign& DesignOf(Any control) const { return DesignOf(control.Index()); }
+
+  void OnChange(ControlOf<Kind::kEdit> edit, Handler handler) {
+    OnChange(edit.Index(), std::move(handler));
+  }
+  void OnKeyPress(ControlOf<Kind::kEdit> edit, KeyPressHandler handler) {
+    OnKeyPress(edit.Index(), std::move(handler));
+  }
+  void OnClick(ControlOf<Kind::kRadioButton> radio_button, Handler handler) {
+    OnClick(radio_button.Index(), std::move(handler));
+  }
+  void OnClick(ControlOf<Kind::kRadioGroup> radio_group, Handler handler) {
+    OnClick(radio_group.Index(), std::move(handler));
+  }
+  void OnUpClick(ControlOf<Kind::kSpinButton> spin_button, Handler handler) {
+    OnUpClick(spin_button.Index(), std::move(handler));
+  }
+  void OnDownClick(ControlOf<Kind::kSpinButton> spin_button, Handler handler) {
+    OnDownClick(spin_button.Index(), std::move(handler));
+  }
+
+  const std::string& Text(Any control) const { return Text(control.Index()); }
+  void SetText(Any control, std::string_view text) { SetText(control.Index(), text); }
+  bool Visible(Any control) const { return Visible(control.Index()); }
+  void SetVisible(Any control, bool visible) { SetVisible(control.Index(), visible); }
+  bool Enabled(Any control) const { return Enabled(control.Index()); }
+  void SetEnabled(Any control, bool enabled) { SetEnabled(control.Index(), enabled); }
+
+  bool Checked(ControlOf<Kind::kRadioButton> radio_button) const {
+    return Checked(radio_button.Index());
+  }
+  void SetChecked(ControlOf<Kind::kRadioButton> radio_button) { SetChecked(radio_button.Index()); }
+  // The radio button of the set that is checked; none when none is.
+  std::optional<ControlOf<Kind::kRadioButton>> CheckedInSet(
+      ControlOf<Kind::kRadioButton> any_member) const {
+    const ControlId checked = CheckedInSet(any_member.Index());
+    if (checked < 0) return std::nullopt;
+    return ControlOf<Kind::kRadioButton>(checked);
+  }
+
+  // Radio groups and list boxes.
+  template <Kind K>
+  requires(K == Kind::kRadioGroup ||
+           K == Kind::kListBox) const std::vector<std::string>& Items(ControlOf<K> control) const {
+    return Items(control.Index());
+  }
+  template <Kind K>
+  requires(K == Kind::kRadioGroup ||
+           K == Kind::kListBox) void SetItems(ControlOf<K> control, std::vector<std::string> items,
+                                              int item_index = -1) {
+    SetItems(control.Index(), std::move(items), item_index);
+  }
+  template <Kind K>
+  requires(K == Kind::kRadioGroup ||
+           K == Kind::kListBox) int ItemIndex(ControlOf<K> control) const {
+    return ItemIndex(control.Index());
+  }
+  template <Kind K>
+  requires(K == Kind::kRadioGroup || K == Kind::kListBox) void SetItemIndex(ControlOf<K> control,
+                                                                            int item_index) {
+    SetItemIndex(control.Index(), item_index);
+  }
+  template <Kind K>
+  requires(K == Kind::kRadioGroup || K == Kind::kListBox) std::string
+      SpokenItem(ControlOf<K> control, int index)
+  const { return SpokenItem(control.Index(), index); }
+
+  int Left(Any control) const { return Left(control.Index()); }
+  int Top(Any control) const { return Top(control.Index()); }
+  void Move(Any control, int left, int top) { Move(control.Index(), left, top); }
+  int Width(Any control) const { return Width(control.Index()); }
+  Color FontColor(Any control) const { return FontColor(control.Index()); }
+  void SetFontColor(Any control, Color color) { SetFontColor(control.Index(), color); }
+  std::string SpokenText(Any control) const { return SpokenText(control.Index()); }
+
+  bool UserEdit(ControlOf<Kind::kEdit> edit, std::string_view text) {
+    return UserEdit(edit.Index(), text);
+  }
+  bool FilterKey(ControlOf<Kind::kEdit> edit, char32_t& key) {
+    return FilterKey(edit.Index(), key);
+  }
+  std::string FilterText(ControlOf<Kind::kEdit> edit, std::string_view text) {
+    return FilterText(edit.Index(), text);
+  }
+  bool Click(ControlOf<Kind::kRadioButton> radio_button) { return Click(radio_button.Index()); }
+  bool ChooseItem(ControlOf<Kind::kRadioGroup> radio_group, int item_index) {
+    return ChooseItem(radio_group.Index(), item_index);
+  }
+  bool ClickUp(ControlOf<Kind::kSpinButton> spin_button) { return ClickUp(spin_button.Index()); }
+  bool ClickDown(ControlOf<Kind::kSpinButton> spin_button) {
+    return ClickDown(spin_button.Index());
+  }
 };
 
 }  // namespace formmodel

@@ -1,9 +1,10 @@
 #pragma once
 
 // The accessibility events the forms controls send themselves, beside what Qt
-// sends for them: a label's text changes, a shown or hidden panel. Only the
-// controls and the window use it; it knows no control class, so the
-// interfaces of forms/accessible.h can know every one.
+// sends for them: an announcement, the current line of a list that takes the
+// focus, a shown or hidden panel. Only the controls and the window use it; it
+// knows no control class, so the interfaces of forms/accessible.h can know
+// every one.
 
 #include <functional>
 
@@ -13,11 +14,12 @@ class QWidget;
 
 namespace forms {
 
-// Sees each accessibility event that the forms controls send themselves (a
-// label's text and name changes, an announcement, a shown panel), before Qt
-// gets it. For tests: Qt passes events on only while assistive technology
-// listens, which it never does on the offscreen platform. Returns the
-// observer it replaces; an empty one observes nothing.
+// Sees each accessibility event that the forms controls send themselves (an
+// announcement, a list's focused line, the states of a shown panel), before
+// Qt gets it; not those Qt sends for the widgets itself. For tests: Qt
+// passes events on only while assistive technology listens, which it never
+// does on the offscreen platform. Returns the observer it replaces; an empty
+// one observes nothing.
 using AccessibleEventObserver = std::function<void(const QAccessibleEvent& event)>;
 AccessibleEventObserver SetAccessibleEventObserver(AccessibleEventObserver observer);
 

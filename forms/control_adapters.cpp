@@ -58,16 +58,22 @@ void PlaceAsDesigned(QWidget* widget, const ControlDesign& design) {
 
 // A widget that takes nothing from the design but its place.
 template <class Plain>
-QWidget* BuildPlain(const ControlHost& host, ControlId control, QWidget* parent) {
+Plain* BuildPlain(const ControlHost& host, ControlId control, QWidget* parent) {
   auto* widget = new Plain(parent);
   PlaceAsDesigned(widget, DesignOf(host, control));
   return widget;
 }
 
 // The parts a kind has no use for.
-void NoBinding(ControlHost& /*host*/, ControlId /*control*/, QWidget* /*widget*/) {}
-void NothingToMirror(const ControlHost& /*host*/, ControlId /*control*/, QWidget* /*widget*/,
+template <class Widget>
+void NoBinding(ControlHost& /*host*/, ControlId /*control*/, Widget* /*widget*/) {}
+template <class Widget>
+void NothingToMirror(ControlHost& /*host*/, ControlId /*control*/, Widget* /*widget*/,
                      std::uint16_t /*aspects*/) {}
+template <class Widget>
+int ItsWidth(Widget* widget, std::string_view /*text*/) {
+  return widget->width();
+}
 
 // What a screen reader reads for each line of a list.
 QStringList SpokenItems(const ControlHost& host, ControlId control) {
@@ -113,7 +119,7 @@ formmodel::Color TextColor(const ControlHost& host, ControlId control) {
                                 formmodel::BackgroundBehind(host.Model().Design(), control));
 }
 
-QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
+Label* Build(const ControlHost& host, ControlId control, QWidget* parent) {
   const ControlDesign& design = DesignOf(host, control);
   auto* label = new Label(parent, TextOf(host, control));
   if (!design.font.family.empty()) label->setFont(ToQFont(design.font));
@@ -131,23 +137,19 @@ QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
   return label;
 }
 
-void Bind(ControlHost& host, ControlId control, QWidget* widget) {
+void Bind(ControlHost& host, ControlId control, Label* label) {
   const std::string_view named = DesignOf(host, control).label_for;
-  if (!named.empty()) {
-    static_cast<Label*>(widget)->setBuddy(host.Widget(host.Model().Id(named)));
-  }
+  if (!named.empty()) label->setBuddy(host.Widget(host.Model().Id(named)));
 }
 
-void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::uint16_t aspects) {
-  auto* label = static_cast<Label*>(widget);
+void Mirror(ControlHost& host, ControlId control, Label* label, std::uint16_t aspects) {
   if (aspects & formmodel::kTextAspect) {
     label->SetText(TextOf(host, control), Spoken(host, control));
   }
   // The label whose reading this one ends reads otherwise now.
   const std::string_view with = DesignOf(host, control).read_with;
   if (!with.empty() && (aspects & (formmodel::kTextAspect | formmodel::kVisibleAspect))) {
-    const ControlId read = host.Model().Id(with);
-    static_cast<Label*>(host.Widget(read))->SetText(TextOf(host, read), Spoken(host, read));
+    host.MirrorAgain(host.Model().Id(with), formmodel::kTextAspect);
   }
   if (aspects & formmodel::kFontColorAspect) {
     const formmodel::Color color = TextColor(host, control);
@@ -157,11 +159,13 @@ void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::ui
   }
 }
 
+int TextWidth(Label* label, std::string_view text) { return label->WidthFor(ToQString(text)); }
+
 }  // namespace label
 
 namespace edit {
 
-QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
+Edit* Build(const ControlHost& host, ControlId control, QWidget* parent) {
   const ControlDesign& design = DesignOf(host, control);
   auto* edit = new Edit(parent, TextOf(host, control));
   edit->setGeometry(design.left, design.top, design.width,
@@ -169,24 +173,22 @@ QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
   return edit;
 }
 
-void Bind(ControlHost& host, ControlId control, QWidget* widget) {
-  auto* edit = static_cast<Edit*>(widget);
+void Bind(ControlHost& host, ControlId control, Edit* edit) {
   edit->OnKeyPress([&host, control](char32_t& key) {
-    host.Model().FilterKey(control, key);
-    host.ShowNewErrorBoxes();
+    host.Filter([&] { host.Model().FilterKey(control, key); });
   });
   // A pasted or dropped text as if typed: each character through the filter.
   edit->OnPaste([&host, control](const QString& text) {
-    const std::string filtered = host.Model().FilterText(control, ToUtf8(text));
-    host.ShowNewErrorBoxes();
+    std::string filtered;
+    host.Filter([&] { filtered = host.Model().FilterText(control, ToUtf8(text)); });
     return ToQString(filtered);
   });
   QObject::connect(edit, &QLineEdit::textEdited, edit, [&host, control](const QString& text) {
-    host.Finish(host.Model().UserEdit(control, ToUtf8(text)));
+    host.Dispatch([&] { return host.Model().UserEdit(control, ToUtf8(text)); });
   });
 }
 
-void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::uint16_t aspects) {
+void Mirror(ControlHost& host, ControlId control, Edit* edit, std::uint16_t aspects) {
   // A hidden field takes its text when it is shown: the divider writes every
   // result into the hidden fields of the sought values, and each write would
   // send a screen reader events about a field it cannot reach.
@@ -194,7 +196,6 @@ void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::ui
       !host.Model().Visible(control)) {
     return;
   }
-  auto* edit = static_cast<Edit*>(widget);
   const QString text = TextOf(host, control);
   // The field being typed in already shows it, with its cursor and undo.
   if (edit->text() != text) edit->SetProgramText(text);
@@ -204,30 +205,29 @@ void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::ui
 
 namespace spin_button {
 
-void Bind(ControlHost& host, ControlId control, QWidget* widget) {
-  auto* spin = static_cast<SpinButton*>(widget);
-  spin->OnUpClick([&host, control] { return host.Finish(host.Model().ClickUp(control)); });
-  spin->OnDownClick([&host, control] { return host.Finish(host.Model().ClickDown(control)); });
+void Bind(ControlHost& host, ControlId control, SpinButton* spin) {
+  spin->OnUpClick(
+      [&host, control] { return host.Dispatch([&] { return host.Model().ClickUp(control); }); });
+  spin->OnDownClick(
+      [&host, control] { return host.Dispatch([&] { return host.Model().ClickDown(control); }); });
 }
 
 }  // namespace spin_button
 
 namespace radio_button {
 
-QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
+RadioButton* Build(const ControlHost& host, ControlId control, QWidget* parent) {
   auto* button = new RadioButton(parent, TextOf(host, control));
   button->SetChecked(host.Model().Checked(control));
   PlaceAsDesigned(button, DesignOf(host, control));
   return button;
 }
 
-void Bind(ControlHost& host, ControlId control, QWidget* widget) {
-  static_cast<RadioButton*>(widget)->OnClick(
-      [&host, control] { host.Finish(host.Model().Click(control)); });
+void Bind(ControlHost& host, ControlId control, RadioButton* button) {
+  button->OnClick([&host, control] { host.Dispatch([&] { return host.Model().Click(control); }); });
 }
 
-void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::uint16_t aspects) {
-  auto* button = static_cast<RadioButton*>(widget);
+void Mirror(ControlHost& host, ControlId control, RadioButton* button, std::uint16_t aspects) {
   if (aspects & formmodel::kTextAspect) button->setText(TextOf(host, control));
   if (aspects & formmodel::kCheckedAspect) button->SetChecked(host.Model().Checked(control));
 }
@@ -236,7 +236,7 @@ void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::ui
 
 namespace radio_group {
 
-QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
+RadioGroup* Build(const ControlHost& host, ControlId control, QWidget* parent) {
   auto* group = new RadioGroup(parent, TextOf(host, control));
   PlaceAsDesigned(group, DesignOf(host, control));
   group->SetItems(ToQStringList(host.Model().Items(control)));
@@ -244,15 +244,13 @@ QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
   return group;
 }
 
-void Bind(ControlHost& host, ControlId control, QWidget* widget) {
-  auto* group = static_cast<RadioGroup*>(widget);
+void Bind(ControlHost& host, ControlId control, RadioGroup* group) {
   group->OnClick([&host, control, group] {
-    host.Finish(host.Model().ChooseItem(control, group->ItemIndex()));
+    host.Dispatch([&] { return host.Model().ChooseItem(control, group->ItemIndex()); });
   });
 }
 
-void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::uint16_t aspects) {
-  auto* group = static_cast<RadioGroup*>(widget);
+void Mirror(ControlHost& host, ControlId control, RadioGroup* group, std::uint16_t aspects) {
   if (aspects & formmodel::kTextAspect) group->setTitle(TextOf(host, control));
   MirrorLines(host, control, group, aspects);
 }
@@ -261,7 +259,7 @@ void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::ui
 
 namespace list_box {
 
-QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
+ListBox* Build(const ControlHost& host, ControlId control, QWidget* parent) {
   const ControlDesign& design = DesignOf(host, control);
   auto* list = new ListBox(parent);
   list->SetBorder(design.border);
@@ -271,31 +269,29 @@ QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
   return list;
 }
 
-void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::uint16_t aspects) {
-  MirrorLines(host, control, static_cast<ListBox*>(widget), aspects);
+void Mirror(ControlHost& host, ControlId control, ListBox* list, std::uint16_t aspects) {
+  MirrorLines(host, control, list, aspects);
 }
 
 }  // namespace list_box
 
 namespace group_box {
 
-QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
+GroupBox* Build(const ControlHost& host, ControlId control, QWidget* parent) {
   auto* group = new GroupBox(parent, TextOf(host, control));
   PlaceAsDesigned(group, DesignOf(host, control));
   return group;
 }
 
-void Mirror(const ControlHost& host, ControlId control, QWidget* widget, std::uint16_t aspects) {
-  if (aspects & formmodel::kTextAspect) {
-    static_cast<GroupBox*>(widget)->setTitle(TextOf(host, control));
-  }
+void Mirror(ControlHost& host, ControlId control, GroupBox* group, std::uint16_t aspects) {
+  if (aspects & formmodel::kTextAspect) group->setTitle(TextOf(host, control));
 }
 
 }  // namespace group_box
 
 namespace panel {
 
-QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
+Panel* Build(const ControlHost& host, ControlId control, QWidget* parent) {
   const ControlDesign& design = DesignOf(host, control);
   auto* panel = new Panel(parent);
   if (IsSet(design.background)) panel->SetColor(ToQColor(design.background));
@@ -307,7 +303,7 @@ QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
 
 namespace shape {
 
-QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
+Shape* Build(const ControlHost& host, ControlId control, QWidget* parent) {
   const ControlDesign& design = DesignOf(host, control);
   auto* shape = new Shape(
       parent, design.kind == Kind::kCircle ? Shape::Kind::kCircle : Shape::Kind::kRectangle);
@@ -320,22 +316,65 @@ QWidget* Build(const ControlHost& host, ControlId control, QWidget* parent) {
 
 }  // namespace shape
 
-// One adapter per formmodel::Kind, in the order of its values.
+// The widget an adapter's build made, as the class it made: the one cast of
+// the adapters, which get back only the widgets their builds made.
+template <class Widget>
+Widget* AsBuilt(QWidget* widget) {
+  return static_cast<Widget*>(widget);
+}
+
+// The adapter of the kind `kind`, whose build makes a `Widget`: its other
+// parts get the widget back as that class (AsBuilt).
+template <Kind kind, class Widget, Widget* (*build)(const ControlHost&, ControlId, QWidget*),
+          void (*bind)(ControlHost&, ControlId, Widget*),
+          void (*mirror)(ControlHost&, ControlId, Widget*, std::uint16_t),
+          int (*text_width)(Widget*, std::string_view) = &ItsWidth<Widget>>
+constexpr ControlAdapter Adapter() {
+  return {
+      kind,
+      [](const ControlHost& host, ControlId control, QWidget* parent) -> QWidget* {
+        return build(host, control, parent);
+      },
+      [](ControlHost& host, ControlId control, QWidget* widget) {
+        bind(host, control, AsBuilt<Widget>(widget));
+      },
+      [](ControlHost& host, ControlId control, QWidget* widget, std::uint16_t aspects) {
+        mirror(host, control, AsBuilt<Widget>(widget), aspects);
+      },
+      [](QWidget* widget, std::string_view text) {
+        return text_width(AsBuilt<Widget>(widget), text);
+      },
+  };
+}
+
+// One adapter per formmodel::Kind, at the place of its value.
 constexpr ControlAdapter kAdapters[] = {
-    {&label::Build, &label::Bind, &label::Mirror},                       // kLabel
-    {&edit::Build, &edit::Bind, &edit::Mirror},                          // kEdit
-    {&BuildPlain<SpinButton>, &spin_button::Bind, &NothingToMirror},     // kSpinButton
-    {&radio_button::Build, &radio_button::Bind, &radio_button::Mirror},  // kRadioButton
-    {&radio_group::Build, &radio_group::Bind, &radio_group::Mirror},     // kRadioGroup
-    {&list_box::Build, &NoBinding, &list_box::Mirror},                   // kListBox
-    {&group_box::Build, &NoBinding, &group_box::Mirror},                 // kGroupBox
-    {&panel::Build, &NoBinding, &NothingToMirror},                       // kPanel
-    {&shape::Build, &NoBinding, &NothingToMirror},                       // kRectangle
-    {&shape::Build, &NoBinding, &NothingToMirror},                       // kCircle
-    {&BuildPlain<Image>, &NoBinding, &NothingToMirror},                  // kImage
+    Adapter<Kind::kLabel, Label, &label::Build, &label::Bind, &label::Mirror, &label::TextWidth>(),
+    Adapter<Kind::kEdit, Edit, &edit::Build, &edit::Bind, &edit::Mirror>(),
+    Adapter<Kind::kSpinButton, SpinButton, &BuildPlain<SpinButton>, &spin_button::Bind,
+            &NothingToMirror<SpinButton>>(),
+    Adapter<Kind::kRadioButton, RadioButton, &radio_button::Build, &radio_button::Bind,
+            &radio_button::Mirror>(),
+    Adapter<Kind::kRadioGroup, RadioGroup, &radio_group::Build, &radio_group::Bind,
+            &radio_group::Mirror>(),
+    Adapter<Kind::kListBox, ListBox, &list_box::Build, &NoBinding<ListBox>, &list_box::Mirror>(),
+    Adapter<Kind::kGroupBox, GroupBox, &group_box::Build, &NoBinding<GroupBox>,
+            &group_box::Mirror>(),
+    Adapter<Kind::kPanel, Panel, &panel::Build, &NoBinding<Panel>, &NothingToMirror<Panel>>(),
+    Adapter<Kind::kRectangle, Shape, &shape::Build, &NoBinding<Shape>, &NothingToMirror<Shape>>(),
+    Adapter<Kind::kCircle, Shape, &shape::Build, &NoBinding<Shape>, &NothingToMirror<Shape>>(),
+    Adapter<Kind::kImage, Image, &BuildPlain<Image>, &NoBinding<Image>, &NothingToMirror<Image>>(),
 };
 static_assert(std::size(kAdapters) == static_cast<std::size_t>(Kind::kImage) + 1,
               "one adapter for every kind of control");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < std::size(kAdapters); ++i) {
+        if (static_cast<std::size_t>(kAdapters[i].kind) != i) return false;
+      }
+      return true;
+    }(),
+    "each adapter at the place of its kind");
 
 }  // namespace
 
@@ -358,10 +397,6 @@ QFont ToQFont(const formmodel::Font& design) {
   font.setBold(design.bold);
   font.setItalic(design.italic);
   return font;
-}
-
-int LabelWidthFor(QWidget* label, std::string_view text) {
-  return static_cast<Label*>(label)->WidthFor(ToQString(text));
 }
 
 }  // namespace forms::detail

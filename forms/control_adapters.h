@@ -9,6 +9,7 @@
 // (forms/accessible.h): Qt asks for it by object, not by kind.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include <QColor>
@@ -26,18 +27,28 @@ class ControlHost {
   virtual formmodel::FormModel& Model() const = 0;
   // The widget of a control built before; nullptr for an id that is none.
   virtual QWidget* Widget(formmodel::ControlId control) const = 0;
-  // Ends an event of the model: mirrors its changes, tells its announcement,
-  // shows its error boxes. Returns `completed`.
-  virtual bool Finish(bool completed) = 0;
-  // Shows the error boxes of a key or paste filter, whose edit is still
-  // taking its change: nothing is mirrored yet.
-  virtual void ShowNewErrorBoxes() = 0;
+  // Runs one event of the model, `event`, which calls into it and returns
+  // whether its handlers ran to the end, then ends it: mirrors its changes,
+  // tells its announcement, shows its error boxes. Returns what `event`
+  // returned. What the user does reaches the model only through here and
+  // Filter, the window's boundary (ModelForm): an exception that leaves the
+  // model there ends the program with its message.
+  virtual bool Dispatch(const std::function<bool()>& event) = 0;
+  // Runs a key or paste filter of an edit, which is still taking its change:
+  // only the filter's error boxes show, nothing is mirrored yet.
+  virtual void Filter(const std::function<void()>& filter) = 0;
+  // Writes the given aspects of a control into its widget again: a label
+  // whose reading another one ends reads otherwise when that one changes.
+  virtual void MirrorAgain(formmodel::ControlId control, std::uint16_t aspects) = 0;
 
  protected:
   ~ControlHost() = default;
 };
 
+// The adapter of one kind of control. Its parts take the widget as the
+// class its build made (forms/control_adapters.cpp: one template casts it).
 struct ControlAdapter {
+  formmodel::Kind kind;
   // A new widget in `parent` with the control's design and the model's state,
   // placed as designed (an auto-size label sized to its text).
   QWidget* (*build)(const ControlHost& host, formmodel::ControlId control, QWidget* parent);
@@ -46,8 +57,11 @@ struct ControlAdapter {
   void (*bind)(ControlHost& host, formmodel::ControlId control, QWidget* widget);
   // Writes what changed of its own aspects (formmodel::Aspect bits) into the
   // widget.
-  void (*mirror)(const ControlHost& host, formmodel::ControlId control, QWidget* widget,
+  void (*mirror)(ControlHost& host, formmodel::ControlId control, QWidget* widget,
                  std::uint16_t aspects);
+  // The width the widget takes showing `text`, measured without showing it
+  // (auto-size labels); the widget's width for the other kinds.
+  int (*text_width)(QWidget* widget, std::string_view text);
 };
 
 const ControlAdapter& AdapterOf(formmodel::Kind kind);
@@ -56,9 +70,5 @@ const ControlAdapter& AdapterOf(formmodel::Kind kind);
 // Qt's.
 QColor ToQColor(formmodel::Color color);
 QFont ToQFont(const formmodel::Font& design);
-
-// The width of the auto-size label `label` showing `text`, measured without
-// showing it.
-int LabelWidthFor(QWidget* label, std::string_view text);
 
 }  // namespace forms::detail

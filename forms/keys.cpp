@@ -80,7 +80,6 @@ KeyDown KeyDownOf(const QKeyEvent& event) {
   KeyDown down;
   down.key = event.key();
   down.modifiers = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  down.native_virtual_key = event.nativeVirtualKey();
   return down;
 }
 

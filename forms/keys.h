@@ -9,14 +9,12 @@ class QKeyEvent;
 namespace forms {
 
 // A key going down, as the window's key-down handler sees it: the Qt key code
-// (Qt::Key_F1, Qt::Key_C, ...), the held Shift, Ctrl and Alt, and the
-// platform's own key code (the X11 keysym; 0 under the offscreen platform).
-// A handler sets `consumed` to stop the default handling of the key; the
-// typed character of the same key is delivered all the same.
+// (Qt::Key_F1, Qt::Key_C, ...) and the held Shift, Ctrl and Alt. A handler
+// sets `consumed` to stop the default handling of the key; the typed
+// character of the same key is delivered all the same.
 struct KeyDown {
   int key = 0;
   Qt::KeyboardModifiers modifiers;
-  unsigned native_virtual_key = 0;
   bool consumed = false;
 };
 

@@ -55,8 +55,6 @@ void Label::SetBackgroundColor(const QColor& color) {
   setAutoFillBackground(true);
 }
 
-void Label::SetTransparent() { setAutoFillBackground(false); }
-
 void Label::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
   if (event->type() == QEvent::FontChange) {

@@ -68,12 +68,8 @@ class Label : public QLabel {
   bool ReadElsewhere() const { return read_elsewhere_; }
 
   void SetFontColor(const QColor& color);
-  // An opaque background behind the text; SetTransparent shows the parent.
+  // An opaque background behind the text.
   void SetBackgroundColor(const QColor& color);
-  void SetTransparent();
-
-  // The hint shown when the mouse rests on the label.
-  void SetHint(const QString& hint) { setToolTip(hint); }
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "forms/model_form.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include <QFocusEvent>
 #include <QMetaObject>
 #include <QPointer>
+#include <QtGlobal>
 
 #include "forms/accessible.h"
 #include "forms/accessible_events.h"
@@ -21,6 +23,25 @@ namespace forms {
 
 using formmodel::ControlDesign;
 using formmodel::ControlId;
+
+namespace {
+
+// Runs `call`, a call from Qt into the model, and returns what it returns:
+// the window's one boundary (ModelForm). What leaves the model's guard is
+// no error of the user's but a broken contract, and Qt's event delivery
+// passes no exception on: the program ends here, with the message.
+template <class Call>
+auto AtBoundary(const Call& call) -> decltype(call()) {
+  try {
+    return call();
+  } catch (const std::exception& broken) {
+    qFatal("%s", broken.what());
+  } catch (...) {
+    qFatal("an exception of unknown type left an event of the window");
+  }
+}
+
+}  // namespace
 
 ModelForm::ModelForm(QWidget* parent) : Form(parent) {
   // Before any control exists: Qt keeps the first interface it makes.
@@ -79,17 +100,17 @@ void ModelForm::Build(formmodel::FormModel& model) {
                             .shift = (key.modifiers & Qt::ShiftModifier) != 0,
                             .alt = (key.modifiers & Qt::AltModifier) != 0,
                             .ctrl = (key.modifiers & Qt::ControlModifier) != 0};
-    Finish(model_->FormKeyDown(down));
+    Dispatch([&] { return model_->FormKeyDown(down); });
     key.consumed = down.consumed;
   });
-  OnKeyPress([this](char32_t& key) { Finish(model_->FormKeyPress(key)); });
+  OnKeyPress([this](char32_t& key) { Dispatch([&] { return model_->FormKeyPress(key); }); });
 
   // The widgets show the model as it is now; older changes are no news.
   model.TakeChanges([](ControlId, std::uint16_t) {});
   // An auto-size label's width is that of its widget showing the text,
   // measured without showing it: the handler that asks has not finished.
   model.SetTextWidth([this](ControlId control, std::string_view text) {
-    return detail::LabelWidthFor(Widget(control), text);
+    return detail::AdapterOf(model_->DesignOf(control).kind).text_width(Widget(control), text);
   });
 }
 
@@ -145,8 +166,21 @@ void ModelForm::ChainTabs() {
 }
 
 bool ModelForm::RunEvent(const formmodel::FormModel::Handler& handler) {
-  return Finish(model_->Run(handler));
+  return Dispatch([&] { return model_->Run(handler); });
 }
+
+bool ModelForm::Dispatch(const std::function<bool()>& event) {
+  return AtBoundary([&] { return Finish(event()); });
+}
+
+void ModelForm::Filter(const std::function<void()>& filter) {
+  AtBoundary([&] {
+    filter();
+    ShowNewErrorBoxes();
+  });
+}
+
+void ModelForm::MirrorAgain(ControlId control, std::uint16_t aspects) { Mirror(control, aspects); }
 
 bool ModelForm::Finish(bool completed) {
   model_->TakeChanges(
@@ -166,7 +200,9 @@ void ModelForm::KeepFocusShown() {
   setFocus(Qt::OtherFocusReason);
 }
 
-void ModelForm::Activated() { Finish(model_->Activate()); }
+void ModelForm::Activated() {
+  Dispatch([this] { return model_->Activate(); });
+}
 
 bool ModelForm::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,12 @@ namespace forms {
 // the program wrote into another edit shows from its start. The error boxes
 // the model raised during an event show after the widgets took the new
 // state; the focus then stays where it was.
+// Every call from Qt into the model passes one boundary here (Dispatch,
+// Filter, RunEvent): the model's guard has turned every error of the user's
+// into an error box text, so an exception that still leaves it is a broken
+// contract (notation::ContractError or another std::logic_error). It must
+// not unwind through Qt's event delivery, which does not pass exceptions on:
+// the program ends there with the exception's message (qFatal).
 // The tool's window derives from it, holds its core (which holds the model)
 // and adds only what is its own (a picture to draw, the clipboard):
 //   TFormVeRaridi(separator) : core_(separator) {
@@ -53,7 +60,8 @@ class ModelForm : public Form, private detail::ControlHost {
   const formmodel::FormModel& ModelState() const { return *model_; }
 
   // Runs one event of the model (FormCreate, or any handler), then mirrors and
-  // shows its error box, if any. Returns whether it ran to its end.
+  // shows its error box, if any. Returns whether it ran to its end; a broken
+  // contract ends the program.
   //   RunEvent([this] { core_.FormCreate(); });
   bool RunEvent(const formmodel::FormModel::Handler& handler);
 
@@ -75,9 +83,7 @@ class ModelForm : public Form, private detail::ControlHost {
 
   formmodel::FormModel& Model() const override { return *model_; }
 
-  // Writes every change of the model into the widgets, then shows the error
-  // boxes raised since the last call. `completed` is passed through.
-  bool Finish(bool completed) override;
+  bool Dispatch(const std::function<bool()>& event) override;
 
   // The window itself taking the focus (activated with no control focused,
   // or Tab from its only control) runs the model's Activate event.
@@ -89,8 +95,13 @@ class ModelForm : public Form, private detail::ControlHost {
   // and gives it what every kind shares.
   void BuildControl(formmodel::ControlId control);
   void ChainTabs();
+  void Filter(const std::function<void()>& filter) override;
+  void MirrorAgain(formmodel::ControlId control, std::uint16_t aspects) override;
+  // Writes every change of the model into the widgets, then shows the error
+  // boxes raised since the last call. `completed` is passed through.
+  bool Finish(bool completed);
   void Mirror(formmodel::ControlId control, std::uint16_t aspects);
-  void ShowNewErrorBoxes() override;
+  void ShowNewErrorBoxes();
   void TakeAnnouncement();
   // A control hidden while it had the focus gives it to the window.
   void KeepFocusShown();

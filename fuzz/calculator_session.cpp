@@ -400,7 +400,7 @@ class Session {
 
   FuzzInput& input_;
   CalculatorForm& form_;
-  formmodel::FormModel& model_;
+  calculator::CalculatorModel& model_;
   const CalculatorState& state_;
   FuzzPlatform& platform_;
   const CalculatorBounds& bounds_;

@@ -19,11 +19,15 @@
 //  - a resistor the mode chose is an entry of the table and shows as its
 //    label, and a pair chosen in mode 2 carries a current inside the search
 //    window;
-//  - a pair that mode 2 took from its last search instead of searching again
-//    is the pair a fresh FindBestPairFast finds for the inputs as they stand.
+//  - the search mode 2 remembers, and takes instead of searching again for
+//    the same inputs, has the pair a fresh FindBestPairFast finds for the
+//    inputs as they stand, on the table as it stands (checked once an input
+//    for each search and table).
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +39,7 @@
 #include "divider/fast_pair_search.h"
 #include "divider/pair_search_detail.h"
 #include "formmodel/form_model.h"
+#include "fuzz/divider_memory.h"
 #include "fuzz/form_fuzzing.h"
 #include "fuzz/fuzz_support.h"
 #include "notation/errors.h"
@@ -44,7 +49,6 @@
 namespace {
 
 using formmodel::ControlId;
-using formmodel::FormModel;
 
 namespace controls = divider::controls;
 
@@ -55,17 +59,18 @@ namespace controls = divider::controls;
 // four did not, at two thirds or half of the executions.
 constexpr int kMaxEvents = 4;
 
-constexpr std::array<ControlId, 7> kEdits = {
+constexpr std::array<controls::Edit, 7> kEdits = {
     controls::kEditU1,       controls::kEditU2,       controls::kEditR1,      controls::kEditR2,
     controls::kEditStromMax, controls::kEditStromMin, controls::kEditToleranz};
 
 // The spin buttons by the edit they step (R1, R2, the current).
-constexpr std::array<ControlId, 3> kSpinButtons = {controls::kSpinButtonR1, controls::kSpinButtonR2,
-                                                   controls::kSpinButtonStrom};
+constexpr std::array<controls::SpinButton, 3> kSpinButtons = {
+    controls::kSpinButtonR1, controls::kSpinButtonR2, controls::kSpinButtonStrom};
 
 // The tolerance range: ends, difference, percentage.
-constexpr std::array<ControlId, 4> kRange = {controls::kLabelU2min, controls::kLabelU2max,
-                                             controls::kLabelU2Delta, controls::kLabelDeltaProzent};
+constexpr std::array<controls::Label, 4> kRange = {controls::kLabelU2min, controls::kLabelU2max,
+                                                   controls::kLabelU2Delta,
+                                                   controls::kLabelDeltaProzent};
 
 // The keys the fields care about: digits, both separators, the resistor
 // letters, and some the filters drop.
@@ -88,7 +93,7 @@ enum class Shows {
 
 Shows LabelShows(ControlId label) {
   constexpr struct {
-    ControlId label;
+    controls::Label label;
     Shows shows;
   } kLabels[] = {
       {controls::kLabelStrom, Shows::kCurrent},
@@ -106,7 +111,7 @@ Shows LabelShows(ControlId label) {
       {controls::kLabelUtoleranz, Shows::kQuantity},
   };
   for (const auto& known : kLabels) {
-    if (known.label == label) return known.shows;
+    if (known.label.Index() == label) return known.shows;
   }
   return Shows::kFixed;
 }
@@ -137,8 +142,6 @@ class Session {
 
   void Run() {
     for (int event = 0; event < kMaxEvents && !input_.Empty(); ++event) {
-      recalculations_ = form_.Solver().Recalculations();
-      pair_searches_ = form_.Solver().PairSearches();
       std::string description;
       // The field whose text a resistor arrow reads, before the click.
       std::optional<std::string> stepped_text;
@@ -146,7 +149,7 @@ class Session {
         case 0:
         case 1:
         case 2: {
-          const ControlId edit = kEdits[input_.Byte() % kEdits.size()];
+          const controls::Edit edit = kEdits[input_.Byte() % kEdits.size()];
           description = fuzz::EditEvent(input_, model_, edit, kKeys);
           break;
         }
@@ -164,7 +167,7 @@ class Session {
         }
         default: {
           const std::uint8_t which = input_.Byte() % 3;
-          const ControlId spin_button = kSpinButtons[which];
+          const controls::SpinButton spin_button = kSpinButtons[which];
           const bool up = input_.Bool();
           description =
               std::string(up ? "up " : "down ") + std::string(model_.DesignOf(spin_button).name);
@@ -234,7 +237,8 @@ class Session {
         case Shows::kResistor:
           if (text != kFailed) {
             resistor_label_changed = true;
-            const double chosen = change.control == controls::kLabelR1 ? state.R1 : state.R2;
+            const double chosen =
+                change.control == controls::kLabelR1.Index() ? state.R1 : state.R2;
             FUZZ_CHECK(fuzz::IsTableEntry(form_.Solver().StandardValues(), chosen) &&
                            text == notation::ResistanceToText(chosen),
                        what() + " for " + fuzz::Describe(chosen));
@@ -265,7 +269,7 @@ class Session {
 
     // No range beside values it does not belong to.
     int range_marks = 0;
-    for (const ControlId label : kRange) range_marks += model_.Text(label) == kFailed;
+    for (const controls::Label label : kRange) range_marks += model_.Text(label) == kFailed;
     FUZZ_CHECK(range_marks == 0 || range_marks == 4,
                context() + std::to_string(range_marks) + " of the range's four labels failed");
     FUZZ_CHECK(model_.Text(controls::kLabelStrom) != "I=-?-" || range_marks == 4,
@@ -290,34 +294,54 @@ class Session {
                      fuzz::Describe(state.SearchCurrentMin) + " .. " +
                      fuzz::Describe(state.SearchCurrentMax));
     }
-    CheckReusedPair(mode, context);
+    CheckRememberedPair(mode, context);
   }
 
-  // A mode 2 run that got as far as its pair (its labels show no failure)
-  // without a search of its own in this event took the remembered pair.
-  void CheckReusedPair(int mode, const std::function<std::string()>& context) {
-    const divider::DividerSolver& solver = form_.Solver();
-    const auto& remembered = solver.LastPairSearch();
-    if (mode != 2 || solver.Recalculations() == recalculations_ ||
-        solver.PairSearches() != pair_searches_ || !remembered ||
-        model_.Text(controls::kLabelR1) == kFailed) {
+  // The search mode 2 remembers for the inputs as they stand (those of the
+  // state, bit for bit), which it takes instead of searching again: its pair
+  // is the one a fresh search finds on the table as it stands. The inputs
+  // may have moved on without a recalculation (a limit read before the other
+  // failed); then nothing is taken, and nothing checked.
+  void CheckRememberedPair(int mode, const std::function<std::string()>& context) {
+    const divider::DividerSolver::Memory& memory = form_.Solver().CurrentMemory();
+    if (mode != 2 || !memory.last_search) return;
+    const divider::DividerSolver::RememberedPairSearch& remembered = *memory.last_search;
+    const divider::DividerState& state = memory.state;
+    const auto same = [](double a, double b) {
+      return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    const divider::DividerSolver::PairSearchInputs& inputs = remembered.inputs;
+    if (!same(inputs.u1, state.U1) || !same(inputs.u2, state.U2) ||
+        !same(inputs.window.min_milliamps, state.SearchCurrentMin) ||
+        !same(inputs.window.max_milliamps, state.SearchCurrentMax) ||
+        inputs.ascending != state.SearchAscending) {
       return;
     }
-    const divider::DividerState& state = solver.State();
-    const divider::CurrentWindow window{state.SearchCurrentMin, state.SearchCurrentMax};
+    // Once an input for each search and table: a search just made finds
+    // what a fresh one finds.
+    if (checked_ && same(checked_->inputs.u1, inputs.u1) && same(checked_->inputs.u2, inputs.u2) &&
+        same(checked_->inputs.window.min_milliamps, inputs.window.min_milliamps) &&
+        same(checked_->inputs.window.max_milliamps, inputs.window.max_milliamps) &&
+        checked_->inputs.ascending == inputs.ascending && checked_->pair == remembered.pair &&
+        checked_table_count_ == memory.table.count) {
+      return;
+    }
+    checked_ = remembered;
+    checked_table_count_ = memory.table.count;
     std::optional<divider::ResistorPair> fresh;
     try {
-      fresh = divider::FindBestPairFast(solver.StandardValues(), state.U1, state.U2, window,
+      fresh = divider::FindBestPairFast(memory.table, state.U1, state.U2,
+                                        {state.SearchCurrentMin, state.SearchCurrentMax},
                                         state.SearchAscending);
     } catch (const notation::Error& error) {
-      FUZZ_CHECK(false, context() + "a pair reused where the search fails: " + error.what());
+      FUZZ_CHECK(false, context() + "a pair remembered where the search fails: " + error.what());
     }
     const auto describe = [](const std::optional<divider::ResistorPair>& pair) {
       return pair ? std::to_string(pair->r1_index) + "/" + std::to_string(pair->r2_index)
                   : std::string("none");
     };
-    FUZZ_CHECK(fresh == remembered->pair,
-               context() + "reused pair " + describe(remembered->pair) + ", a fresh search " +
+    FUZZ_CHECK(fresh == remembered.pair,
+               context() + "remembered pair " + describe(remembered.pair) + ", a fresh search " +
                    describe(fresh) + " for U1 " + fuzz::Describe(state.U1) + ", U2 " +
                    fuzz::Describe(state.U2) +
                    (state.SearchAscending ? ", ascending" : ", descending"));
@@ -325,18 +349,18 @@ class Session {
 
   fuzz::FuzzInput& input_;
   divider::DividerForm& form_;
-  FormModel& model_;
+  divider::DividerModel& model_;
   notation::DecimalSeparator separator_;
   std::vector<fuzz::Change> changes_;
-  // The solver's counts before the event.
-  int recalculations_ = 0;
-  int pair_searches_ = 0;
+  // The remembered search checked last, and the size of its table.
+  std::optional<divider::DividerSolver::RememberedPairSearch> checked_;
+  int checked_table_count_ = 0;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static fuzz::StartedForms<divider::DividerForm> forms;
+  static fuzz::StartedForms<divider::DividerForm, fuzz::SolverMemory> forms;
   fuzz::FuzzInput input(data, size);
   divider::DividerForm& form = forms.Fresh(input.Separator(), StartedForm);
   Session session(input, form);

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "formmodel/form_model.h"
@@ -22,12 +23,29 @@
 
 namespace fuzz {
 
+// What a form holds besides its model, for StartedForms: the form's own
+// state value (CalculatorForm::State, HvDividerForm::State). A form that
+// keeps it elsewhere has a part of its own with the same two functions.
+struct FormStatePart {
+  template <class Form>
+  static auto Take(const Form& form) {
+    return form.CurrentState();
+  }
+  template <class Form, class State>
+  static void Give(Form& form, const State& state) {
+    form.SetState(state);
+  }
+};
+
 // Forms of one type, one for each decimal separator: built and started the
-// first time one is asked for, returned to that start (Form::Restore) every
-// later time. Building and starting a form costs more than a whole input.
-// The form's pending changes and error boxes are taken, so that a session
-// sees only its own.
-template <class Form>
+// first time one is asked for, then taken back to that start for every
+// later input, which costs less than building and starting a form. The
+// start is a copy of the form's state values: its model's (controls, form,
+// pending changes, what the listener heard) and its own (`Part`), so that
+// a form taken back shows, computes and announces as a fresh one. The
+// form's pending changes and error boxes are taken, so that a session sees
+// only its own.
+template <class Form, class Part = FormStatePart>
 class StartedForms {
  public:
   // `make(separator)` returns a std::unique_ptr<Form> whose FormCreate ran.
@@ -39,10 +57,11 @@ class StartedForms {
     }
     if (entry == nullptr) {
       std::unique_ptr<Form> form = make(separator);
-      typename Form::Snapshot start = form->TakeSnapshot();
+      Start start{form->Model().CurrentState(), Part::Take(*form)};
       entry = &entries_.emplace_back(Entry{separator, std::move(form), std::move(start)});
     } else {
-      entry->form->Restore(entry->start);
+      entry->form->Model().SetState(entry->start.model);
+      Part::Give(*entry->form, entry->start.own);
     }
     formmodel::FormModel& model = entry->form->Model();
     model.TakeChanges([](formmodel::ControlId, std::uint16_t) {});
@@ -51,10 +70,14 @@ class StartedForms {
   }
 
  private:
+  struct Start {
+    formmodel::FormModel::State model;
+    decltype(Part::Take(std::declval<const Form&>())) own;
+  };
   struct Entry {
     notation::DecimalSeparator separator;
     std::unique_ptr<Form> form;
-    typename Form::Snapshot start;
+    Start start;
   };
   std::vector<Entry> entries_;
 };
@@ -81,6 +104,11 @@ std::string WithoutCapitalN(std::string text);
 // typed and no text pasted holds a capital N (WithoutCapitalN).
 std::string EditEvent(FuzzInput& input, formmodel::FormModel& model, formmodel::ControlId edit,
                       std::u32string_view keys);
+template <class Table>
+std::string EditEvent(FuzzInput& input, formmodel::FormModelOf<Table>& model,
+                      formmodel::Edit<Table> edit, std::u32string_view keys) {
+  return EditEvent(input, model, edit.Index(), keys);
+}
 
 // "INF" or "NAN" anywhere in the text.
 bool HasInfinityOrNan(std::string_view text);

@@ -7,7 +7,8 @@
 //  - at most one error box, and only from a load arrow on a field that reads
 //    as no resistance (the conversion error of its prepared text) or as one
 //    beyond the double range;
-//  - at most one computation; its LastStatus follows the five fields (the
+//  - an event computes when it changed a field's text or the series (the
+//    list shows another table); then LastStatus follows the five fields (the
 //    first that holds no number, or no resistance for the load, makes it
 //    Unreadable, one beyond the double range Failed) and the labels follow
 //    LastStatus: Solved writes all eight results, each reading back
@@ -36,8 +37,7 @@
 
 namespace {
 
-using formmodel::ControlId;
-using formmodel::FormModel;
+using Model = hvdivider::HvDividerModel;
 using hvdivider::HvRecalculation;
 
 namespace controls = hvdivider::controls;
@@ -47,17 +47,17 @@ namespace controls = hvdivider::controls;
 // reached no further edge in three minutes, at 57 % of the executions.
 constexpr int kMaxEvents = 4;
 
-constexpr std::array<ControlId, 5> kEdits = {controls::kEditU1, controls::kEditU2,
-                                             controls::kEditUmax, controls::kEditPmax,
-                                             controls::kEditRlast};
+constexpr std::array<controls::Edit, 5> kEdits = {controls::kEditU1, controls::kEditU2,
+                                                  controls::kEditUmax, controls::kEditPmax,
+                                                  controls::kEditRlast};
 
 constexpr std::u32string_view kKeys = U"0123456789,.,.kKmMrR eE-+\b\x7f\u00B5\u066B";
 
 // The result labels in the order of writing.
-constexpr std::array<ControlId, 8> kResults = {controls::kLabelR1,     controls::kLabelR2,
-                                               controls::kLabelStrom,  controls::kLabelU2ist,
-                                               controls::kLabelR2V,    controls::kLabelAbweichung,
-                                               controls::kLabelR1Watt, controls::kLabelR2Watt};
+constexpr std::array<controls::Label, 8> kResults = {
+    controls::kLabelR1,     controls::kLabelR2,    controls::kLabelStrom,
+    controls::kLabelU2ist,  controls::kLabelR2V,   controls::kLabelAbweichung,
+    controls::kLabelR1Watt, controls::kLabelR2Watt};
 
 const char* StatusName(HvRecalculation status) {
   constexpr const char* kNames[] = {"Solved", "NoCandidate", "Failed", "Unreadable"};
@@ -78,7 +78,6 @@ class Session {
 
   void Run() {
     for (int event = 0; event < kMaxEvents && !input_.Empty(); ++event) {
-      const int recalculations = form_.Recalculations();
       const double load = form_.LoadResistance();
       std::string description;
       std::optional<std::string> stepped_text;
@@ -88,7 +87,7 @@ class Session {
         case 2:
         case 3:
         case 4: {
-          const ControlId edit = kEdits[input_.Byte() % kEdits.size()];
+          const controls::Edit edit = kEdits[input_.Byte() % kEdits.size()];
           description = fuzz::EditEvent(input_, model_, edit, kKeys);
           break;
         }
@@ -106,24 +105,39 @@ class Session {
           break;
         }
       }
-      Check(description, stepped_text, recalculations, load);
+      Check(description, stepped_text, load);
     }
   }
 
  private:
-  const std::string& Text(ControlId control) const { return model_.Text(control); }
-  std::string Name(ControlId control) const { return std::string(model_.DesignOf(control).name); }
+  const std::string& Text(Model::Any control) const { return model_.Text(control); }
+  std::string Name(Model::Any control) const { return std::string(model_.DesignOf(control).name); }
 
-  bool Changed(ControlId control) const {
+  bool Changed(Model::Any control) const {
     for (const fuzz::Change& change : changes_) {
-      if (change.control == control && (change.aspects & formmodel::kTextAspect) != 0) return true;
+      if (change.control == control.Index() && (change.aspects & formmodel::kTextAspect) != 0) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Whether the event computed: every change of a field's text does, and
+  // another series, which shows its table in the list.
+  bool Computed() const {
+    for (const fuzz::Change& change : changes_) {
+      const bool field = model_.DesignOf(change.control).kind == formmodel::Kind::kEdit &&
+                         (change.aspects & formmodel::kTextAspect) != 0;
+      const bool table = change.control == controls::kListBoxR1.Index() &&
+                         (change.aspects & formmodel::kItemsAspect) != 0;
+      if (field || table) return true;
     }
     return false;
   }
 
   // The status the five fields decide before any computation, if they do.
   std::optional<HvRecalculation> StatusOfTheFields() const {
-    for (const ControlId field : controls::kNumberEdits) {
+    for (const controls::Edit field : controls::kNumberEdits) {
       const std::optional<notation::Extended> value =
           notation::TryTextToReal(Text(field), separator_);
       if (!value) return HvRecalculation::Unreadable;
@@ -141,7 +155,7 @@ class Session {
 
   // Whether a computation reaches the load: the four number fields read.
   bool NumberFieldsRead() const {
-    for (const ControlId field : controls::kNumberEdits) {
+    for (const controls::Edit field : controls::kNumberEdits) {
       const std::optional<notation::Extended> value =
           notation::TryTextToReal(Text(field), separator_);
       if (!value || std::isinf(static_cast<double>(*value))) return false;
@@ -150,7 +164,7 @@ class Session {
   }
 
   void Check(const std::string& description, const std::optional<std::string>& stepped_text,
-             int recalculations, double load) {
+             double load) {
     fuzz::TakeChanges(model_, changes_);
     const std::vector<std::string> boxes =
         fuzz::CheckEvent(model_, changes_, [&] { return description; });
@@ -166,11 +180,9 @@ class Session {
                  context() + "error box " + fuzz::Quoted(box));
     }
 
-    const int ran = form_.Recalculations() - recalculations;
-    FUZZ_CHECK(ran == 0 || ran == 1, context() + std::to_string(ran) + " computations");
-
+    const bool computed = Computed();
     // The load in force: a computation that got as far reads it.
-    if (ran == 1 && NumberFieldsRead()) {
+    if (computed && NumberFieldsRead()) {
       try {
         const double read = notation::TextToResistance(Text(controls::kEditRlast), separator_);
         FUZZ_CHECK(form_.LoadResistance() == read,
@@ -185,8 +197,8 @@ class Session {
     FUZZ_CHECK(static_cast<int>(model_.Items(controls::kListBoxR1).size()) == form_.Table().count,
                context() + "the list does not show the table");
 
-    if (ran == 0) {
-      for (const ControlId label : kResults) {
+    if (!computed) {
+      for (const controls::Label label : kResults) {
         FUZZ_CHECK(!Changed(label), context() + Name(label) + " changed");
       }
       return;
@@ -199,7 +211,7 @@ class Session {
     if (status == HvRecalculation::Solved) {
       CheckSolution(context);
     } else {
-      for (const ControlId label : kResults) {
+      for (const controls::Label label : kResults) {
         FUZZ_CHECK(Text(label) == (label == controls::kLabelStrom ? "I=-?-" : "-?-"),
                    context() + Name(label) + " " + fuzz::Quoted(Text(label)) +
                        " beside fields that give no design");
@@ -235,11 +247,11 @@ class Session {
     FUZZ_CHECK(current.starts_with("I=") && fuzz::ReadUnitText(std::string_view(current).substr(2),
                                                                fuzz::kCurrentUnits, separator_),
                context() + "LabelStrom " + fuzz::Quoted(current));
-    for (const ControlId label : {controls::kLabelU2ist, controls::kLabelR2V}) {
+    for (const controls::Label label : {controls::kLabelU2ist, controls::kLabelR2V}) {
       FUZZ_CHECK(fuzz::ReadUnitText(Text(label), fuzz::kVoltageUnits, separator_),
                  context() + Name(label) + " " + fuzz::Quoted(Text(label)));
     }
-    for (const ControlId label : {controls::kLabelR1Watt, controls::kLabelR2Watt}) {
+    for (const controls::Label label : {controls::kLabelR1Watt, controls::kLabelR2Watt}) {
       FUZZ_CHECK(fuzz::ReadUnitText(Text(label), fuzz::kPowerUnits, separator_),
                  context() + Name(label) + " " + fuzz::Quoted(Text(label)));
     }
@@ -255,7 +267,7 @@ class Session {
 
   fuzz::FuzzInput& input_;
   hvdivider::HvDividerForm& form_;
-  FormModel& model_;
+  Model& model_;
   notation::DecimalSeparator separator_;
   std::vector<fuzz::Change> changes_;
 };

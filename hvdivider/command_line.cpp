@@ -16,7 +16,7 @@ using formmodel::OptionSpec;
 
 // The fields the options set, typed in the order of the reference cases: the
 // number fields, then the load; and the series.
-constexpr FieldOption kFields[] = {
+constexpr FieldOption<VeraridiTable> kFields[] = {
     {{"--u1", {}, "VOLT", "Eingangsspannung U1 in V"}, controls::kEditU1},
     {{"--u2", {}, "VOLT", "gewünschte Ausgangsspannung U2 in V"}, controls::kEditU2},
     {{"--umax", {}, "VOLT", "höchste Spannung je Kettenwiderstand in V"}, controls::kEditUmax},
@@ -24,11 +24,11 @@ constexpr FieldOption kFields[] = {
     {{"--rl", {}, "WIDERSTAND", "Lastwiderstand RL, wie 4K7 oder 220R"}, controls::kEditRlast},
     {formmodel::kSeriesOption, controls::kRadioGroupE},
 };
-constexpr std::span<const FieldOption> kTypedFields = std::span(kFields).first(5);
+constexpr std::span<const FieldOption<VeraridiTable>> kTypedFields = std::span(kFields).first(5);
 
 constexpr OptionSpec kOptions[] = {
-    kFields[0].option,        kFields[1].option,      kFields[2].option,
-    kFields[3].option,        kFields[4].option,      formmodel::kSeriesOption,
+    kFields[0].WithStart(),   kFields[1].WithStart(), kFields[2].WithStart(),
+    kFields[3].WithStart(),   kFields[4].WithStart(), kFields[5].WithStart(),
     formmodel::kValuesOption, formmodel::kJsonOption, formmodel::kPointOption,
     formmodel::kCommaOption,  formmodel::kHelpOption, formmodel::kVersionOption,
 };
@@ -47,8 +47,6 @@ constexpr formmodel::CommandLineProgram kProgram{
         "Beispiele:\n"
         "  veraridi --u1 10000 --u2 10 --umax 200 --pmax 250 --rl 1M\n"
         "  veraridi --u1 1000 --u2 2 --werte lager.txt --json",
-    .controls = kVeraridiControls,
-    .fields = kFields,
 };
 
 // A field the window reads no number from: the number typed with the other
@@ -59,7 +57,7 @@ constexpr std::string_view kUnreadableMessage =
 int Run(std::span<const Option> options, const formmodel::Streams& io,
         notation::DecimalSeparator locale_separator) {
   HvDividerForm form(formmodel::ChosenSeparator(options, locale_separator));
-  formmodel::FormModel& model = form.Model();
+  HvDividerModel& model = form.Model();
   const formmodel::ValueChoice choice =
       formmodel::ChosenValues(model, controls::kRadioGroupE, options, io.in);
 

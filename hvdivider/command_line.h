@@ -15,7 +15,7 @@ namespace hvdivider {
 
 // The results the command line prints, in this order, named as a screen
 // reader names them.
-inline constexpr formmodel::NamedResult kCommandLineResults[] = {
+inline constexpr formmodel::NamedResult<VeraridiTable> kCommandLineResults[] = {
     formmodel::ResultIn(kVeraridiControls, "LabelR1"),
     formmodel::ResultIn(kVeraridiControls, "LabelR2"),
     formmodel::ResultIn(kVeraridiControls, "LabelStrom"),

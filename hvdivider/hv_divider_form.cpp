@@ -26,8 +26,8 @@ constexpr std::string_view kUnknown = notation::kFailureMark;
 
 HvDividerForm::HvDividerForm(notation::DecimalSeparator separator)
     : model_(VeraridiDesign(), separator), separator_(separator), tables_(kFirstExponent) {
-  formmodel::FormModel& m = model_;
-  for (const formmodel::ControlId edit : controls::kNumberEdits) {
+  HvDividerModel& m = model_;
+  for (const controls::Edit edit : controls::kNumberEdits) {
     m.OnChange(edit, [this] { EditUmaxChange(); });
   }
   m.OnChange(controls::kEditRlast, [this] { EditRlastChange(); });
@@ -40,24 +40,10 @@ const std::string& HvDividerForm::Text(std::string_view control) const {
   return model_.Text(model_.Id(control));
 }
 
-HvDividerForm::Snapshot HvDividerForm::TakeSnapshot() const {
-  return {model_.TakeSnapshot(), table_,       load_resistance_,
-          chain_resistor_limit_, last_status_, recalculations_};
-}
-
-void HvDividerForm::Restore(const Snapshot& snapshot) {
-  model_.Restore(snapshot.model);
-  table_ = snapshot.table;
-  load_resistance_ = snapshot.load_resistance;
-  chain_resistor_limit_ = snapshot.chain_resistor_limit;
-  last_status_ = snapshot.last_status;
-  recalculations_ = snapshot.recalculations;
-}
-
 void HvDividerForm::FormCreate() {
-  ShowStandardValues(tables_.Build(table_, kInitialSeries));
-  chain_resistor_limit_ = kChainResistorLimit;
-  load_resistance_ = kInitialLoadResistance;
+  ShowStandardValues(tables_.Build(state_.table, kInitialSeries));
+  state_.chain_resistor_limit = kChainResistorLimit;
+  state_.load_resistance = kInitialLoadResistance;
   RecalculateHv();
 }
 
@@ -66,12 +52,12 @@ void HvDividerForm::EditUmaxChange() { RecalculateHv(); }
 void HvDividerForm::EditRlastChange() { RecalculateHv(); }
 
 void HvDividerForm::RadioGroupEClick() {
-  ShowStandardValues(tables_.Build(table_, model_.ItemIndex(controls::kRadioGroupE)));
+  ShowStandardValues(tables_.Build(state_.table, model_.ItemIndex(controls::kRadioGroupE)));
   RecalculateHv();
 }
 
 void HvDividerForm::UseValues(std::span<const double> ohms) {
-  ShowStandardValues(notation::BuildValueTable(table_, ohms));
+  ShowStandardValues(notation::BuildValueTable(state_.table, ohms));
   RecalculateHv();
 }
 
@@ -82,8 +68,8 @@ void HvDividerForm::SpinButtonR2DownClick() { StepLoad(false); }
 void HvDividerForm::StepLoad(bool up) {
   const std::string& text = model_.Text(controls::kEditRlast);
   model_.SetText(controls::kEditRlast,
-                 up ? notation::NextStandardValueUp(table_, text, separator_)
-                    : notation::NextStandardValueDown(table_, text, separator_));
+                 up ? notation::NextStandardValueUp(state_.table, text, separator_)
+                    : notation::NextStandardValueDown(state_.table, text, separator_));
 }
 
 void HvDividerForm::ShowStandardValues(notation::StandardValueList list) {
@@ -91,7 +77,6 @@ void HvDividerForm::ShowStandardValues(notation::StandardValueList list) {
 }
 
 void HvDividerForm::RecalculateHv() {
-  ++recalculations_;
   // Read in the order U1, U2, Umax, Pmax; each is stored as a double, so a
   // number beyond the double range fails there, before the next is read.
   constexpr auto& fields = controls::kNumberEdits;
@@ -100,14 +85,14 @@ void HvDividerForm::RecalculateHv() {
     const std::optional<notation::Extended> value =
         notation::TryTextToReal(model_.Text(fields[i]), separator_);
     if (!value) {
-      last_status_ = HvRecalculation::Unreadable;
+      state_.last_status = HvRecalculation::Unreadable;
       ShowFailure();
       return;
     }
     try {
       values[i] = notation::CheckedToDouble(*value);
     } catch (const notation::MathError&) {
-      last_status_ = HvRecalculation::Failed;
+      state_.last_status = HvRecalculation::Failed;
       ShowFailure();
       return;
     }
@@ -115,28 +100,30 @@ void HvDividerForm::RecalculateHv() {
   // The load is read like the other fields: a design for a load the field
   // does not hold would be no design for what the window shows.
   try {
-    load_resistance_ = notation::TextToResistance(model_.Text(controls::kEditRlast), separator_);
+    state_.load_resistance =
+        notation::TextToResistance(model_.Text(controls::kEditRlast), separator_);
   } catch (const notation::ConversionError&) {
-    last_status_ = HvRecalculation::Unreadable;
+    state_.last_status = HvRecalculation::Unreadable;
     ShowFailure();
     return;
   } catch (const notation::MathError&) {
-    last_status_ = HvRecalculation::Failed;
+    state_.last_status = HvRecalculation::Failed;
     ShowFailure();
     return;
   }
-  const HvDividerResult result = SolveHvDivider(values[0], values[1], values[2], values[3],
-                                                load_resistance_, table_, chain_resistor_limit_);
+  const HvDividerResult result =
+      SolveHvDivider(values[0], values[1], values[2], values[3], state_.load_resistance,
+                     state_.table, state_.chain_resistor_limit);
   switch (result.status) {
     case HvDividerStatus::Solved:
-      last_status_ = HvRecalculation::Solved;
+      state_.last_status = HvRecalculation::Solved;
       ShowSolution(result);
       return;
     case HvDividerStatus::NoCandidate:
-      last_status_ = HvRecalculation::NoCandidate;
+      state_.last_status = HvRecalculation::NoCandidate;
       break;
     case HvDividerStatus::Failed:
-      last_status_ = HvRecalculation::Failed;
+      state_.last_status = HvRecalculation::Failed;
       break;
   }
   ShowFailure();

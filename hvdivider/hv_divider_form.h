@@ -9,6 +9,7 @@
 #include <span>
 
 #include "formmodel/form_model.h"
+#include "hvdivider/hv_form_design.h"
 #include "hvdivider/hv_solver.h"
 #include "notation/number_text.h"
 #include "notation/standard_series.h"
@@ -18,6 +19,10 @@ namespace hvdivider {
 // How the last computation ended. Unreadable: a field holds no number (the
 // load no resistance). All but Solved show the failure display.
 enum class HvRecalculation { Solved, NoCandidate, Failed, Unreadable };
+
+// The model of the window: the controls of its design table, which the core
+// names by hvdivider::controls.
+using HvDividerModel = formmodel::FormModelOf<VeraridiTable>;
 
 class HvDividerForm {
  public:
@@ -30,27 +35,22 @@ class HvDividerForm {
   HvDividerForm(const HvDividerForm&) = delete;
   HvDividerForm& operator=(const HvDividerForm&) = delete;
 
-  formmodel::FormModel& Model() { return model_; }
-  const formmodel::FormModel& Model() const { return model_; }
+  HvDividerModel& Model() { return model_; }
+  const HvDividerModel& Model() const { return model_; }
   // The text of a control by name: Text("LabelR2") == "68K(10 Stück)".
   const std::string& Text(std::string_view control) const;
 
-  // --- Returning to a saved state (tests and fuzzing) ---------------------------
-
-  // The controls, the table, the load, the limit and the last status as they
-  // are now. Restore brings back exactly that state, only into the form it was
-  // taken from: a form built and started once serves many sessions from the
-  // same start.
-  struct Snapshot {
-    formmodel::FormModel::Snapshot model;
+  // What the form holds besides the controls, as a value: the table, the
+  // load, the limit and how the last computation ended.
+  struct State {
     notation::StandardValueTable table;
-    double load_resistance = 0;
-    double chain_resistor_limit = 0;
+    double load_resistance = kInitialLoadResistance;
+    double chain_resistor_limit = kChainResistorLimit;
     HvRecalculation last_status = HvRecalculation::Unreadable;
-    int recalculations = 0;
   };
-  Snapshot TakeSnapshot() const;
-  void Restore(const Snapshot& snapshot);
+  const State& CurrentState() const { return state_; }
+  // The form holds `state` again, as taken from it (CurrentState).
+  void SetState(const State& state) { state_ = state; }
 
   // --- Handlers ----------------------------------------------------------------
 
@@ -89,13 +89,11 @@ class HvDividerForm {
   // throw.
   void RecalculateHv();
 
-  HvRecalculation LastStatus() const { return last_status_; }
-  // How many computations ran, for tests.
-  int Recalculations() const { return recalculations_; }
+  HvRecalculation LastStatus() const { return state_.last_status; }
   // The load of the last readable EditRlast.
-  double LoadResistance() const { return load_resistance_; }
-  double ChainResistorLimit() const { return chain_resistor_limit_; }
-  const notation::StandardValueTable& Table() const { return table_; }
+  double LoadResistance() const { return state_.load_resistance; }
+  double ChainResistorLimit() const { return state_.chain_resistor_limit; }
+  const notation::StandardValueTable& Table() const { return state_.table; }
 
  private:
   void ShowStandardValues(notation::StandardValueList list);
@@ -103,14 +101,11 @@ class HvDividerForm {
   void ShowFailure();
   void StepLoad(bool up);
 
-  formmodel::FormModel model_;
+  HvDividerModel model_;
   notation::DecimalSeparator separator_;
-  notation::StandardValueTable table_;
+  State state_;
+  // The tables of the series, built once each.
   notation::StandardValueTables tables_;
-  double load_resistance_ = kInitialLoadResistance;
-  double chain_resistor_limit_ = kChainResistorLimit;
-  HvRecalculation last_status_ = HvRecalculation::Unreadable;
-  int recalculations_ = 0;
 };
 
 }  // namespace hvdivider

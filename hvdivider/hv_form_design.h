@@ -234,31 +234,42 @@ inline constexpr ControlDesign kControls[] = {
 inline constexpr std::span<const formmodel::ControlDesign> kVeraridiControls =
     design_detail::kControls;
 
+// The window's design table as a type: the ids of its controls are of this
+// table alone (formmodel::AnyControl), and its model takes no other's
+// (formmodel::FormModelOf).
+struct VeraridiTable {
+  static constexpr std::span<const formmodel::ControlDesign> kControls = kVeraridiControls;
+};
+
 // The controls HvDividerForm reads, writes and binds, by their design names.
 // Ids of a model built from VeraridiDesign.
 namespace controls {
 
-using formmodel::ControlId;
 using formmodel::ControlIn;
+using Edit = formmodel::Edit<VeraridiTable>;
+using Label = formmodel::Label<VeraridiTable>;
+using ListBox = formmodel::ListBox<VeraridiTable>;
+using RadioGroup = formmodel::RadioGroup<VeraridiTable>;
+using SpinButton = formmodel::SpinButton<VeraridiTable>;
 
-inline constexpr ControlId kEditU1 = ControlIn(kVeraridiControls, "EditU1");
-inline constexpr ControlId kEditU2 = ControlIn(kVeraridiControls, "EditU2");
-inline constexpr ControlId kEditUmax = ControlIn(kVeraridiControls, "EditUmax");
-inline constexpr ControlId kEditPmax = ControlIn(kVeraridiControls, "EditPmax");
-inline constexpr ControlId kEditRlast = ControlIn(kVeraridiControls, "EditRlast");
+inline constexpr Edit kEditU1 = ControlIn(kVeraridiControls, "EditU1");
+inline constexpr Edit kEditU2 = ControlIn(kVeraridiControls, "EditU2");
+inline constexpr Edit kEditUmax = ControlIn(kVeraridiControls, "EditUmax");
+inline constexpr Edit kEditPmax = ControlIn(kVeraridiControls, "EditPmax");
+inline constexpr Edit kEditRlast = ControlIn(kVeraridiControls, "EditRlast");
 // The number fields in the order they are read: U1, U2, Umax, Pmax.
-inline constexpr std::array<ControlId, 4> kNumberEdits = {kEditU1, kEditU2, kEditUmax, kEditPmax};
-inline constexpr ControlId kRadioGroupE = ControlIn(kVeraridiControls, "RadioGroupE");
-inline constexpr ControlId kListBoxR1 = ControlIn(kVeraridiControls, "ListBoxR1");
-inline constexpr ControlId kSpinButtonR2 = ControlIn(kVeraridiControls, "SpinButtonR2");
-inline constexpr ControlId kLabelR1 = ControlIn(kVeraridiControls, "LabelR1");
-inline constexpr ControlId kLabelR2 = ControlIn(kVeraridiControls, "LabelR2");
-inline constexpr ControlId kLabelStrom = ControlIn(kVeraridiControls, "LabelStrom");
-inline constexpr ControlId kLabelU2ist = ControlIn(kVeraridiControls, "LabelU2ist");
-inline constexpr ControlId kLabelR2V = ControlIn(kVeraridiControls, "LabelR2V");
-inline constexpr ControlId kLabelAbweichung = ControlIn(kVeraridiControls, "LabelAbweichung");
-inline constexpr ControlId kLabelR1Watt = ControlIn(kVeraridiControls, "LabelR1Watt");
-inline constexpr ControlId kLabelR2Watt = ControlIn(kVeraridiControls, "LabelR2Watt");
+inline constexpr std::array<Edit, 4> kNumberEdits = {kEditU1, kEditU2, kEditUmax, kEditPmax};
+inline constexpr RadioGroup kRadioGroupE = ControlIn(kVeraridiControls, "RadioGroupE");
+inline constexpr ListBox kListBoxR1 = ControlIn(kVeraridiControls, "ListBoxR1");
+inline constexpr SpinButton kSpinButtonR2 = ControlIn(kVeraridiControls, "SpinButtonR2");
+inline constexpr Label kLabelR1 = ControlIn(kVeraridiControls, "LabelR1");
+inline constexpr Label kLabelR2 = ControlIn(kVeraridiControls, "LabelR2");
+inline constexpr Label kLabelStrom = ControlIn(kVeraridiControls, "LabelStrom");
+inline constexpr Label kLabelU2ist = ControlIn(kVeraridiControls, "LabelU2ist");
+inline constexpr Label kLabelR2V = ControlIn(kVeraridiControls, "LabelR2V");
+inline constexpr Label kLabelAbweichung = ControlIn(kVeraridiControls, "LabelAbweichung");
+inline constexpr Label kLabelR1Watt = ControlIn(kVeraridiControls, "LabelR1Watt");
+inline constexpr Label kLabelR2Watt = ControlIn(kVeraridiControls, "LabelR2Watt");
 
 }  // namespace controls
 

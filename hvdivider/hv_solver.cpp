@@ -94,7 +94,9 @@ HvDividerResult Solve(double U1, double U2, double Umax, double PmaxMilliwatts, 
 
 // Solve with every error of the arithmetic as the status Failed. A broken
 // contract ends the program: terminating here, in the handler, names the
-// error in the message (a noexcept boundary would terminate without it).
+// error in the message. Left to the noexcept boundary, the throw ends with
+// "terminate called without an active exception" and no message (GCC 12,
+// optimised; SolveHvDividerDeathTest fails without this handler).
 HvDividerResult SolveOrFail(double U1, double U2, double Umax, double PmaxMilliwatts, double RL,
                             const notation::StandardValueTable& table, double limit,
                             PairSearchFunction search_pairs) noexcept {

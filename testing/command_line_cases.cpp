@@ -31,18 +31,18 @@ void ExpectCommandLineCases(std::span<const CommandLineCase> cases,
   }
 }
 
-void ExpectEveryNamedResult(std::span<const formmodel::ControlDesign> controls,
-                            std::span<const formmodel::NamedResult> results) {
-  std::set<std::string_view> printed;
-  for (const formmodel::NamedResult& result : results) {
-    printed.insert(controls[static_cast<std::size_t>(result.control)].name);
+void ExpectEveryNamedLabel(std::span<const formmodel::ControlDesign> controls,
+                           std::span<const formmodel::ControlId> printed) {
+  std::set<std::string_view> names;
+  for (const formmodel::ControlId control : printed) {
+    names.insert(controls[static_cast<std::size_t>(control)].name);
   }
   for (const formmodel::ControlDesign& control : controls) {
     if (control.kind == formmodel::Kind::kLabel && !control.accessible_name.empty()) {
-      EXPECT_TRUE(printed.contains(control.name)) << control.name << " is not printed";
+      EXPECT_TRUE(names.contains(control.name)) << control.name << " is not printed";
     }
   }
-  EXPECT_EQ(printed.size(), results.size()) << "a result printed twice";
+  EXPECT_EQ(names.size(), printed.size()) << "a result printed twice";
 }
 
 std::string ShellWords(std::span<const std::string> arguments) {

@@ -4,6 +4,7 @@
 // and standard input, and what must come out), run in this process on a
 // tool's RunCommandLine or as the built program in a process of its own.
 
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -64,10 +65,20 @@ void ExpectOpensWindow(const std::string& path, std::span<const std::string> qt_
 // either) and exit status 0.
 void ExpectHelpAndVersionAsInProcess(const std::string& path, CommandLineRunner run);
 
-// Expects `results` to hold every label of `controls` that has an accessible
-// name (every result a screen reader names), each once.
-void ExpectEveryNamedResult(std::span<const formmodel::ControlDesign> controls,
-                            std::span<const formmodel::NamedResult> results);
+// Expects the labels `printed` to be every label of `controls` that has an
+// accessible name (every result a screen reader names), each once.
+void ExpectEveryNamedLabel(std::span<const formmodel::ControlDesign> controls,
+                           std::span<const formmodel::ControlId> printed);
+
+// The same for the results a command line prints.
+template <class Table, std::size_t N>
+void ExpectEveryNamedResult(const formmodel::NamedResult<Table> (&results)[N]) {
+  std::vector<formmodel::ControlId> printed;
+  for (const formmodel::NamedResult<Table>& result : results) {
+    printed.push_back(result.control.Index());
+  }
+  ExpectEveryNamedLabel(Table::kControls, printed);
+}
 
 // Expects each case's output of `run`, naming its arguments on failure.
 void ExpectCommandLineCases(std::span<const CommandLineCase> cases,

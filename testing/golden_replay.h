@@ -40,6 +40,9 @@ class ModelGoldenDriver final : public GoldenDriver {
  public:
   ModelGoldenDriver(formmodel::FormModel& model, formmodel::ControlId series)
       : model_(model), series_(series) {}
+  template <class Table>
+  ModelGoldenDriver(formmodel::FormModelOf<Table>& model, formmodel::RadioGroup<Table> series)
+      : ModelGoldenDriver(model, series.Index()) {}
 
   void ClickSeries(int series_index) override;
   void Click(std::string_view radio_button) override;

@@ -58,7 +58,7 @@ class Window {
   formmodel::Color FontColor(std::string_view control) const {
     return Model().FontColor(Model().Id(control));
   }
-  const formmodel::FormModel& Model() const { return form_.Model(); }
+  const CalculatorModel& Model() const { return form_.Model(); }
   const CalculatorForm& Form() const { return form_; }
   CalculatorForm& Form() { return form_; }
   FakePlatform& Platform() { return platform_; }
@@ -273,7 +273,7 @@ TEST(CalculatorForm, AnnouncesResultsAtOnceAndTypingAfterAPause) {
 // out of the memory list): the value and where help is.
 TEST(CalculatorForm, TheWindowTakingTheFocusSaysTheValueAndWhereHelpIs) {
   Window window;
-  formmodel::FormModel& model = window.Form().Model();
+  CalculatorModel& model = window.Form().Model();
   const auto activated = [&] {
     model.Activate();
     return testing_support::TakenAnnouncement(model);
@@ -402,25 +402,6 @@ TEST(CalculatorForm, LabelsShowTheEndsAndTheListTheStarts) {
   window.Keys("ESC 2 + 2 CR");
   EXPECT_EQ(window.Text("LabelInput"), "4");
   EXPECT_EQ(window.Text("LabelAlles"), "2+2=");
-}
-
-// A form started once and returned to that start is a fresh form: the same
-// controls and calculator for the keys that follow, the layout included.
-TEST(CalculatorForm, ARestoredFormIsAFreshOne) {
-  Window used;
-  const CalculatorForm::Snapshot start = used.Form().TakeSnapshot();
-  ASSERT_EQ(used.Keys("1 + 2 * ( 3 S-F1 S-F5 ? VK220"), "");
-  used.Form().Restore(start);
-
-  Window fresh;
-  EXPECT_EQ(testing_support::DescribeModel(used.Model()),
-            testing_support::DescribeModel(fresh.Model()));
-  for (Window* window : {&used, &fresh}) {
-    EXPECT_EQ(window->Keys("^ 4 - 2 CR ? S-F2"), "");
-  }
-  EXPECT_EQ(testing_support::DescribeModel(used.Model()),
-            testing_support::DescribeModel(fresh.Model()));
-  EXPECT_EQ(used.Memory(), "F2: 2");
 }
 
 // The reference cases on the core form, key by key as the window delivers

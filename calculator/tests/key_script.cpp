@@ -148,7 +148,7 @@ std::string PlayKeys(CalculatorState& state, FakePlatform& platform, std::string
 }
 
 std::string PlayKeys(CalculatorForm& form, FakePlatform& platform, std::string_view script) {
-  formmodel::FormModel& model = form.Model();
+  CalculatorModel& model = form.Model();
   for (const ScriptEvent& event : ParseKeyScript(script)) {
     if (ChangeClipboard(event, platform)) continue;
     formmodel::KeyDown down{.key = event.key_down,

@@ -29,6 +29,7 @@ std::string FailureOf(std::string_view text, DecimalSeparator separator = kComma
 struct ReadCase {
   const char* text;
   long double value;
+  char32_t separator = U',';
 };
 
 TEST(TextToNumber, ReadsSuffixAndResistorNotation) {
@@ -71,12 +72,17 @@ TEST(TextToNumber, ReadsSuffixAndResistorNotation) {
       {"-1,5k", -1500},
       {"-0k5", -500},
       {"+1k5", 1500},
+      // Where the separator is itself a suffix letter, the letter splits a
+      // text that would read as a number beyond the range: 5 + 0e4999 k.
+      {"5ke4999", 5000, U'k'},
   };
   for (const auto& c : cases) {
+    const DecimalSeparator separator(c.separator);
     long double value = -12345;
-    EXPECT_NO_THROW(value = TextToNumber(c.text, kComma)) << '"' << c.text << '"';
+    EXPECT_NO_THROW(value = TextToNumber(c.text, separator)) << '"' << c.text << '"';
     // 4,7u is (4 + 0,7) * 1e-6: compare to 16 digits like the display.
-    EXPECT_EQ(NumberToText(value, kComma), NumberToText(c.value, kComma)) << '"' << c.text << '"';
+    EXPECT_EQ(NumberToText(value, separator), NumberToText(c.value, separator))
+        << '"' << c.text << '"';
   }
   EXPECT_EQ(TextToNumber("4k7", kComma), (4 + 0.7L) * 1000);
 }

@@ -35,11 +35,13 @@ struct ScriptCase {
   const char* stack = nullptr;
   const char* clipboard = nullptr;
   const char* engineering = nullptr;  // EngineeringDisplayText
+  char32_t separator = U',';
 };
 
 void ExpectScripts(std::initializer_list<ScriptCase> cases) {
   for (const ScriptCase& c : cases) {
-    CalculatorState state(kComma);
+    const DecimalSeparator separator(c.separator);
+    CalculatorState state(separator);
     FakePlatform platform;
     const std::string errors = PlayKeys(state, platform, c.script);
     SCOPED_TRACE(std::string("keys ") + c.script);
@@ -55,7 +57,7 @@ void ExpectScripts(std::initializer_list<ScriptCase> cases) {
       EXPECT_EQ(Joined(state.MemoryList()), c.memory);
     }
     if (c.value) {
-      EXPECT_EQ(NumberToText(state.CurrentValue(), kComma), c.value);
+      EXPECT_EQ(NumberToText(state.CurrentValue(), separator), c.value);
     }
     if (c.stack) {
       EXPECT_EQ(StackText(state), c.stack);
@@ -67,7 +69,7 @@ void ExpectScripts(std::initializer_list<ScriptCase> cases) {
       EXPECT_EQ(state.EngineeringDisplayText(), c.engineering);
     }
     // What the display reads as, whether the calculator read it itself or not.
-    EXPECT_EQ(state.EngineeringDisplayText(), EngineeringText(state.DisplayText(), kComma));
+    EXPECT_EQ(state.EngineeringDisplayText(), EngineeringText(state.DisplayText(), separator));
   }
 }
 
@@ -188,6 +190,17 @@ TEST(Clipboard, CopyAndPaste) {
       {.script = "1 BS C-c", .display = "", .clipboard = ""},
       {.script = "CLIP=3.5 C-v", .display = "3,5", .entry = "3,5", .tape = "3,5", .value = "3,5"},
       {.script = "CLIP=1.234,5 C-v", .display = "1,234,5", .value = "0"},
+      // Any character is the separator, also one of two or three bytes in
+      // UTF-8: each '.' and ',' of the text becomes it.
+      {.script = "CLIP=3.5 C-v",
+       .display = "3\u066B5",
+       .value = "3\u066B5",
+       .separator = U'\u066B'},
+      {.script = "CLIP=1.234,5 C-v",
+       .display = "1\u066B234\u066B5",
+       .value = "0",
+       .separator = U'\u066B'},
+      {.script = "CLIP=2,5k C-v", .display = "2\u23965k", .value = "2500", .separator = U'\u2396'},
       {.script = "CLIP=\\s4k7\\r\\n C-v", .display = " 4k7\r\n", .value = "4700"},
       {.script = "NOCLIP 1 2 C-v", .display = "12", .tape = "12"},
       // Paste keeps EntryDone: in the middle of typing digits extend the text,

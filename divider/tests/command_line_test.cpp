@@ -180,7 +180,7 @@ TEST(DividerCommandLine, HelpAndVersion) {
 // Every result the window names for a screen reader is one the command line
 // prints.
 TEST(DividerCommandLine, PrintsEveryNamedResult) {
-  testing_support::ExpectEveryNamedResult(kDoruvovovavorarControls, kCommandLineResults);
+  testing_support::ExpectEveryNamedResult(kCommandLineResults);
 }
 
 // With the user's own values, mode 2 picks the pair that the walk over every

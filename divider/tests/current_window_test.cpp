@@ -97,13 +97,13 @@ TEST(CurrentSteps, EmptyStepChangesNothing) {
     test::RunActions(divider, c.actions);
     ASSERT_EQ(Pair(divider), c.pair);
     const DividerState before = divider.State();
-    const int runs = divider.Recalculations();
+    divider.TakeChanged();
     if (c.step_up) {
       divider.ClickUp("SpinButtonStrom");
     } else {
       divider.ClickDown("SpinButtonStrom");
     }
-    EXPECT_EQ(divider.Recalculations(), runs);
+    EXPECT_TRUE(divider.TakeChanged().empty());
     EXPECT_EQ(divider.State().SearchCurrentMin, before.SearchCurrentMin);
     EXPECT_EQ(divider.State().SearchCurrentMax, before.SearchCurrentMax);
     EXPECT_EQ(divider.State().SearchAscending, before.SearchAscending);
@@ -121,9 +121,11 @@ TEST(CurrentSteps, EmptyStepUpKeepsTheDescendingWalk) {
   EXPECT_EQ(Pair(divider), "560R/560R");  // 4,464286 mA, the largest below 5 mA
   divider.Set("EditStromMax", "4,46435");
   EXPECT_EQ(Pair(divider), "560R/560R");
-  const int runs = divider.Recalculations();
+  const DividerState before = divider.State();
+  divider.TakeChanged();
   divider.ClickUp("SpinButtonStrom");
-  EXPECT_EQ(divider.Recalculations(), runs);
+  EXPECT_TRUE(divider.TakeChanged().empty());
+  EXPECT_EQ(divider.State(), before);
   EXPECT_FALSE(divider.State().SearchAscending);
   EXPECT_EQ(divider.State().SearchCurrentMax, 4.46435);
 }
@@ -134,9 +136,9 @@ TEST(CurrentSteps, UnreadableLimitKeepsTheStepsDone) {
   Divider divider;
   divider.ClickMode(2);  // U1 5,0 and the U2 2,5 of mode 1
   divider.Set("EditStromMin", "");
-  const int runs = divider.Recalculations();
+  divider.StartLayoutLog("LabelDeltaProzent");
   divider.Set("EditStromMax", "7");
-  EXPECT_EQ(divider.Recalculations(), runs);
+  EXPECT_TRUE(divider.LayoutLog().empty());
   EXPECT_EQ(divider.State().CurrentMaxLimit, 7);
   EXPECT_EQ(divider.State().SearchCurrentMax, 7);
   EXPECT_EQ(divider.State().CurrentMinLimit, 0.1);
@@ -152,10 +154,12 @@ TEST(CurrentSteps, FailedStepIsSilent) {
   divider.Set("EditU1", "1e304");             // 5E305 A; the powers overflow too
   ASSERT_GT(divider.State().Current, 1e305);  // a step would overflow
   const std::size_t boxes = divider.Errors().size();
-  const int runs = divider.Recalculations();
+  const DividerState before = divider.State();
+  divider.TakeChanged();
   divider.ClickDown("SpinButtonStrom");
   EXPECT_EQ(divider.Errors().size(), boxes);
-  EXPECT_EQ(divider.Recalculations(), runs);
+  EXPECT_TRUE(divider.TakeChanged().empty());
+  EXPECT_EQ(divider.State(), before);
   EXPECT_TRUE(divider.State().SearchAscending);
 }
 

@@ -25,8 +25,8 @@ const formmodel::ControlDesign& Control(std::string_view name) {
   throw std::invalid_argument(std::string(name));
 }
 
-std::string_view NameOf(formmodel::ControlId control) {
-  return DoruvovovavorarDesign().controls[static_cast<std::size_t>(control)].name;
+std::string_view NameOf(formmodel::AnyControl<DoruvovovavorarTable> control) {
+  return DoruvovovavorarDesign().controls[static_cast<std::size_t>(control.Index())].name;
 }
 
 TEST(DoruvovovavorarDesign, TheDesignIsSound) {
@@ -112,7 +112,7 @@ TEST(ModeLayout, ShowsEitherTheEditOrTheResult) {
 TEST(ModeLayout, NamesControlsOfTheDesignOnce) {
   std::set<formmodel::ControlId> controls;
   for (const ModeLayoutRow& row : ModeLayoutTable()) {
-    EXPECT_TRUE(controls.insert(row.control).second) << NameOf(row.control) << " twice";
+    EXPECT_TRUE(controls.insert(row.control.Index()).second) << NameOf(row.control) << " twice";
   }
   // LabelU2ist stands where it stands in mode 2 until the first layout.
   EXPECT_EQ(Control("LabelU2ist").top, LabelU2istTop(2));

@@ -74,18 +74,18 @@ TEST(DividerForm, TypingRecalculatesAtEveryKey) {
   Divider divider;
   divider.Type("EditU1", U"\b\b\b");
   EXPECT_EQ(divider.Text("LabelU2ist"), "-?-");
-  int runs = divider.Recalculations();
   divider.Type("EditU1", U"1");
-  EXPECT_GT(divider.Recalculations(), runs);
   EXPECT_EQ(divider.Text("LabelU2ist"), "500mV");
   divider.Type("EditU1", U".5");
   EXPECT_EQ(divider.Text("EditU1"), "1,5");
   EXPECT_EQ(divider.Text("LabelU2ist"), "750mV");
   EXPECT_EQ(divider.Text("EditU2"), "0,75");
   // A dropped key changes no text and recalculates nothing.
-  runs = divider.Recalculations();
+  divider.StartLayoutLog("LabelDeltaProzent");
+  divider.TakeChanged();
   divider.Type("EditU1", U"x");
-  EXPECT_EQ(divider.Recalculations(), runs);
+  EXPECT_TRUE(divider.TakeChanged().empty());
+  EXPECT_TRUE(divider.LayoutLog().empty());
 }
 
 TEST(DividerForm, StartUpFillsTheListAndTheLimits) {
@@ -103,7 +103,6 @@ TEST(DividerForm, StartUpFillsTheListAndTheLimits) {
 // Nothing is computed before FormCreate: the design texts stand.
 TEST(DividerForm, NothingIsComputedBeforeFormCreate) {
   const Divider divider(test::kComma, Divider::Start::kNotCreated);
-  EXPECT_EQ(divider.Recalculations(), 0);
   EXPECT_EQ(divider.Text("LabelStrom"), "I=1,666666mA");
   EXPECT_EQ(divider.Text("EditU2"), "2,0");
   EXPECT_TRUE(divider.List().empty());
@@ -121,13 +120,13 @@ TEST(DividerForm, AFailedEventLeavesNoNestingBehind) {
   // beyond the double range, and its error leaves through the user's write.
   divider.Set("EditU1", "1E300");
   ASSERT_EQ(divider.Errors(), std::vector<std::string>{"Gleitkommaüberlauf."});
-  divider.StartWriteLog();
+  // The next event nests its runs as any: the one nested in the write of
+  // EditU2 solves with the new U1 too.
+  divider.StartLayoutLog("LabelDeltaProzent");
   divider.Set("EditU1", "5");
-  ASSERT_FALSE(divider.WriteLog().empty());
-  EXPECT_EQ(divider.WriteLog().front().control, "EditU1");
-  EXPECT_EQ(divider.WriteLog().front().depth, 0);
-  EXPECT_EQ(divider.WriteLog().back().depth, 1);
+  EXPECT_EQ(divider.LayoutLog().size(), 2u);
   EXPECT_EQ(divider.Text("LabelU2ist"), "2,5V");
+  EXPECT_EQ(divider.Errors().size(), 1u);
 }
 
 // Before any mode writes them, the sought resistors and the deviation show
@@ -204,35 +203,6 @@ TEST(DividerForm, EachActionAnnouncesTheResultsItChanged) {
     c.action();
     EXPECT_EQ(testing_support::TakenAnnouncement(divider.Model()), c.said) << c.what;
   }
-}
-
-TEST(DividerForm, ARestoredFormIsAFreshOne) {
-  Divider used;
-  const DividerForm::Snapshot start = used.Form().TakeSnapshot();
-  used.Set("EditR1", "x");
-  used.ClickUp("SpinButtonR1");
-  ASSERT_EQ(used.Errors().size(), 1u);
-  used.ClickSeries(4);
-  used.ClickMode(2);
-  used.Type("EditU2", U"\b\b\b3");
-  used.ClickUp("SpinButtonStrom");
-  used.Set("EditToleranz", "5");
-  used.Form().Restore(start);
-  used.Model().TakeErrorBoxTexts();
-
-  Divider fresh;
-  EXPECT_EQ(testing_support::DescribeModel(used.Model()),
-            testing_support::DescribeModel(fresh.Model()));
-  EXPECT_EQ(used.State(), fresh.State());
-  EXPECT_EQ(used.Recalculations(), fresh.Recalculations());
-  for (Divider* divider : {&used, &fresh}) {
-    divider->ClickMode(2);
-    divider->ClickDown("SpinButtonStrom");
-    divider->ClickUp("SpinButtonR2");
-  }
-  EXPECT_EQ(testing_support::DescribeModel(used.Model()),
-            testing_support::DescribeModel(fresh.Model()));
-  EXPECT_EQ(used.State(), fresh.State());
 }
 
 }  // namespace

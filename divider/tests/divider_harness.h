@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,34 +66,43 @@ class Divider {
   const std::vector<std::string>& List() const { return Model().Items(Id("ListBoxR1")); }
   int ListIndex() const { return Model().ItemIndex(Id("ListBoxR1")); }
   const std::vector<std::string>& Errors() const { return Model().ErrorBoxTexts(); }
-  int Recalculations() const { return form_.Solver().Recalculations(); }
   const DividerState& State() const { return form_.Solver().State(); }
 
-  // From now on, every program write of a text (changed or not) with its
-  // nesting depth: 0 for a write by the outermost handler, 1 inside a change
-  // raised by a write, ...
-  struct Write {
-    std::string control;
-    std::string text;
-    int depth;
-  };
-  void StartWriteLog() {
-    Model().SetWriteObserver([this](formmodel::ControlId control, std::string_view text,
-                                    int depth) {
-      writes_.push_back({std::string(Model().DesignOf(control).name), std::string(text), depth});
+  // The controls changed since the last call, as the window learns of them:
+  // each once, in the order of its first change, with the new texts of those
+  // whose text changed: "LabelR1 18K", "LabelR1Watt".
+  std::vector<std::string> TakeChanged() {
+    std::vector<std::string> changed;
+    Model().TakeChanges([&](formmodel::ControlId control, std::uint16_t aspects) {
+      if (control < 0) return;
+      std::string name(Model().DesignOf(control).name);
+      if (aspects & formmodel::kTextAspect) name += " " + Model().Text(control);
+      changed.push_back(std::move(name));
+    });
+    return changed;
+  }
+
+  // From now on, every text of `label` that the tolerance layout measures,
+  // in order: each range the solver lays out, also in a run nested in a
+  // write. Labels measure 6 pixels per character as before.
+  void StartLayoutLog(std::string_view label) {
+    const formmodel::ControlId logged = Id(label);
+    Model().SetTextWidth([this, logged](formmodel::ControlId control, std::string_view text) {
+      if (control == logged) measured_.emplace_back(text);
+      return formmodel::FormModel::FixedPitch(6)(control, text);
     });
   }
-  const std::vector<Write>& WriteLog() const { return writes_; }
+  const std::vector<std::string>& LayoutLog() const { return measured_; }
 
   formmodel::ControlId Id(std::string_view control) const { return Model().Id(control); }
-  formmodel::FormModel& Model() { return form_.Model(); }
-  const formmodel::FormModel& Model() const { return form_.Model(); }
+  DividerModel& Model() { return form_.Model(); }
+  const DividerModel& Model() const { return form_.Model(); }
   DividerForm& Form() { return form_; }
   const DividerSolver& Solver() const { return form_.Solver(); }
 
  private:
   DividerForm form_;
-  std::vector<Write> writes_;
+  std::vector<std::string> measured_;
 };
 
 // Runs actions as the reference cases write them, one after the other:

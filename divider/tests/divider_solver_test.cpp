@@ -106,15 +106,10 @@ TEST(DividerSolver, StartsWithTheLocalesSeparator) {
 TEST(DividerSolver, FormCreateWritingAChangedLimitRecalculatesEarly) {
   Divider divider(test::kComma, Divider::Start::kNotCreated);
   divider.Set("EditStromMax", "7");
-  const int before = divider.Recalculations();
-  divider.StartWriteLog();
+  divider.StartLayoutLog("LabelDeltaProzent");
   divider.Create();
-  EXPECT_EQ(divider.Recalculations() - before, 2);
-  std::vector<std::string> percent_texts;
-  for (const auto& write : divider.WriteLog()) {
-    if (write.control == "LabelDeltaProzent") percent_texts.push_back(write.text);
-  }
-  EXPECT_EQ(percent_texts, (std::vector<std::string>{"(0,00%)", "(2,00%)"}));
+  // The range laid out by the early run, then by the final one.
+  EXPECT_EQ(divider.LayoutLog(), (std::vector<std::string>{"(0,00%)", "(2,00%)"}));
   EXPECT_EQ(divider.State().CurrentMaxLimit, 5);
   EXPECT_EQ(divider.Text("EditStromMax"), "5");
   EXPECT_TRUE(divider.Errors().empty());
@@ -255,7 +250,6 @@ TEST(DividerSolver, FailedModesShowTheirMarks) {
 // keeps its new text; the range, which belongs to the results, shows none.
 TEST(DividerSolver, FailureKeepsWhatWasWrittenBefore) {
   Divider divider;
-  divider.StartWriteLog();
   divider.Set("EditU1", "0");
   EXPECT_EQ(divider.Text("EditU2"), "0");
   EXPECT_EQ(divider.Text("LabelU2ist"), "-?-");
@@ -269,52 +263,61 @@ TEST(DividerSolver, FailureKeepsWhatWasWrittenBefore) {
   EXPECT_EQ(divider.Text("LabelR1Watt"), "-?-");
 }
 
-// The writes of one run, in order: results, tolerance range, marks (with no
-// range), powers.
+// The labels one run writes, in order: results, tolerance range, marks (with
+// no range), powers. Each label shows another text first, so that every
+// write shows as a change; the window learns of each at its first.
 TEST(DividerSolver, WritesInTheOrderOfTheSteps) {
   const struct {
     int mode;
     Inputs inputs;
-    std::vector<std::string> writes;
+    std::vector<std::string> labels;
   } cases[] = {
       {2,
        {"5", "2"},
-       {"EditR1", "EditR2", "LabelR1", "LabelR2", "LabelStrom", "LabelU2ist", "LabelAbweichung",
-        "LabelUtoleranz", "LabelU2min", "LabelU2max", "LabelU2Delta", "LabelDeltaProzent",
-        "LabelR1Watt", "LabelR2Watt"}},
-      {3,
-       {"5", "2", "1K5"},
-       {"EditR2", "LabelR2", "LabelStrom", "LabelU2ist", "LabelAbweichung", "LabelUtoleranz",
+       {"LabelR1", "LabelR2", "LabelStrom", "LabelU2ist", "LabelAbweichung", "LabelUtoleranz",
         "LabelU2min", "LabelU2max", "LabelU2Delta", "LabelDeltaProzent", "LabelR1Watt",
         "LabelR2Watt"}},
+      {3,
+       {"5", "2", "1K5"},
+       {"LabelR2", "LabelStrom", "LabelU2ist", "LabelAbweichung", "LabelUtoleranz", "LabelU2min",
+        "LabelU2max", "LabelU2Delta", "LabelDeltaProzent", "LabelR1Watt", "LabelR2Watt"}},
+      // The range written as far as the percentage, then the marks.
       {1,
        {"0", nullptr, "1K5", "1K5"},
-       {"EditU2", "LabelU2ist", "LabelStrom", "LabelUtoleranz", "LabelU2min", "LabelU2max",
-        "LabelU2Delta", "LabelU2ist", "LabelStrom", "LabelU2min", "LabelU2max", "LabelU2Delta",
-        "LabelDeltaProzent", "LabelR1Watt", "LabelR2Watt"}},
+       {"LabelU2ist -?-", "LabelStrom I=-?-", "LabelUtoleranz", "LabelU2min -?-", "LabelU2max -?-",
+        "LabelU2Delta -?-", "LabelDeltaProzent -?-", "LabelR1Watt -?-", "LabelR2Watt -?-"}},
       {4,
        {"5", "5", nullptr, "1K"},
        {"LabelU2ist", "LabelAbweichung", "LabelR1", "LabelR2", "LabelStrom", "LabelU2min",
         "LabelU2max", "LabelU2Delta", "LabelDeltaProzent", "LabelR1Watt", "LabelR2Watt"}},
       {5,
        {nullptr, "2", "1K5", "1K5"},
-       {"EditU1", "LabelU1ist", "LabelStrom", "LabelUtoleranz", "LabelU2min", "LabelU2max",
-        "LabelU2Delta", "LabelDeltaProzent", "LabelR1Watt", "LabelR2Watt"}},
+       {"LabelU1ist", "LabelStrom", "LabelUtoleranz", "LabelU2min", "LabelU2max", "LabelU2Delta",
+        "LabelDeltaProzent", "LabelR1Watt", "LabelR2Watt"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Describe(c.mode, c.inputs));
     Divider divider;
     divider.ClickMode(c.mode);
     Type(divider, c.inputs);
-    divider.StartWriteLog();
-    divider.ClickMode(c.mode);
-    std::vector<std::string> outer_writes;
-    for (const auto& write : divider.WriteLog()) {
-      if (write.depth == 0) outer_writes.push_back(write.control);
+    for (formmodel::ControlId control = 0; control < divider.Model().Count(); ++control) {
+      if (divider.Model().DesignOf(control).kind == formmodel::Kind::kLabel) {
+        divider.Model().SetText(control, "");
+      }
     }
-    std::string names;
-    for (const std::string& control : outer_writes) names += control + " ";
-    EXPECT_EQ(outer_writes, c.writes) << names;
+    divider.TakeChanged();
+    divider.ClickMode(c.mode);
+    // The labels whose text changed, by name, and with the text where the
+    // case gives one.
+    std::vector<std::string> labels;
+    for (const std::string& change : divider.TakeChanged()) {
+      const std::size_t blank = change.find(' ');
+      if (!change.starts_with("Label") || blank == std::string::npos) continue;
+      labels.push_back(change.substr(0, blank));
+      const std::size_t at = labels.size() - 1;
+      if (at < c.labels.size() && c.labels[at].find(' ') != std::string::npos) labels[at] = change;
+    }
+    EXPECT_EQ(labels, c.labels);
   }
 }
 
@@ -343,15 +346,15 @@ TEST(DividerSolver, PairSearchWithoutPairKeepsTheResults) {
   Divider divider;
   divider.ClickMode(2);
   divider.Set("EditStromMin", "10");  // above the upper limit 5: an empty window
-  divider.StartWriteLog();
+  divider.Model().SetText(divider.Id("LabelR1Watt"), "");
+  divider.TakeChanged();
   divider.Set("EditU2", "2");
   EXPECT_EQ(divider.Text("LabelR1"), "22K");
   EXPECT_EQ(divider.Text("EditR2"), "22K");
   EXPECT_EQ(divider.Text("LabelU2ist"), "2,5V");
   EXPECT_EQ(divider.State().U2, 2);
-  std::vector<std::string> written;
-  for (const auto& write : divider.WriteLog()) written.push_back(write.control);
-  EXPECT_EQ(written, (std::vector<std::string>{"EditU2", "LabelR1Watt", "LabelR2Watt"}));
+  // Only the power written again shows, from the state as it was.
+  EXPECT_EQ(divider.TakeChanged(), (std::vector<std::string>{"EditU2 2", "LabelR1Watt 284,1µW"}));
 }
 
 // Powers beyond the double range after a solved mode leave Recalculate and
@@ -401,40 +404,45 @@ TEST(DividerSolver, ClearingAnAbsurdU1RaisesNoBox) {
 TEST(DividerSolver, NestedRecalculations) {
   Divider divider;
   divider.ClickMode(2);  // 22K / 22K
+  // Every run that solves lays out its range: the log counts the runs.
+  divider.StartLayoutLog("LabelDeltaProzent");
+  auto runs = [&divider, counted = std::size_t{0}]() mutable {
+    const std::size_t now = divider.LayoutLog().size();
+    return static_cast<int>(now - std::exchange(counted, now));
+  };
 
   // New U2: the outer run writes R1 (nested run 1), which writes R2 (nested run 2).
-  int before = divider.Recalculations();
-  divider.StartWriteLog();
   divider.Set("EditU2", "2");
-  EXPECT_EQ(divider.Recalculations() - before, 3);
-  int deepest = 0;
-  for (const auto& write : divider.WriteLog()) deepest = std::max(deepest, write.depth);
-  EXPECT_EQ(deepest, 3);
+  EXPECT_EQ(runs(), 3);
   EXPECT_EQ(divider.Text("LabelR1"), "18K");
   EXPECT_EQ(divider.Text("LabelR2"), "27K");
 
-  // The nested runs search with the inputs of the outer one: one search.
-  const int searches = divider.Solver().PairSearches();
+  // The nested runs search with the inputs of the outer one, which mode 2
+  // remembers.
   divider.Set("EditU2", "2,5");
-  EXPECT_EQ(divider.Solver().PairSearches() - searches, 1);
+  EXPECT_EQ(runs(), 3);
+  ASSERT_TRUE(divider.Solver().CurrentMemory().last_search);
+  EXPECT_EQ(divider.Solver().CurrentMemory().last_search->inputs.u2, 2.5);
   EXPECT_EQ(divider.Text("LabelR1"), "22K");
   divider.Set("EditU2", "2");
+  EXPECT_EQ(runs(), 3);
   EXPECT_EQ(divider.Text("LabelR1"), "18K");
 
-  // Same text: no event.
-  before = divider.Recalculations();
+  // Same text: no event, nothing changes.
+  divider.TakeChanged();
   divider.Set("EditU2", "2");
-  EXPECT_EQ(divider.Recalculations(), before);
+  EXPECT_EQ(runs(), 0);
+  EXPECT_TRUE(divider.TakeChanged().empty());
 
   // A recalculation whose results are on display already runs once.
   divider.ClickMode(2);
-  EXPECT_EQ(divider.Recalculations() - before, 1);
+  EXPECT_EQ(runs(), 1);
 
   // Mode 1: a new R1 changes the hidden U2 edit, which recalculates once more.
   divider.ClickMode(1);
-  before = divider.Recalculations();
+  runs();
   divider.Set("EditR1", "27K");
-  EXPECT_EQ(divider.Recalculations() - before, 2);
+  EXPECT_EQ(runs(), 2);
   EXPECT_EQ(divider.Text("EditU2"), "2,5");
 }
 
@@ -468,12 +476,28 @@ TEST(DividerSolver, PairSearchRunsAgainForAnyChangedInput) {
     const std::string_view actions = c.actions;
     const std::size_t last = actions.rfind(';');
     if (last != std::string_view::npos) test::RunActions(divider, actions.substr(0, last));
-    const int searches = divider.Solver().PairSearches();
     test::RunActions(divider, last == std::string_view::npos ? actions : actions.substr(last + 1));
-    EXPECT_EQ(divider.Solver().PairSearches() - searches, 1);  // the runs nested in it reuse it
     EXPECT_EQ(divider.State().R1, c.r1);
     EXPECT_EQ(divider.State().R2, c.r2);
+    // Remembered for the inputs as they stand now, and the pair shown.
+    const DividerSolver::Memory& memory = divider.Solver().CurrentMemory();
+    ASSERT_TRUE(memory.last_search);
+    const DividerState& state = divider.State();
+    const DividerSolver::PairSearchInputs& inputs = memory.last_search->inputs;
+    EXPECT_EQ(inputs.u1, state.U1);
+    EXPECT_EQ(inputs.u2, state.U2);
+    EXPECT_EQ(inputs.window.min_milliamps, state.SearchCurrentMin);
+    EXPECT_EQ(inputs.window.max_milliamps, state.SearchCurrentMax);
+    EXPECT_EQ(inputs.ascending, state.SearchAscending);
+    ASSERT_TRUE(memory.last_search->pair);
+    EXPECT_EQ(memory.table.Entry(memory.last_search->pair->r1_index), c.r1);
+    EXPECT_EQ(memory.table.Entry(memory.last_search->pair->r2_index), c.r2);
   }
+  // A search that throws leaves nothing to reuse, not even the one before.
+  Divider divider;
+  divider.ClickMode(2);
+  test::RunActions(divider, "U1=1e305");
+  EXPECT_FALSE(divider.Solver().CurrentMemory().last_search);
 }
 
 TEST(DividerSolver, SeriesChoiceRebuildsTheListAndRecalculates) {
@@ -506,10 +530,12 @@ TEST(DividerSolver, ResistorSpinButtonsStepThroughTheSeries) {
 
   // At the top of the table the text stays and nothing is recalculated.
   divider.Set("EditR2", "82M");
-  const int before = divider.Recalculations();
+  divider.StartLayoutLog("LabelDeltaProzent");
+  divider.TakeChanged();
   divider.ClickUp("SpinButtonR2");
   EXPECT_EQ(divider.Text("EditR2"), "82M");
-  EXPECT_EQ(divider.Recalculations(), before);
+  EXPECT_TRUE(divider.LayoutLog().empty());
+  EXPECT_TRUE(divider.TakeChanged().empty());
   EXPECT_TRUE(divider.Errors().empty());
 
   // An unreadable text reaches the error box and stays.

@@ -36,7 +36,7 @@ RangeTexts Range(const Divider& divider) {
 
 // The range operations on a bare model of the window, without a solver.
 TEST(ToleranceAnalysis, WritesTheGroupOfABareModel) {
-  formmodel::FormModel model(DoruvovovavorarDesign(), test::kComma);
+  DividerModel model(DoruvovovavorarDesign(), test::kComma);
   ToleranceAnalysis analysis(model, test::kComma);
   const auto text = [&](std::string_view name) { return model.Text(model.Id(name)); };
   const auto range = [&] {
@@ -114,9 +114,9 @@ TEST(ToleranceRange, ClearedToleranceKeepsTheRange) {
   Divider divider;
   divider.Set("EditToleranz", "5");
   EXPECT_EQ(divider.State().Tolerance, 0.05);
-  const int runs = divider.Recalculations();
+  divider.StartLayoutLog("LabelDeltaProzent");
   divider.Set("EditToleranz", "");
-  EXPECT_EQ(divider.Recalculations(), runs);
+  EXPECT_TRUE(divider.LayoutLog().empty());
   EXPECT_EQ(divider.State().Tolerance, 0.05);
   EXPECT_EQ(Range(divider), (RangeTexts{"U2", "2,375V", "2,625V", "250mV", "(10,00%)"}));
   EXPECT_TRUE(divider.Errors().empty());

@@ -172,14 +172,19 @@ constexpr ControlDesign kControls[] = {
      .read_with = "LabelDelta"},
     {.name = "Series", .kind = Kind::kRadioGroup, .text = "Reihe", .items = "E6\nE12\nE24"},
 };
-constexpr FormDesign kDesign = {.name = "Test", .controls = kControls};
-constexpr NamedResult kResults[] = {
+struct ResultTable {
+  static constexpr std::span<const ControlDesign> kControls = formmodel::kControls;
+};
+constexpr FormDesign kDesign = {
+    .name = "Test", .failure = {"-?-", "keine Lösung"}, .controls = kControls};
+using Model = FormModelOf<ResultTable>;
+constexpr NamedResult<ResultTable> kResults[] = {
     ResultIn(kControls, "LabelR1"),
     ResultIn(kControls, "LabelStrom"),
     ResultIn(kControls, "LabelDelta"),
 };
 
-std::string Written(const FormModel& model, ResultFormat format,
+std::string Written(const Model& model, ResultFormat format,
                     ResultState state = ResultState::kCurrent) {
   std::ostringstream out;
   WriteResults(out, model, kResults, format, state);
@@ -187,7 +192,7 @@ std::string Written(const FormModel& model, ResultFormat format,
 }
 
 TEST(WriteResults, TheShownResultsInTheirOrderAsLinesOrJson) {
-  FormModel model(kDesign, kComma);
+  Model model(kDesign, kComma);
   EXPECT_EQ(Written(model, ResultFormat::kLines),
             "R1 gewählt: -?-\nStrom: 1,5mA\nDelta: 50mV (2,00%)\n");
   EXPECT_EQ(Written(model, ResultFormat::kJson),
@@ -216,14 +221,14 @@ TEST(WriteResults, TheShownResultsInTheirOrderAsLinesOrJson) {
   EXPECT_EQ(Written(model, ResultFormat::kLines), "");
   EXPECT_EQ(Written(model, ResultFormat::kJson), "{}\n");
   // Values with the form's separator, written with a full stop.
-  FormModel point_model(kDesign, notation::DecimalSeparator(U'.'));
+  Model point_model(kDesign, notation::DecimalSeparator(U'.'));
   EXPECT_EQ(Written(point_model, ResultFormat::kLines),
             "R1 gewählt: -?-\nStrom: 1.5mA\nDelta: 50mV (2.00%)\n");
 }
 
 TEST(ItemIndexNamed, AnItemInEitherCaseOrTheItemsNamed) {
-  const FormModel model(kDesign, kComma);
-  const ControlId series = model.Id("Series");
+  const Model model(kDesign, kComma);
+  constexpr RadioGroup<ResultTable> series = ControlIn(kControls, "Series");
   EXPECT_EQ(ItemIndexNamed(model, series, "E6"), 0);
   EXPECT_EQ(ItemIndexNamed(model, series, "e24"), 2);
   try {
@@ -236,9 +241,6 @@ TEST(ItemIndexNamed, AnItemInEitherCaseOrTheItemsNamed) {
   EXPECT_THROW(ItemIndexNamed(model, series, ""), UsageError);
 }
 
-constexpr OptionSpec kProgramOptions[] = {
-    {"--u1", {}, "VOLT", "Eingangsspannung"}, kSeriesOption, kHelpOption, kVersionOption};
-constexpr FieldOption kFields[] = {{kProgramOptions[0], 0}, {kSeriesOption, 4}};
 constexpr ControlDesign kFieldControls[] = {
     {.name = "EditU1", .kind = Kind::kEdit, .text = "5,0"},
     {.name = "LabelA"},
@@ -246,13 +248,21 @@ constexpr ControlDesign kFieldControls[] = {
     {.name = "LabelC"},
     {.name = "Series", .kind = Kind::kRadioGroup, .items = "E6\nE12\nE24", .item_index = 1},
 };
+struct FieldTable {
+  static constexpr std::span<const ControlDesign> kControls = kFieldControls;
+};
+// --help shows what the fields start with: the edit's text, the group's item.
+constexpr FieldOption<FieldTable> kFields[] = {
+    {{"--u1", {}, "VOLT", "Eingangsspannung"}, ControlIn(kFieldControls, "EditU1")},
+    {kSeriesOption, ControlIn(kFieldControls, "Series")}};
+constexpr OptionSpec kProgramOptions[] = {kFields[0].WithStart(), kFields[1].WithStart(),
+                                          kHelpOption, kVersionOption};
+static_assert(kProgramOptions[0].start == "5,0" && kProgramOptions[1].start == "E12");
 constexpr CommandLineProgram kProgram{.name = "werkzeug",
                                       .synopsis = "[OPTION]...",
                                       .description = "Rechnet.",
                                       .options = kProgramOptions,
-                                      .epilogue = "Beispiel: werkzeug --u1 5",
-                                      .controls = kFieldControls,
-                                      .fields = kFields};
+                                      .epilogue = "Beispiel: werkzeug --u1 5"};
 
 struct ProgramRun {
   std::string out;

@@ -79,11 +79,6 @@ TEST(FormModel, AChangedEditTextRaisesItsHandlerNestedInTheWriter) {
   Fixture f;
   const ControlId a = f.Id("EditA");
   const ControlId b = f.Id("EditB");
-  std::vector<std::pair<std::string, int>> writes;
-  f.model.SetWriteObserver([&](ControlId control, std::string_view text, int depth) {
-    writes.emplace_back(std::string(f.model.DesignOf(control).name) + "=" + std::string(text),
-                        depth);
-  });
   f.model.OnChange(a, [&] {
     f.log.push_back("A:" + f.model.Text(a));
     f.model.SetText(b, "from A");
@@ -92,9 +87,8 @@ TEST(FormModel, AChangedEditTextRaisesItsHandlerNestedInTheWriter) {
   f.model.OnChange(b, [&] { f.log.push_back("B:" + f.model.Text(b)); });
 
   EXPECT_TRUE(f.model.UserEdit(a, "2"));
+  // B's handler ran inside A's write, before A's handler went on.
   EXPECT_EQ(f.log, (std::vector<std::string>{"A:2", "B:from A", "A done"}));
-  EXPECT_EQ(writes,
-            (std::vector<std::pair<std::string, int>>{{"EditA=2", 0}, {"EditB=from A", 1}}));
 
   // The same text again raises nothing, neither typed nor written.
   f.log.clear();
@@ -174,21 +168,18 @@ TEST(FormModel, ABrokenContractPassesTheGuard) {
 TEST(FormModel, ChangeHandlersNestOnlySoDeep) {
   Fixture f;
   const ControlId a = f.Id("EditA");
-  const ControlId b = f.Id("EditB");
-  f.model.OnChange(a, [&] { f.model.SetText(a, f.model.Text(a) + "x"); });
-  int deepest = 0;
-  f.model.SetWriteObserver(
-      [&](ControlId, std::string_view, int depth) { deepest = std::max(deepest, depth); });
+  int changes = 0;
+  f.model.OnChange(a, [&] {
+    ++changes;
+    f.model.SetText(a, f.model.Text(a) + "x");
+  });
   EXPECT_THROW(f.model.UserEdit(a, "1"), notation::ContractError);
-  EXPECT_EQ(deepest, FormModel::kMaxNestedChanges);
+  EXPECT_EQ(changes, FormModel::kMaxNestedChanges);
   EXPECT_TRUE(f.model.ErrorBoxTexts().empty());
-  // Unwound: a change at the top runs nested once again.
-  f.model.OnChange(b, [&] { f.model.SetText(a, "1.5"); });
-  f.model.OnChange(a, [&] { f.log.push_back("A at " + std::to_string(deepest)); });
-  deepest = 0;
-  EXPECT_TRUE(f.model.UserEdit(b, "c"));
-  EXPECT_EQ(deepest, 1);
-  EXPECT_EQ(f.log, std::vector<std::string>{"A at 1"});
+  // Unwound: the next change starts at the top and nests as deep again.
+  changes = 0;
+  EXPECT_THROW(f.model.UserEdit(a, "2"), notation::ContractError);
+  EXPECT_EQ(changes, FormModel::kMaxNestedChanges);
 }
 
 TEST(FormModel, RadioButtonsOfASetExcludeEachOther) {
@@ -204,6 +195,10 @@ TEST(FormModel, RadioButtonsOfASetExcludeEachOther) {
   EXPECT_EQ(f.model.CheckedInSet(one), two);
   // Another parent is another set.
   EXPECT_TRUE(f.model.Checked(f.Id("RadioElsewhere")));
+  // A control that is no radio button belongs to no set.
+  for (const std::string_view other : {"EditA", "LabelC", "Group", "Series", "Sorted"}) {
+    EXPECT_EQ(f.model.CheckedInSet(f.Id(other)), -1) << other;
+  }
 }
 
 TEST(FormModel, ARadioGroupRaisesItsClickForAnotherItemOnly) {
@@ -396,6 +391,36 @@ TEST(FormModel, AnAnnouncementCoversEverythingSinceTheLastOneSpoken) {
   EXPECT_EQ(taken(), "none");
 }
 
+// What the listener heard is part of the state: a model set back to the
+// state of a fresh one announces as the fresh one does, not what differs
+// from what was said since.
+TEST(FormModel, AStateSetAgainAnnouncesAsThen) {
+  const FormDesign design = {
+      .name = "Results", .failure = {"-?-", "keine Lösung"}, .controls = kResultControls};
+  const auto bound = [](FormModel& model) {
+    const ControlId in = model.Id("EditIn");
+    model.OnChange(in, [&model, in] {
+      model.SetText(model.Id("LabelStrom"), "I=" + model.Text(in) + "mA");
+      model.SetText(model.Id("LabelU2"), model.Text(in) + "V");
+    });
+  };
+  FormModel fresh(design, notation::DecimalSeparator(U','));
+  FormModel used(design, notation::DecimalSeparator(U','));
+  bound(fresh);
+  bound(used);
+  const FormModel::State start = used.CurrentState();
+  used.UserEdit(used.Id("EditIn"), "4");
+  EXPECT_EQ(testing_support::TakenAnnouncement(used), "after a pause: Strom 4mA, U2 erreicht 4V");
+  used.AnnouncementSpoken();
+  used.UserEdit(used.Id("EditIn"), "5");
+  used.TakeAnnouncement();
+
+  used.SetState(start);
+  for (FormModel* model : {&used, &fresh}) model->UserEdit(model->Id("EditIn"), "4");
+  EXPECT_EQ(testing_support::TakenAnnouncement(used), testing_support::TakenAnnouncement(fresh));
+  EXPECT_EQ(testing_support::DescribeModel(used), testing_support::DescribeModel(fresh));
+}
+
 // A list's line as a listener hears it: the failure mark as its word.
 TEST(FormModel, ListLinesAreSpokenWithTheFailureAsItsWord) {
   constexpr ControlDesign controls[] = {{.name = "List", .kind = Kind::kListBox}};
@@ -408,7 +433,10 @@ TEST(FormModel, ListLinesAreSpokenWithTheFailureAsItsWord) {
   EXPECT_EQ(model.SpokenItem(0, 2), "");
 }
 
-TEST(FormModel, ARestoredSnapshotBringsBackEveryAspectAndRaisesNothing) {
+// The state is a value: a copy of it brings back every aspect of every
+// control and of the form, the changes the window had not taken then, and
+// what the listener had heard, without raising any handler.
+TEST(FormModel, AStateSetAgainIsTheModelAsItWas) {
   Fixture f;
   const ControlId a = f.Id("EditA");
   const ControlId label = f.Id("LabelC");
@@ -416,8 +444,8 @@ TEST(FormModel, ARestoredSnapshotBringsBackEveryAspectAndRaisesNothing) {
   const ControlId series = f.Id("Series");
   f.model.OnChange(a, [&] { f.log.push_back("change"); });
   f.model.SetItems(list, {"10R", "12R"}, 0);
-  const FormModel::Snapshot snapshot = f.model.TakeSnapshot();
-  f.model.TakeChanges([](ControlId, std::uint16_t) {});
+  const FormModel::State state = f.model.CurrentState();
+  const std::string before = testing_support::DescribeModel(f.model);
 
   f.model.SetText(a, "7");
   f.model.SetVisible(label, true);
@@ -432,46 +460,26 @@ TEST(FormModel, ARestoredSnapshotBringsBackEveryAspectAndRaisesNothing) {
   f.model.TakeChanges([](ControlId, std::uint16_t) {});
   f.log.clear();
 
-  f.model.Restore(snapshot);
+  f.model.SetState(state);
   EXPECT_TRUE(f.log.empty());  // no change handler for the edit's old text
-  EXPECT_EQ(f.model.Text(a), "1.5");
-  EXPECT_FALSE(f.model.Visible(label));
-  EXPECT_TRUE(f.model.Enabled(label));
-  EXPECT_EQ(f.model.Left(label), 0);
-  EXPECT_EQ(f.model.FontColor(label), kDefaultColor);
-  EXPECT_TRUE(f.model.Checked(f.Id("Radio1")));
-  EXPECT_FALSE(f.model.Checked(f.Id("Radio2")));
-  EXPECT_EQ(f.model.Items(list), (std::vector<std::string>{"10R", "12R"}));
-  EXPECT_EQ(f.model.ItemIndex(series), 1);
-  EXPECT_EQ(f.model.ClientWidth(), 200);
-  EXPECT_EQ(f.model.Caption(), "Test");
-
-  // The mirror learns what the restore changed, and nothing of what it kept.
+  EXPECT_EQ(testing_support::DescribeModel(f.model), before);
+  // The change of the list was pending when the state was taken.
   std::vector<std::pair<ControlId, std::uint16_t>> seen;
   f.model.TakeChanges(
       [&](ControlId control, std::uint16_t aspects) { seen.emplace_back(control, aspects); });
-  EXPECT_EQ(seen, (std::vector<std::pair<ControlId, std::uint16_t>>{
-                      {-1, kPositionAspect | kTextAspect},
-                      {a, kTextAspect},
-                      {label, kVisibleAspect | kEnabledAspect | kPositionAspect | kFontColorAspect},
-                      {f.Id("Radio1"), kCheckedAspect},
-                      {f.Id("Radio2"), kCheckedAspect},
-                      {series, kItemIndexAspect},
-                      {list, kItemsAspect}}));
-
-  // Restored again, nothing differs and nothing is marked.
-  f.model.Restore(snapshot);
-  seen.clear();
-  f.model.TakeChanges(
-      [&](ControlId control, std::uint16_t aspects) { seen.emplace_back(control, aspects); });
-  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(
+      seen,
+      (std::vector<std::pair<ControlId, std::uint16_t>>{{list, kItemsAspect | kItemIndexAspect}}));
+  // The handlers stay bound.
+  f.model.UserEdit(a, "8");
+  EXPECT_EQ(f.log, std::vector<std::string>{"change"});
 }
 
-TEST(FormModel, RefusesTheSnapshotOfAnotherForm) {
+TEST(FormModel, RefusesTheStateOfAnotherForm) {
   Fixture f;
   constexpr ControlDesign kOne[] = {{.name = "Only", .kind = Kind::kLabel}};
   const FormModel other({.name = "Other", .controls = kOne}, notation::DecimalSeparator(U'.'));
-  EXPECT_THROW(f.model.Restore(other.TakeSnapshot()), notation::ContractError);
+  EXPECT_THROW(f.model.SetState(other.CurrentState()), notation::ContractError);
 }
 
 // A sorted list holds its lines in ascending order from the design on; the

@@ -38,7 +38,8 @@ std::string Name(QAccessibleInterface* accessible) {
 }
 
 // Records the accessibility events the forms controls send for `object`
-// while alive, as "name", "text -old +new", "text +new", "text -old".
+// while alive (Qt's own reach no one on the offscreen platform), as
+// "text -old +new", "text +new", "text -old", "other".
 class AccessibleEvents {
  public:
   explicit AccessibleEvents(const QObject* object) {
@@ -55,9 +56,6 @@ class AccessibleEvents {
  private:
   void Record(const QAccessibleEvent& event) {
     switch (event.type()) {
-      case QAccessible::NameChanged:
-        events_.push_back("name");
-        break;
       case QAccessible::TextUpdated: {
         const auto& update = static_cast<const QAccessibleTextUpdateEvent&>(event);
         events_.push_back("text -" + update.textRemoved().toStdString() + " +" +
@@ -420,7 +418,7 @@ TEST(Announcer, TellsTheTextAsTheFocusedObjectsSelectedChild) {
 TEST(AccessibleLabel, AnExplicitDescriptionWinsOverTheHint) {
   QWidget window;
   Label display(&window, "0");
-  display.SetHint("Mit der Maus kann man hier nix machen!");
+  display.setToolTip("Mit der Maus kann man hier nix machen!");
   EXPECT_EQ(Accessible(&display)->text(QAccessible::Description),
             "Mit der Maus kann man hier nix machen!");
   display.setAccessibleDescription("Ergebnis der Eingabe");

@@ -136,7 +136,7 @@ TEST(Label, MarkupLikeTextsArePlain) {
   EXPECT_GT(label.width(), label.fontMetrics().horizontalAdvance("4<5"));
 }
 
-TEST(Label, FontColourOpaqueBackgroundAndHint) {
+TEST(Label, FontColourAndOpaqueBackground) {
   QWidget window;
   window.resize(200, 60);
   window.setAutoFillBackground(true);
@@ -148,9 +148,8 @@ TEST(Label, FontColourOpaqueBackgroundAndHint) {
   label.SetBounds(10, 10, 0, 0);
   label.SetFontColor(Qt::red);
   label.SetBackgroundColor(Qt::white);
-  label.SetHint("Hinweis");
 
-  QImage image = window.grab(label.geometry()).toImage();
+  const QImage image = window.grab(label.geometry()).toImage();
   bool saw_red = false;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
@@ -160,11 +159,6 @@ TEST(Label, FontColourOpaqueBackgroundAndHint) {
     }
   }
   EXPECT_TRUE(saw_red);
-  EXPECT_EQ(label.toolTip(), "Hinweis");
-
-  label.SetTransparent();
-  image = window.grab(label.geometry()).toImage();
-  EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor(0, 0, 255));
 }
 
 }  // namespace

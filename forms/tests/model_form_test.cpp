@@ -219,13 +219,16 @@ TEST_F(ModelFormTest, AListShowsTheModelsOrderAndSelection) {
   EXPECT_EQ(widget->ItemIndex(), 2);
 }
 
-// A programming error is not the user's: no box, it leaves the event.
-// Run through the window's own event path, not a mouse click: an exception
-// that crossed Qt's event delivery would leave Qt's event objects behind.
-TEST_F(ModelFormTest, ABrokenContractShowsNoBox) {
-  testing_support::ErrorBoxRecorder boxes;
-  EXPECT_THROW(window_.RunEvent([this] { model_.Id("SpinZ"); }), notation::ContractError);
-  EXPECT_TRUE(boxes.Texts().empty());
+// A programming error is not the user's: no box, and no exception that
+// unwinds through Qt's event delivery. A real click whose handler breaks a
+// contract ends the program at the window's boundary, with its message.
+using ModelFormDeathTest = ModelFormTest;
+TEST_F(ModelFormDeathTest, ABrokenContractEndsTheProgramWithItsMessage) {
+  // The child runs the test binary again to this test: Qt keeps threads.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  model_.OnClick(model_.Id("Two"), [this] { model_.Id("SpinZ"); });
+  EXPECT_DEATH(QTest::mouseClick(window_.WidgetAs<RadioButton>("Two"), Qt::LeftButton),
+               "no control named SpinZ in FormTest");
 }
 
 TEST_F(ModelFormTest, ScreenReadersGetTheDesignsNamesDescriptionsAndCaptions) {

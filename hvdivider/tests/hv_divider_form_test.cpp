@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <optional>
-
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +66,7 @@ class Window {
     return List().at(static_cast<std::size_t>(form_.Model().ItemIndex(list)));
   }
   const std::vector<std::string>& Errors() const { return form_.Model().ErrorBoxTexts(); }
-  formmodel::FormModel& Model() { return form_.Model(); }
+  HvDividerModel& Model() { return form_.Model(); }
   const HvDividerForm& Form() const { return form_; }
   HvDividerForm& Form() { return form_; }
 
@@ -211,11 +211,15 @@ TEST(HvDividerForm, RetypingU1RecomputesAtEveryKeystroke) {
   Window window(kComma);
   window.Type("EditU1", "");
   EXPECT_EQ(Shown(window), kFailure);
+  // Each keystroke's U1 shows its own design.
+  std::vector<std::string> currents;
   for (const char* text : {"1", "10", "100", "1000"}) {
-    const int before = window.Form().Recalculations();
     window.Type("EditU1", text);
-    EXPECT_EQ(window.Form().Recalculations(), before + 1) << text;
     EXPECT_EQ(window.Form().LastStatus(), HvRecalculation::Solved) << text;
+    EXPECT_TRUE(std::find(currents.begin(), currents.end(), window.Text("LabelStrom")) ==
+                currents.end())
+        << text;
+    currents.push_back(window.Text("LabelStrom"));
   }
   EXPECT_EQ(Shown(window), kStartUp);
 }
@@ -252,9 +256,7 @@ TEST(HvDividerForm, LoadFieldAndItsSpinButton) {
   // An unreadable load is a failure like an unreadable U1: no design for the
   // last readable load, also when another field changes meanwhile.
   for (const char* text : {"abc", "", "1,5K", "1e400"}) {
-    const int before = window.Form().Recalculations();
     window.Type("EditRlast", text);
-    EXPECT_EQ(window.Form().Recalculations(), before + 1) << text;
     EXPECT_EQ(Shown(window), kFailure) << text;
     EXPECT_EQ(window.Form().LoadResistance(), 1200) << text;
   }
@@ -283,36 +285,6 @@ TEST(HvDividerForm, SeriesSwitchKeepsTheDefaultPair) {
     EXPECT_EQ(window.Text("LabelR1"), "15K") << c.series_index;
     EXPECT_EQ(window.Text("LabelR2"), "68K(10 Stück)") << c.series_index;
   }
-}
-
-// A form started once and returned to that start is a fresh form: the same
-// controls, table and load for the events that follow.
-TEST(HvDividerForm, ARestoredFormIsAFreshOne) {
-  Window used(kComma);
-  const HvDividerForm::Snapshot start = used.Form().TakeSnapshot();
-  used.RadioGroupEClick(5);
-  used.SpinButtonR2Click(true);
-  used.Type("EditPmax", "1");
-  used.Type("EditU1", "x");
-  used.Type("EditRlast", "abc");
-  used.SpinButtonR2Click(false);
-  ASSERT_EQ(used.Errors().size(), 1u);
-  used.Form().Restore(start);
-  used.Model().TakeErrorBoxTexts();
-
-  Window fresh(kComma);
-  EXPECT_EQ(testing_support::DescribeModel(used.Model()),
-            testing_support::DescribeModel(fresh.Model()));
-  EXPECT_EQ(used.Form().LastStatus(), fresh.Form().LastStatus());
-  EXPECT_EQ(used.Form().Recalculations(), fresh.Form().Recalculations());
-  for (Window* window : {&used, &fresh}) {
-    window->SpinButtonR2Click(false);
-    window->Type("EditU2", "3");
-  }
-  EXPECT_EQ(testing_support::DescribeModel(used.Model()),
-            testing_support::DescribeModel(fresh.Model()));
-  EXPECT_EQ(used.Form().LoadResistance(), 1200);
-  EXPECT_EQ(used.Form().Table().count, 84);
 }
 
 // Start-up, the series, the five fields, then the actions; the final labels,

@@ -29,7 +29,16 @@ TEST(CheckedMath, FailuresRaiseTheirErrors) {
   EXPECT_THROW(CheckedTruncToInt64(1e30L), InvalidOperationError);
   EXPECT_THROW(CheckedTruncToInt64(kTwoPow63), InvalidOperationError);
   EXPECT_THROW(CheckedToDouble(1e400L), OverflowError);
-  EXPECT_THROW(CheckedAdd(std::numeric_limits<Extended>::infinity(), 1), InvalidOperationError);
+  // An operand that is no finite number is an invalid operation, whichever it is.
+  constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
+  EXPECT_THROW(CheckedAdd(kInfinity, 1), InvalidOperationError);
+  EXPECT_THROW(CheckedAdd(1, kInfinity), InvalidOperationError);
+  EXPECT_THROW(CheckedSub(kInfinity, 1), InvalidOperationError);
+  EXPECT_THROW(CheckedSub(1, -kInfinity), InvalidOperationError);
+  EXPECT_THROW(CheckedMul(kInfinity, 1), InvalidOperationError);
+  EXPECT_THROW(CheckedMul(1, kInfinity), InvalidOperationError);
+  EXPECT_THROW(CheckedDiv(kInfinity, 1), InvalidOperationError);
+  EXPECT_THROW(CheckedDiv(1, kInfinity), InvalidOperationError);
   EXPECT_THROW(CheckedAddInt32(2147483647, 1), IntegerOverflowError);
   EXPECT_THROW(CheckedMulInt32(214748365, 10), IntegerOverflowError);
   EXPECT_THROW(CheckedSubInt32(-2147483647 - 1, 1), IntegerOverflowError);

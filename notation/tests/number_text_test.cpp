@@ -62,10 +62,12 @@ TEST(TextToReal, ReadsTheNumberSyntax) {
 }
 
 TEST(TextToReal, RejectsWhatIsNoNumber) {
-  const char* cases[] = {"",        "-",      "+",       "12.5",     "1.000,5", "1,2,3", "abc",
-                         "- 1",     "e5",     "1e5000",  "\t1",      "1 e5",    "1e5,",  "1x",
-                         "1e-5000", "1e4933", "10e4932", "0,1e4934", "2e4932"};
-  for (const char* text : cases) {
+  // The empty view has no bytes at all, not even a terminating NUL to read.
+  const std::string_view cases[] = {std::string_view{}, "",       "-",       "+",        "12.5",
+                                    "1.000,5",          "1,2,3",  "abc",     "- 1",      "e5",
+                                    "1e5000",           "\t1",    "1 e5",    "1e5,",     "1x",
+                                    "1e-5000",          "1e4933", "10e4932", "0,1e4934", "2e4932"};
+  for (const std::string_view text : cases) {
     EXPECT_EQ(ConversionMessage(text, kComma),
               std::string("'").append(text).append("' ist kein gültiger Gleitkommawert"))
         << '"' << text << '"';

@@ -57,13 +57,6 @@ void Type(QLineEdit* edit, const std::string& keys, bool replace = true) {
   }
 }
 
-// Replaces the whole text of an edit as a paste does: no key filter, one
-// change event for a different text.
-void Paste(QLineEdit* edit, const QString& text) {
-  edit->selectAll();
-  edit->insert(text);
-}
-
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
 // The window as it opens, shown on the offscreen screen, with a comma as the
@@ -383,7 +376,7 @@ TEST_F(DividerWindow, EachModeHasItsLayout) {
     ClickMode(mode);
     for (const ModeLayoutRow& row : ModeLayoutTable()) {
       const std::string_view name =
-          DoruvovovavorarDesign().controls[static_cast<std::size_t>(row.control)].name;
+          DoruvovovavorarDesign().controls[static_cast<std::size_t>(row.control.Index())].name;
       EXPECT_EQ(Widget(name)->isVisible(), row.visible[static_cast<std::size_t>(mode - 1)])
           << name << " in mode " << mode;
     }
@@ -417,28 +410,6 @@ TEST_F(DividerWindow, ModeThreeChoiceCarriesOverToModeOne) {
   EXPECT_EQ(Shown(Edit("EditR2")), "2K2");
 }
 
-// Keys pass the filters of their edits; each change recalculates.
-TEST_F(DividerWindow, TypingPassesTheKeyFilters) {
-  const struct {
-    int mode;
-    const char* edit;
-    const char* typed;
-    const char* expected;
-  } cases[] = {
-      {1, "EditU1", "1.5", "1,5"},        {1, "EditU1", "-2e3 x\r", "23"},
-      {3, "EditU2", "2,,5", "2,,5"},      {1, "EditR1", "4k7", "4K7"},
-      {1, "EditR2", "-1m.5r x", "1M.5R"}, {2, "EditStromMax", "-7.5", "7,5"},
-      {2, "EditStromMin", "0.2+", "0,2"}, {1, "EditToleranz", "-5%", "5"},
-      {1, "EditR1", "12\b\b3", "3"},
-  };
-  for (const auto& c : cases) {
-    ClickMode(c.mode);
-    Type(Edit(c.edit), c.typed);
-    EXPECT_EQ(Shown(Edit(c.edit)), c.expected) << "typed " << c.typed;
-    EXPECT_EQ(window_.Core().Text(c.edit), c.expected) << "typed " << c.typed;
-  }
-}
-
 TEST_F(DividerWindow, TypingRecalculatesAtOnce) {
   Type(Edit("EditU1"), "1.5");
   EXPECT_EQ(Shown(Label("LabelU2ist")), "750mV");
@@ -463,44 +434,6 @@ TEST_F(DividerWindow, TypingInTheMiddleKeepsTheCursor) {
   EXPECT_EQ(Shown(u1), "52,0");
   EXPECT_EQ(u1->cursorPosition(), 2);
   EXPECT_EQ(Shown(Label("LabelU2ist")), "26V");
-}
-
-TEST_F(DividerWindow, ResistorSpinButtonsStepAndRecalculate) {
-  const struct {
-    const char* spin;
-    bool up;
-    const char* edit;
-    const char* stepped;
-    const char* u2;
-  } cases[] = {
-      {"SpinButtonR1", true, "EditR1", "1K8", "2,727273V"},
-      {"SpinButtonR1", false, "EditR1", "1K2", "2,222222V"},
-      {"SpinButtonR2", true, "EditR2", "1K8", "2,272727V"},
-      {"SpinButtonR2", false, "EditR2", "1K2", "2,777778V"},
-  };
-  for (const auto& c : cases) {
-    Paste(Edit("EditR1"), QStringLiteral("1K5"));
-    Paste(Edit("EditR2"), QStringLiteral("1K5"));
-    Click(c.up ? Spin(c.spin)->UpArrow() : Spin(c.spin)->DownArrow());
-    EXPECT_EQ(Shown(Edit(c.edit)), c.stepped) << c.stepped << (c.up ? " up" : " down");
-    EXPECT_EQ(Shown(Label("LabelU2ist")), c.u2) << c.stepped << (c.up ? " up" : " down");
-  }
-}
-
-TEST_F(DividerWindow, SeriesSwitchRebuildsTheListAndRecalculates) {
-  ClickMode(2);
-  Click(Series()->Item(2));  // E24
-  EXPECT_EQ(List()->Count(), 240);
-  EXPECT_EQ(forms::ToUtf8(List()->item(0)->text()), "0R01");
-  EXPECT_EQ(forms::ToUtf8(List()->item(239)->text()), "91M");
-  EXPECT_EQ(List()->ItemIndex(), 96);
-  EXPECT_EQ(forms::ToUtf8(List()->currentItem()->text()), "100R");
-  EXPECT_EQ(Shown(Label("LabelR1")), "24K");  // the smallest current in the window
-  EXPECT_EQ(Shown(Label("LabelR2")), "24K");
-  Click(Series()->Item(0));  // E6
-  EXPECT_EQ(List()->Count(), 60);
-  EXPECT_EQ(forms::ToUtf8(List()->currentItem()->text()), "100R");
-  EXPECT_EQ(Shown(Label("LabelR1")), "22K");
 }
 
 // The precision series: nine decades from 0,1 Ω, 100R preselected, the
@@ -602,61 +535,13 @@ TEST_F(DividerWindow, SpinButtonOnAnUnreadableResistorShowsTheErrorBox) {
   EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
-// A failed mode shows no powers: its state is no circuit on screen.
-TEST_F(DividerWindow, PowersOfAFailedModeShowTheFailureMark) {
+// The failure marks of the powers keep the right edges of the figures.
+TEST_F(DividerWindow, PowerMarksKeepTheFiguresRightEdges) {
   Type(Edit("EditR2"), "1k5k");
-  EXPECT_EQ(Shown(Label("LabelU2ist")), "-?-");
-  EXPECT_EQ(Shown(Label("LabelStrom")), "I=-?-");
   for (const char* name : {"LabelR1Watt", "LabelR2Watt"}) {
     EXPECT_EQ(Shown(Label(name)), "-?-") << name;
-    // The marks keep the right edges of the figures.
     EXPECT_EQ(Label(name)->geometry().right() + 1, 133) << name;
   }
-  Type(Edit("EditR1"), "6k");  // still failing: still no powers
-  EXPECT_EQ(Shown(Label("LabelR1Watt")), "-?-");
-  Type(Edit("EditR2"), "1k5");
-  EXPECT_EQ(Shown(Label("LabelR1Watt")), "2,667mW");
-  EXPECT_EQ(Shown(Label("LabelR2Watt")), "666,7µW");
-}
-
-// Before a mode writes them the sought resistors and the deviation show the
-// failure mark, also in mode 2 when it finds no pair at first.
-TEST_F(DividerWindow, NoPlaceholderBeforeAModeWritesItsLabels) {
-  for (const char* name : {"LabelR1", "LabelR2", "LabelAbweichung"}) {
-    EXPECT_EQ(Shown(Label(name)), "-?-") << name;
-  }
-  Type(Edit("EditU1"), "0");
-  ClickMode(2);  // every pair carries 0 mA: no pair
-  for (const char* name : {"LabelR1", "LabelR2", "LabelAbweichung"}) {
-    EXPECT_TRUE(Label(name)->isVisible()) << name;
-    EXPECT_EQ(Shown(Label(name)), "-?-") << name;
-  }
-}
-
-// Powers beyond the double range after a solved mode end in one error box.
-// Clearing the absurd U1 afterwards fails the mode, which computes no powers
-// from the stale current: no box again.
-TEST_F(DividerWindow, AbsurdU1ShowsOneErrorBoxAndClearingItNone) {
-  testing_support::ErrorBoxRecorder boxes;
-  // Pasted text does not pass the key filter. 3,3E153 A through 3 kΩ: the
-  // run raised by the new U2 text overflows, and fails the run that wrote it.
-  Paste(Edit("EditU1"), QStringLiteral("1e157"));
-  EXPECT_TRUE(boxes.Boxes().empty());
-  EXPECT_EQ(Shown(Label("LabelStrom")), "I=-?-");
-  EXPECT_EQ(Shown(Label("LabelR1Watt")), "-?-");
-  ClickMode(1);  // the U2 text stands now: the mode solves, its powers overflow
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Gleitkommaüberlauf."});
-  EXPECT_EQ(boxes.Boxes()[0].title, "Doruvovovavorar");
-  Type(Edit("EditU1"), "\b");  // cleared
-  EXPECT_EQ(Shown(Edit("EditU1")), "");
-  EXPECT_EQ(boxes.Boxes().size(), 1u);
-  EXPECT_EQ(Shown(Label("LabelU2ist")), "-?-");
-  EXPECT_EQ(Shown(Label("LabelR1Watt")), "-?-");
-  EXPECT_EQ(Shown(Label("LabelR2Watt")), "-?-");
-  Type(Edit("EditU1"), "5");
-  EXPECT_EQ(boxes.Boxes().size(), 1u);
-  EXPECT_EQ(Shown(Label("LabelU2ist")), "2,5V");
-  EXPECT_EQ(Shown(Label("LabelR1Watt")), "4,167mW");
 }
 
 // The tolerance range of the window, ends, difference and percentage.
@@ -670,24 +555,6 @@ std::string RangeShown(const TFormDoruvovovavorar& window) {
 }
 
 constexpr char kNoRange[] = "-?- | -?- | -?- | -?-";
-
-// A failed mode shows no range: the one before belongs to values no longer
-// shown. An emptied U1, a half-typed "12,5.3" (the full stop types the
-// separator), an unreadable R1.
-TEST_F(DividerWindow, AFailedModeShowsNoToleranceRange) {
-  EXPECT_EQ(RangeShown(window_), "2,475V | 2,525V | 50mV | (2,00%)");
-  Type(Edit("EditU1"), "\b");
-  EXPECT_EQ(RangeShown(window_), kNoRange);
-  Type(Edit("EditU1"), "12,5.3");
-  EXPECT_EQ(Shown(Edit("EditU1")), "12,5,3");
-  EXPECT_EQ(Shown(Label("LabelU2ist")), "-?-");
-  EXPECT_EQ(RangeShown(window_), kNoRange);
-  Type(Edit("EditU1"), "12,5");
-  EXPECT_EQ(RangeShown(window_), "6,1875V | 6,3125V | 125mV | (2,00%)");
-  Type(Edit("EditR1"), "1k5k");
-  EXPECT_EQ(RangeShown(window_), kNoRange);
-  EXPECT_EQ(Shown(Label("LabelUtoleranz")), "U2");
-}
 
 // From 100 % on a resistor may be 0 Ω or negative: no range, the rest as
 // usual; 0 % is a range of one value.
