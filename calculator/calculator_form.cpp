@@ -86,7 +86,9 @@ std::string OneLineText(std::string_view text) {
 }
 
 CalculatorForm::CalculatorForm(notation::DecimalSeparator separator, CalculatorPlatform& platform)
-    : model_(WemblorDesign(), separator), state_{CalculatorState(separator)}, platform_(platform) {
+    : model_(WemblorDesign(), separator),
+      state_{CalculatorState(separator), false, std::nullopt},
+      platform_(platform) {
   model_.OnFormKeyDown([this](formmodel::KeyDown& key) { FormKeyDown(key); });
   model_.OnFormKeyPress([this](char32_t& key) { FormKeyPress(key); });
   model_.OnFormActivate([this] { FormActivate(); });
@@ -104,6 +106,7 @@ void CalculatorForm::FormCreate() {
   model_.SetFontColor(controls::kLabelHilfe, kHelpHiddenGrey);
   model_.SetVisible(controls::kImageLegende, false);
   model_.SetItems(controls::kListBoxMemory, {});
+  state_.listed_memory_revision.reset();
   ArrangeHelp();
   ShowState();
 }
@@ -248,19 +251,19 @@ void CalculatorForm::ShowState() {
   model_.SetText(controls::kLabelInput, ShownEnd(state_.calculator.DisplayText()));
   model_.SetText(controls::kLabelTechnisch, state_.calculator.EngineeringDisplayText());
   model_.SetText(controls::kLabelAlles, ShownEnd(state_.calculator.TapeText()));
-  // The list is written only when its lines change: the window rebuilds it.
-  const std::vector<std::string>& lines = state_.calculator.MemoryList();
-  const std::vector<std::string>& shown = model_.Items(controls::kListBoxMemory);
-  if (std::equal(lines.begin(), lines.end(), shown.begin(), shown.end(),
-                 [](const std::string& line, const std::string& item) {
-                   return ShownStart(line) == item;
-                 })) {
-    return;
-  }
+  // The list's lines are made only when the memory changed: the starts of
+  // nine full slots cost more than the key itself. And written only when they
+  // read otherwise: the window rebuilds the list.
+  const std::uint64_t revision = state_.calculator.MemoryRevision();
+  if (state_.listed_memory_revision == revision) return;
+  state_.listed_memory_revision = revision;
   std::vector<std::string> items;
+  const std::vector<std::string>& lines = state_.calculator.MemoryList();
   items.reserve(lines.size());
   for (const std::string& line : lines) items.emplace_back(ShownStart(line));
-  model_.SetItems(controls::kListBoxMemory, std::move(items));
+  if (items != model_.Items(controls::kListBoxMemory)) {
+    model_.SetItems(controls::kListBoxMemory, std::move(items));
+  }
 }
 
 }  // namespace calculator

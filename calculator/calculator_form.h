@@ -11,6 +11,7 @@
 // help or the memory panel is shown or hidden.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,11 +56,12 @@ class CalculatorForm {
   int OuterHeight() const;
 
   // What the form holds besides the controls, as a value: the calculator,
-  // and whether the last key down was the power key, whose own '^' is not
-  // typed again.
+  // whether the last key down was the power key, whose own '^' is not typed
+  // again, and the memory's revision the list shows (none before the first).
   struct State {
     CalculatorState calculator;
     bool power_key_down = false;
+    std::optional<std::uint64_t> listed_memory_revision;
   };
   const State& CurrentState() const { return state_; }
   // The form holds `state` again, as taken from it (CurrentState).
