@@ -23,3 +23,19 @@ function(project_add_gtest name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 120)
 endfunction()
+
+# A check that the compiler enforces a rule: the test NAME compiles SOURCE
+# (syntax only) with -D<DEFINE>; without REFUSED_WITH it must compile,
+# with it it must fail and say so (a regular expression of its output).
+function(project_add_compile_check name)
+  cmake_parse_arguments(ARG "" "SOURCE;DEFINE;REFUSED_WITH" "" ${ARGN})
+  set(command ${CMAKE_CXX_COMPILER} ${CMAKE_CXX20_STANDARD_COMPILE_OPTION} -fsyntax-only
+    "-I${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SOURCE}")
+  if(ARG_DEFINE)
+    list(APPEND command "-D${ARG_DEFINE}")
+  endif()
+  add_test(NAME ${name} COMMAND ${command})
+  if(ARG_REFUSED_WITH)
+    set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${ARG_REFUSED_WITH}")
+  endif()
+endfunction()
